@@ -1,0 +1,255 @@
+#pragma once
+// The records of one unification task and the wizard session that owns them.
+// Records are plain classes with public fields; a fresh record has every number 0,
+// every boolean false and every text empty.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Quorvik {
+
+enum TQuorvikWizardStep : std::uint8_t {
+    wsOrganization = 0,
+    wsProducts,
+    wsStandards,
+    wsStandardParameters,
+    wsBoxType,
+    wsCardboard,
+    wsStandardSearch,
+    wsStandardResult,
+    wsImprovementChoice,
+    wsRandomParameters,
+    wsRandomSearch,
+    wsFinalResult,
+};
+constexpr int WizardStepCount = 12;
+
+class TOrganizationSnapshot
+{
+public:
+    int Id = 0;
+    QString Name;
+    QString Address;
+    QString ContactPerson;
+    QString Phone;
+    QString Email;
+    QString Internet;
+    bool IsProducer = false;
+    QString SourceSnapshotJson;
+
+    void Assign(const TOrganizationSnapshot &Source);
+    std::unique_ptr<TOrganizationSnapshot> Clone() const;
+};
+
+class TProductSnapshot
+{
+public:
+    int Id = 0;
+    int OrganizationId = 0;
+    QString Code;
+    QString Name;
+    int ProductType = 0;
+    int Quantity = 0;
+    double LengthMm = 0;
+    double WidthMm = 0;
+    double HeightMm = 0;
+    double DiameterMm = 0;
+    double WeightGram = 0;
+    double GapLengthMm = 0;
+    double GapWidthMm = 0;
+    double GapHeightMm = 0;
+    double InsertHeightMm = 0;
+    double DeformationPercent = 0;
+    bool AllowBottom = false;
+    bool AllowEdge = false;
+    bool AllowEnd = false;
+    bool GridPacking = false;
+    int MinItemsPerBox = 0;
+    int MaxItemsPerBox = 0;
+    double MinBoxLengthMm = 0;
+    double MaxBoxLengthMm = 0;
+    double MinBoxWidthMm = 0;
+    double MaxBoxWidthMm = 0;
+    double MinBoxHeightMm = 0;
+    double MaxBoxHeightMm = 0;
+    double MaxHeightGapMm = 0;
+    double MaxBoxWeightKg = 0;
+    double MinBlankLengthMm = 0;
+    double MaxBlankLengthMm = 0;
+    double MinBoxVolumeDm3 = 0;
+    double MaxBoxVolumeDm3 = 0;
+    int Multiplicity = 0;
+    double ReleaseFrequencyPercent = 0;
+    double ImportanceWeight = 0;
+    double HeightDeltaMm = 0;
+    bool DeformationPreservesArea = false;
+    QString SourceSnapshotJson;
+
+    void Assign(const TProductSnapshot &Source);
+    std::unique_ptr<TProductSnapshot> Clone() const;
+};
+
+class TStandardSnapshot
+{
+public:
+    QString Id;
+    QString Gost;
+    QString Name;
+    QString ProductCategory;
+    QString Status;
+    int SizeCount = 0;
+    QString SourceSnapshotJson;
+};
+
+class TBoxTypeSnapshot
+{
+public:
+    QString Id;
+    QString Code;
+    QString Name;
+    QString Classification;
+    QString CoefficientsJson;
+    QString SourceSnapshotJson;
+};
+
+class TCardboardParameters
+{
+public:
+    double PricePerSquareMeter = 0;
+    double ReturnPricePerSquareMeter = 0;
+    double ThicknessMm = 0;
+    double CorrugatorWidthMm = 0;
+    double WastePercent = 0;
+    int LayerCount = 0;
+    QString FluteProfile;
+    QString BoardGrade;
+    QString SheetFormatsJson;
+    bool AutoSelectSheetFormat = false;
+};
+
+class TStandardOptimizationParameters
+{
+public:
+    int MaxBoxVariants = 0;
+    double AllowedCriterionDegradationPercent = 0;
+    int GroupingVariantCount = 0;
+    bool IntermediatePacking = false;
+    bool OptimizePallet = false;
+    QString PalletId;
+    double MaxPalletHeightMm = 0;
+    bool OptimizeContainer = false;
+    QString ContainerIdsJson;
+};
+
+class TRandomSearchParameters
+{
+public:
+    double StartRadiusMm = 0;
+    double FinishRadiusMm = 0;
+    int SearchPointCount = 0;
+    double LengthWidthRatio = 0;
+    bool FixHeight = false;
+    bool IntermediatePacking = false;
+    bool OptimizePallet = false;
+    QString PalletId;
+    double MaxPalletHeightMm = 0;
+    bool OptimizeContainer = false;
+    QString ContainerIdsJson;
+};
+
+class TBoxResult
+{
+public:
+    QString Id;
+    QString StandardId;
+    QString StandardName;
+    QString BoxTypeCode;
+    double LengthMm = 0;
+    double WidthMm = 0;
+    double HeightMm = 0;
+    int ItemCount = 0;
+    double EffectiveVolumeDm3 = 0;
+    double BlankAreaM2 = 0;
+    double Cost = 0;
+    double IndividualCriterion = 0;
+    double GroupCriterion = 0;
+    QString PalletResultJson;
+    QString ContainerResultJson;
+    QString LayoutSnapshotJson;
+
+    // A null source leaves the result unchanged.
+    void Assign(const TBoxResult *Source);
+    std::unique_ptr<TBoxResult> Clone() const;
+};
+
+template <typename T>
+using TOwningList = std::vector<std::unique_ptr<T>>;
+
+// The wizard session: owns every record it points to. The four optional records are
+// replaced only through their setters, which free the previous object and take the new one.
+class TQuorvikSession
+{
+public:
+    TQuorvikSession();
+    ~TQuorvikSession();
+    TQuorvikSession(const TQuorvikSession &) = delete;
+    TQuorvikSession &operator=(const TQuorvikSession &) = delete;
+
+    void Reset();
+    void MarkModified() { FModified = true; }
+
+    TOrganizationSnapshot *Organization() const { return FOrganization.get(); }
+    void SetOrganization(std::unique_ptr<TOrganizationSnapshot> Value);
+    TBoxTypeSnapshot *BoxType() const { return FBoxType.get(); }
+    void SetBoxType(std::unique_ptr<TBoxTypeSnapshot> Value);
+    TBoxResult *SelectedStandardResult() const { return FSelectedStandardResult.get(); }
+    void SetSelectedStandardResult(std::unique_ptr<TBoxResult> Value);
+    TBoxResult *ImprovedResult() const { return FImprovedResult.get(); }
+    void SetImprovedResult(std::unique_ptr<TBoxResult> Value);
+
+    TOwningList<TProductSnapshot> &Products() { return FProducts; }
+    const TOwningList<TProductSnapshot> &Products() const { return FProducts; }
+    TOwningList<TStandardSnapshot> &Standards() { return FStandards; }
+    const TOwningList<TStandardSnapshot> &Standards() const { return FStandards; }
+    TOwningList<TBoxResult> &StandardResults() { return FStandardResults; }
+    const TOwningList<TBoxResult> &StandardResults() const { return FStandardResults; }
+
+    TCardboardParameters &Cardboard() { return *FCardboard; }
+    const TCardboardParameters &Cardboard() const { return *FCardboard; }
+    TStandardOptimizationParameters &StandardParameters() { return *FStandardParameters; }
+    const TStandardOptimizationParameters &StandardParameters() const { return *FStandardParameters; }
+    TRandomSearchParameters &RandomParameters() { return *FRandomParameters; }
+    const TRandomSearchParameters &RandomParameters() const { return *FRandomParameters; }
+
+    QString FFinalResultKind;
+    TQuorvikWizardStep FCurrentStep = wsOrganization;
+    QString FFileName;
+    QString FOrderNumber;
+    bool FModified = false;
+
+private:
+    // Members are declared so that destruction frees them in the order of the task:
+    // improved result, selected result, box type, organization, the three parameter
+    // objects, then the results, standards and products lists.
+    TOwningList<TProductSnapshot> FProducts;
+    TOwningList<TStandardSnapshot> FStandards;
+    TOwningList<TBoxResult> FStandardResults;
+    std::unique_ptr<TCardboardParameters> FCardboard;
+    std::unique_ptr<TStandardOptimizationParameters> FStandardParameters;
+    std::unique_ptr<TRandomSearchParameters> FRandomParameters;
+    std::unique_ptr<TOrganizationSnapshot> FOrganization;
+    std::unique_ptr<TBoxTypeSnapshot> FBoxType;
+    std::unique_ptr<TBoxResult> FSelectedStandardResult;
+    std::unique_ptr<TBoxResult> FImprovedResult;
+};
+
+// "банка" … "ведро" for 1 to 10, "не указан" otherwise.
+QString ProductTypeName(int ProductType);
+// The short size text of a product ("Ø80 × 120"), numbers in the user's locale; empty for none.
+QString ProductDimensionText(const TProductSnapshot *Product);
+QString WizardStepTitle(TQuorvikWizardStep Step);
+QString WizardStepDescription(TQuorvikWizardStep Step);
+
+} // namespace Quorvik

@@ -1,0 +1,34 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <stdexcept>
+
+namespace QuorvikTest {
+
+QString SourceDir()
+{
+    return qEnvironmentVariable("QUORVIK_SOURCE_DIR", QStringLiteral(QUORVIK_TEST_SOURCE_DIR));
+}
+
+QString BinaryDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+} // namespace QuorvikTest
