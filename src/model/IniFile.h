@@ -32,6 +32,7 @@ private:
     struct TEntry { QString Key; QString Value; };
     struct TSection { QString Name; std::vector<TEntry> Entries; };
     const TSection *FindSection(const QString &Name) const;
+    TSection *FindSection(const QString &Name);
     std::vector<TSection> FSections;
 };
 

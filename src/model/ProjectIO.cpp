@@ -1,0 +1,490 @@
+#include "ProjectIO.h"
+
+#include "DateTimeFormat.h"
+#include "FileIO.h"
+#include "Json.h"
+#include "MessageFormat.h"
+#include "Models.h"
+#include "NumberFormat.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <variant>
+
+namespace Quorvik {
+
+namespace {
+
+const char *const ProjectFormatName = "Velinor.Quorvik.Project";
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
+// One key of a record in the file: its name and the field it holds. The kind in the file
+// (text, integer, real, boolean) follows from the field's type.
+template <typename T>
+struct TField
+{
+    const char *Key;
+    std::variant<QString T::*, int T::*, double T::*, bool T::*> Member;
+};
+
+template <typename T>
+using TFieldList = std::initializer_list<TField<T>>;
+
+const TFieldList<TOrganizationSnapshot> &OrganizationFields()
+{
+    using R = TOrganizationSnapshot;
+    static const TFieldList<R> fields = {
+        {"id", &R::Id},           {"name", &R::Name},   {"address", &R::Address},
+        {"contactPerson", &R::ContactPerson}, {"phone", &R::Phone}, {"email", &R::Email},
+        {"internet", &R::Internet}, {"isProducer", &R::IsProducer}, {"sourceSnapshot", &R::SourceSnapshotJson},
+    };
+    return fields;
+}
+
+const TFieldList<TProductSnapshot> &ProductFields()
+{
+    using R = TProductSnapshot;
+    static const TFieldList<R> fields = {
+        {"id", &R::Id},
+        {"organizationId", &R::OrganizationId},
+        {"code", &R::Code},
+        {"name", &R::Name},
+        {"productType", &R::ProductType},
+        {"quantity", &R::Quantity},
+        {"lengthMm", &R::LengthMm},
+        {"widthMm", &R::WidthMm},
+        {"heightMm", &R::HeightMm},
+        {"diameterMm", &R::DiameterMm},
+        {"weightGram", &R::WeightGram},
+        {"gapLengthMm", &R::GapLengthMm},
+        {"gapWidthMm", &R::GapWidthMm},
+        {"gapHeightMm", &R::GapHeightMm},
+        {"insertHeightMm", &R::InsertHeightMm},
+        {"deformationPercent", &R::DeformationPercent},
+        {"allowBottom", &R::AllowBottom},
+        {"allowEdge", &R::AllowEdge},
+        {"allowEnd", &R::AllowEnd},
+        {"gridPacking", &R::GridPacking},
+        {"minItemsPerBox", &R::MinItemsPerBox},
+        {"maxItemsPerBox", &R::MaxItemsPerBox},
+        {"minBoxLengthMm", &R::MinBoxLengthMm},
+        {"maxBoxLengthMm", &R::MaxBoxLengthMm},
+        {"minBoxWidthMm", &R::MinBoxWidthMm},
+        {"maxBoxWidthMm", &R::MaxBoxWidthMm},
+        {"minBoxHeightMm", &R::MinBoxHeightMm},
+        {"maxBoxHeightMm", &R::MaxBoxHeightMm},
+        {"maxHeightGapMm", &R::MaxHeightGapMm},
+        {"maxBoxWeightKg", &R::MaxBoxWeightKg},
+        {"minBlankLengthMm", &R::MinBlankLengthMm},
+        {"maxBlankLengthMm", &R::MaxBlankLengthMm},
+        {"minBoxVolumeDm3", &R::MinBoxVolumeDm3},
+        {"maxBoxVolumeDm3", &R::MaxBoxVolumeDm3},
+        {"multiplicity", &R::Multiplicity},
+        {"releaseFrequencyPercent", &R::ReleaseFrequencyPercent},
+        {"importanceWeight", &R::ImportanceWeight},
+        {"heightDeltaMm", &R::HeightDeltaMm},
+        {"deformationPreservesArea", &R::DeformationPreservesArea},
+        {"sourceSnapshot", &R::SourceSnapshotJson},
+    };
+    return fields;
+}
+
+const TFieldList<TStandardSnapshot> &StandardFields()
+{
+    using R = TStandardSnapshot;
+    static const TFieldList<R> fields = {
+        {"id", &R::Id},         {"gost", &R::Gost},           {"name", &R::Name},
+        {"productCategory", &R::ProductCategory}, {"status", &R::Status}, {"sizeCount", &R::SizeCount},
+        {"sourceSnapshot", &R::SourceSnapshotJson},
+    };
+    return fields;
+}
+
+const TFieldList<TBoxTypeSnapshot> &BoxTypeFields()
+{
+    using R = TBoxTypeSnapshot;
+    static const TFieldList<R> fields = {
+        {"id", &R::Id}, {"code", &R::Code}, {"name", &R::Name}, {"classification", &R::Classification},
+        {"coefficients", &R::CoefficientsJson}, {"sourceSnapshot", &R::SourceSnapshotJson},
+    };
+    return fields;
+}
+
+const TFieldList<TCardboardParameters> &CardboardFields()
+{
+    using R = TCardboardParameters;
+    static const TFieldList<R> fields = {
+        {"pricePerSquareMeter", &R::PricePerSquareMeter},
+        {"returnPricePerSquareMeter", &R::ReturnPricePerSquareMeter},
+        {"thicknessMm", &R::ThicknessMm},
+        {"corrugatorWidthMm", &R::CorrugatorWidthMm},
+        {"wastePercent", &R::WastePercent},
+        {"layerCount", &R::LayerCount},
+        {"fluteProfile", &R::FluteProfile},
+        {"boardGrade", &R::BoardGrade},
+        {"sheetFormats", &R::SheetFormatsJson},
+        {"autoSelectSheetFormat", &R::AutoSelectSheetFormat},
+    };
+    return fields;
+}
+
+const TFieldList<TStandardOptimizationParameters> &StandardParameterFields()
+{
+    using R = TStandardOptimizationParameters;
+    static const TFieldList<R> fields = {
+        {"maxBoxVariants", &R::MaxBoxVariants},
+        {"allowedCriterionDegradationPercent", &R::AllowedCriterionDegradationPercent},
+        {"groupingVariantCount", &R::GroupingVariantCount},
+        {"intermediatePacking", &R::IntermediatePacking},
+        {"optimizePallet", &R::OptimizePallet},
+        {"palletId", &R::PalletId},
+        {"maxPalletHeightMm", &R::MaxPalletHeightMm},
+        {"optimizeContainer", &R::OptimizeContainer},
+        {"containerIds", &R::ContainerIdsJson},
+    };
+    return fields;
+}
+
+const TFieldList<TRandomSearchParameters> &RandomParameterFields()
+{
+    using R = TRandomSearchParameters;
+    static const TFieldList<R> fields = {
+        {"startRadiusMm", &R::StartRadiusMm},
+        {"finishRadiusMm", &R::FinishRadiusMm},
+        {"searchPointCount", &R::SearchPointCount},
+        {"lengthWidthRatio", &R::LengthWidthRatio},
+        {"fixHeight", &R::FixHeight},
+        {"intermediatePacking", &R::IntermediatePacking},
+        {"optimizePallet", &R::OptimizePallet},
+        {"palletId", &R::PalletId},
+        {"maxPalletHeightMm", &R::MaxPalletHeightMm},
+        {"optimizeContainer", &R::OptimizeContainer},
+        {"containerIds", &R::ContainerIdsJson},
+    };
+    return fields;
+}
+
+const TFieldList<TBoxResult> &BoxResultFields()
+{
+    using R = TBoxResult;
+    static const TFieldList<R> fields = {
+        {"id", &R::Id},
+        {"standardId", &R::StandardId},
+        {"standardName", &R::StandardName},
+        {"boxTypeCode", &R::BoxTypeCode},
+        {"lengthMm", &R::LengthMm},
+        {"widthMm", &R::WidthMm},
+        {"heightMm", &R::HeightMm},
+        {"itemCount", &R::ItemCount},
+        {"effectiveVolumeDm3", &R::EffectiveVolumeDm3},
+        {"blankAreaM2", &R::BlankAreaM2},
+        {"cost", &R::Cost},
+        {"individualCriterion", &R::IndividualCriterion},
+        {"groupCriterion", &R::GroupCriterion},
+        {"palletResult", &R::PalletResultJson},
+        {"containerResult", &R::ContainerResultJson},
+        {"layoutSnapshot", &R::LayoutSnapshotJson},
+    };
+    return fields;
+}
+
+// ---- writing -------------------------------------------------------------------------------
+
+template <typename T>
+TJsonValue RecordToJson(const T &Record, const TFieldList<T> &Fields)
+{
+    TJsonValue object = TJsonValue::Object();
+    for (const TField<T> &field : Fields) {
+        const QString key = QString::fromLatin1(field.Key);
+        std::visit(
+            [&](auto member) {
+                using V = std::remove_cvref_t<decltype(Record.*member)>;
+                const V &value = Record.*member;
+                if constexpr (std::is_same_v<V, QString>) {
+                    if (!value.isEmpty()) // empty texts are left out altogether
+                        object.Add(key, TJsonValue::String(value));
+                } else if constexpr (std::is_same_v<V, int>) {
+                    object.Add(key, TJsonValue::Integer(value));
+                } else if constexpr (std::is_same_v<V, double>) {
+                    object.Add(key, TJsonValue::Number(value));
+                } else {
+                    object.Add(key, TJsonValue::Boolean(value));
+                }
+            },
+            field.Member);
+    }
+    return object;
+}
+
+template <typename T>
+TJsonValue OptionalToJson(const T *Record, const TFieldList<T> &Fields)
+{
+    return Record ? RecordToJson(*Record, Fields) : TJsonValue::Null();
+}
+
+template <typename T>
+TJsonValue ListToJson(const TOwningList<T> &List, const TFieldList<T> &Fields)
+{
+    TJsonValue array = TJsonValue::Array();
+    for (const auto &item : List)
+        array.Append(RecordToJson(*item, Fields));
+    return array;
+}
+
+void AddText(TJsonValue &Object, const char *Key, const QString &Text)
+{
+    if (!Text.isEmpty())
+        Object.Add(QString::fromLatin1(Key), TJsonValue::String(Text));
+}
+
+TJsonValue SessionToJson(const TQuorvikSession &Session)
+{
+    TJsonValue session = TJsonValue::Object();
+    session.Add(QStringLiteral("currentStep"), TJsonValue::Integer(Session.FCurrentStep));
+    AddText(session, "orderNumber", Session.FOrderNumber);
+    session.Add(QStringLiteral("organization"), OptionalToJson(Session.Organization(), OrganizationFields()));
+    session.Add(QStringLiteral("products"), ListToJson(Session.Products(), ProductFields()));
+    session.Add(QStringLiteral("standards"), ListToJson(Session.Standards(), StandardFields()));
+    session.Add(QStringLiteral("boxType"), OptionalToJson(Session.BoxType(), BoxTypeFields()));
+    session.Add(QStringLiteral("cardboard"), RecordToJson(Session.Cardboard(), CardboardFields()));
+    session.Add(QStringLiteral("standardParameters"),
+                RecordToJson(Session.StandardParameters(), StandardParameterFields()));
+    session.Add(QStringLiteral("standardResults"), ListToJson(Session.StandardResults(), BoxResultFields()));
+    session.Add(QStringLiteral("selectedStandardResult"),
+                OptionalToJson(Session.SelectedStandardResult(), BoxResultFields()));
+    session.Add(QStringLiteral("randomParameters"), RecordToJson(Session.RandomParameters(), RandomParameterFields()));
+    session.Add(QStringLiteral("improvedResult"), OptionalToJson(Session.ImprovedResult(), BoxResultFields()));
+    AddText(session, "finalResultKind", Session.FFinalResultKind);
+    return session;
+}
+
+// ---- reading -------------------------------------------------------------------------------
+
+// An error while reading the values of a parsed file; reported inside the general message.
+class EProjectValueError : public EQuorvikError
+{
+public:
+    using EQuorvikError::EQuorvikError;
+};
+
+// Any value read as text: strings give their content, numbers their literal, booleans their word.
+QString ValueText(const TJsonValue *Value, const QString &Default)
+{
+    if (!Value)
+        return Default;
+    switch (Value->Kind()) {
+    case TJsonValue::EKind::String:
+    case TJsonValue::EKind::Number: return Value->Text();
+    case TJsonValue::EKind::Boolean: return Value->AsBoolean() ? QStringLiteral("true") : QStringLiteral("false");
+    default: return Default;
+    }
+}
+
+int ReadInteger(const TJsonValue *Value, int Default)
+{
+    int result = Default;
+    if (Value && Value->IsNumber()) {
+        if (!TryParseInteger(Value->Text(), result))
+            throw EProjectValueError(
+                FormatMessage(QStringLiteral("\"%s\" не является целым числом."), {Value->Text()}));
+        return result;
+    }
+    return TryParseInteger(ValueText(Value, QString()), result) ? result : Default;
+}
+
+double ReadReal(const TJsonValue *Value, double Default)
+{
+    if (Value && Value->IsNumber()) {
+        double result = 0;
+        if (TryParseInvariantNumber(Value->Text(), result))
+            return result;
+        throw EProjectValueError(FormatMessage(QStringLiteral("\"%s\" не является числом."), {Value->Text()}));
+    }
+    double result = Default;
+    return TryParseLocalNumber(ValueText(Value, QString()), result) ? result : Default;
+}
+
+bool ReadBoolean(const TJsonValue *Value, bool Default)
+{
+    const QString text = ValueText(Value, QString()).toLower();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return Default;
+}
+
+// Fills Record from Object; every key that is absent or unreadable takes its value from Defaults.
+template <typename T>
+void ReadRecord(const TJsonValue &Object, T &Record, const TFieldList<T> &Fields, const T &Defaults)
+{
+    for (const TField<T> &field : Fields) {
+        const TJsonValue *value = Object.Find(QString::fromLatin1(field.Key));
+        std::visit(
+            [&](auto member) {
+                using V = std::remove_cvref_t<decltype(Record.*member)>;
+                if constexpr (std::is_same_v<V, QString>)
+                    Record.*member = ValueText(value, Defaults.*member);
+                else if constexpr (std::is_same_v<V, int>)
+                    Record.*member = ReadInteger(value, Defaults.*member);
+                else if constexpr (std::is_same_v<V, double>)
+                    Record.*member = ReadReal(value, Defaults.*member);
+                else
+                    Record.*member = ReadBoolean(value, Defaults.*member);
+            },
+            field.Member);
+    }
+}
+
+const TJsonValue *FindObject(const TJsonValue &Parent, const char *Key)
+{
+    const TJsonValue *value = Parent.Find(QString::fromLatin1(Key));
+    return value && value->IsObject() ? value : nullptr;
+}
+
+template <typename T>
+std::unique_ptr<T> ReadOptional(const TJsonValue &Parent, const char *Key, const TFieldList<T> &Fields,
+                                const T &Defaults = T())
+{
+    const TJsonValue *object = FindObject(Parent, Key);
+    if (!object)
+        return nullptr;
+    auto record = std::make_unique<T>();
+    ReadRecord(*object, *record, Fields, Defaults);
+    return record;
+}
+
+template <typename T>
+void ReadList(const TJsonValue &Parent, const char *Key, TOwningList<T> &List, const TFieldList<T> &Fields,
+              const T &Defaults = T())
+{
+    const TJsonValue *array = Parent.Find(QString::fromLatin1(Key));
+    if (!array || !array->IsArray())
+        return;
+    for (const TJsonValue &item : array->Items()) {
+        if (!item.IsObject())
+            continue;
+        auto record = std::make_unique<T>();
+        ReadRecord(item, *record, Fields, Defaults);
+        List.push_back(std::move(record));
+    }
+}
+
+template <typename T>
+void ReadInto(const TJsonValue &Parent, const char *Key, T &Record, const TFieldList<T> &Fields, const T &Defaults)
+{
+    if (const TJsonValue *object = FindObject(Parent, Key))
+        ReadRecord(*object, Record, Fields, Defaults);
+}
+
+TProductSnapshot ProductDefaults()
+{
+    TProductSnapshot defaults;
+    defaults.ImportanceWeight = 1;
+    return defaults;
+}
+
+TCardboardParameters CardboardDefaults()
+{
+    TCardboardParameters defaults;
+    defaults.LayerCount = 3;
+    defaults.SheetFormatsJson = QStringLiteral("[]");
+    return defaults;
+}
+
+TStandardOptimizationParameters StandardParameterDefaults()
+{
+    TStandardOptimizationParameters defaults;
+    defaults.MaxBoxVariants = 45;
+    defaults.AllowedCriterionDegradationPercent = 15.4;
+    defaults.GroupingVariantCount = 2;
+    defaults.MaxPalletHeightMm = 1800;
+    defaults.ContainerIdsJson = QStringLiteral("[]");
+    return defaults;
+}
+
+TRandomSearchParameters RandomParameterDefaults()
+{
+    TRandomSearchParameters defaults;
+    defaults.StartRadiusMm = 311;
+    defaults.FinishRadiusMm = 1;
+    defaults.SearchPointCount = 500;
+    defaults.MaxPalletHeightMm = 1800;
+    defaults.ContainerIdsJson = QStringLiteral("[]");
+    return defaults;
+}
+
+// Reads the session object into a session that has just been reset.
+void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
+{
+    Session.SetOrganization(ReadOptional(Object, "organization", OrganizationFields()));
+    ReadList(Object, "products", Session.Products(), ProductFields(), ProductDefaults());
+    ReadList(Object, "standards", Session.Standards(), StandardFields());
+    Session.SetBoxType(ReadOptional(Object, "boxType", BoxTypeFields()));
+    ReadInto(Object, "cardboard", Session.Cardboard(), CardboardFields(), CardboardDefaults());
+    ReadInto(Object, "standardParameters", Session.StandardParameters(), StandardParameterFields(),
+             StandardParameterDefaults());
+    ReadList(Object, "standardResults", Session.StandardResults(), BoxResultFields());
+    Session.SetSelectedStandardResult(ReadOptional(Object, "selectedStandardResult", BoxResultFields()));
+    ReadInto(Object, "randomParameters", Session.RandomParameters(), RandomParameterFields(),
+             RandomParameterDefaults());
+    Session.SetImprovedResult(ReadOptional(Object, "improvedResult", BoxResultFields()));
+    Session.FFinalResultKind = ValueText(Object.Find(QStringLiteral("finalResultKind")), QString());
+    Session.FOrderNumber = ValueText(Object.Find(QStringLiteral("orderNumber")), QString());
+    const int step = ReadInteger(Object.Find(QStringLiteral("currentStep")), 0);
+    Session.FCurrentStep = (step >= 0 && step < WizardStepCount) ? static_cast<TQuorvikWizardStep>(step) : wsOrganization;
+}
+
+} // namespace
+
+QByteArray ProjectFileBytes(const TQuorvikSession &Session)
+{
+    TJsonValue root = TJsonValue::Object();
+    root.Add(QStringLiteral("format"), TJsonValue::String(QString::fromLatin1(ProjectFormatName)));
+    root.Add(QStringLiteral("version"), TJsonValue::Integer(1));
+    root.Add(QStringLiteral("savedAtLocal"), TJsonValue::String(FormatProjectTimestamp(QDateTime::currentDateTime())));
+    root.Add(QStringLiteral("session"), SessionToJson(Session));
+    return ByteOrderMark + WriteJson(root);
+}
+
+void SaveProjectFile(TQuorvikSession &Session, const QString &Path)
+{
+    WriteWholeFile(QFileInfo(Path).absoluteFilePath(), ProjectFileBytes(Session));
+    Session.FFileName = Path;
+    Session.FModified = false;
+}
+
+void LoadProjectFile(TQuorvikSession &Session, const QString &Path)
+{
+    QByteArray bytes = ReadWholeFile(Path);
+    // The program's own files always start with the byte-order mark; a file without it is read as it is.
+    if (bytes.startsWith(ByteOrderMark))
+        bytes.remove(0, ByteOrderMark.size());
+
+    TJsonValue root;
+    if (!ParseJson(QString::fromUtf8(bytes), root) || !root.IsObject())
+        throw EQuorvikProjectError(QStringLiteral("Файл не содержит объект проекта."));
+    if (ValueText(root.Find(QStringLiteral("format")), QString()) != QLatin1String(ProjectFormatName))
+        throw EQuorvikProjectError(QStringLiteral("Файл имеет неизвестный формат."));
+    try {
+        const int version = ReadInteger(root.Find(QStringLiteral("version")), 0);
+        if (version != 1)
+            throw EQuorvikProjectError(
+                FormatMessage(QStringLiteral("Версия проекта %d не поддерживается."), {version}));
+        const TJsonValue *sessionObject = FindObject(root, "session");
+        if (!sessionObject)
+            throw EQuorvikProjectError(QStringLiteral("В проекте отсутствует состояние сеанса."));
+
+        Session.Reset();
+        ReadSession(*sessionObject, Session);
+    } catch (const EQuorvikProjectError &) {
+        throw;
+    } catch (const EQuorvikError &error) {
+        throw EQuorvikProjectError(
+            FormatMessage(QStringLiteral("Не удалось открыть проект: %s"), {error.Message()}));
+    }
+    Session.FFileName = Path;
+    Session.FModified = false;
+}
+
+} // namespace Quorvik

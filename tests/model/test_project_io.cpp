@@ -1,0 +1,300 @@
+#include "model/FileIO.h"
+#include "model/Models.h"
+#include "model/ProjectIO.h"
+
+#include "support/TestSupport.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Quorvik;
+using QuorvikTest::ReadAll;
+using QuorvikTest::WriteAll;
+
+namespace {
+
+// The time of writing is the only part of a file that changes from run to run.
+QByteArray WithoutTimestamp(QByteArray Bytes)
+{
+    return QString::fromLatin1(Bytes)
+        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")), QStringLiteral(R"("savedAtLocal":"")"))
+        .toLatin1();
+}
+
+QByteArray Golden(const char *Name)
+{
+    return ReadAll(QuorvikTest::SourceDir() + QStringLiteral("/tests/model/golden/") + QLatin1String(Name));
+}
+
+void FillFullSession(TQuorvikSession &Session)
+{
+    auto organization = std::make_unique<TOrganizationSnapshot>();
+    organization->Id = 7;
+    organization->Name = QStringLiteral("ООО «Молочный край»");
+    organization->Address = QStringLiteral("г. Вологда, ул. Заводская, 1");
+    organization->Email = QStringLiteral("info@example.ru");
+    organization->IsProducer = true;
+    Session.SetOrganization(std::move(organization));
+
+    auto product = std::make_unique<TProductSnapshot>();
+    product->Id = 11;
+    product->OrganizationId = 7;
+    product->Code = QStringLiteral("B-1");
+    product->Name = QStringLiteral("Банка \"Сгущёнка\" 380/г");
+    product->ProductType = 1;
+    product->Quantity = 1;
+    product->LengthMm = 76.5;
+    product->HeightMm = 110;
+    product->DiameterMm = 76.5;
+    product->WeightGram = 397;
+    product->GapLengthMm = 0.5;
+    product->AllowBottom = true;
+    product->MaxItemsPerBox = 48;
+    product->MaxBoxWeightKg = 20;
+    product->Multiplicity = 6;
+    product->ImportanceWeight = 1;
+    product->HeightDeltaMm = 0.25;
+    product->SourceSnapshotJson = QStringLiteral(R"({"raw":"\u0001"})");
+    Session.Products().push_back(std::move(product));
+
+    auto standard = std::make_unique<TStandardSnapshot>();
+    standard->Id = QStringLiteral("16535-95");
+    standard->Gost = QStringLiteral("ГОСТ 16535-95");
+    standard->Name = QStringLiteral("Ящики для мороженого");
+    standard->SizeCount = 7;
+    Session.Standards().push_back(std::move(standard));
+
+    auto boxType = std::make_unique<TBoxTypeSnapshot>();
+    boxType->Id = QStringLiteral("0201");
+    boxType->Code = QStringLiteral("0201");
+    boxType->Name = QStringLiteral("Четырёхклапанный ящик");
+    boxType->CoefficientsJson = QStringLiteral(R"({"Length":"2|2|0|3|35"})");
+    Session.SetBoxType(std::move(boxType));
+
+    Session.Cardboard().BoardGrade = QStringLiteral("Т-23");
+    Session.Cardboard().WastePercent = 1.5;
+    Session.StandardParameters().PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
+
+    auto result = std::make_unique<TBoxResult>();
+    result->Id = QStringLiteral("16535-95-4");
+    result->StandardId = QStringLiteral("16535-95");
+    result->StandardName = QStringLiteral("ГОСТ 16535-95 / № 4");
+    result->BoxTypeCode = QStringLiteral("0201");
+    result->LengthMm = 380;
+    result->WidthMm = 253;
+    result->HeightMm = 190;
+    result->ItemCount = 24;
+    result->EffectiveVolumeDm3 = 18.2666;
+    result->BlankAreaM2 = 0.723456789012345;
+    result->Cost = 8.7;
+    result->IndividualCriterion = 0.3625;
+    result->GroupCriterion = 0.3625;
+    result->LayoutSnapshotJson = QStringLiteral(R"({"method":"standard-grouping","productIds":[11]})");
+    Session.SetSelectedStandardResult(result->Clone());
+    Session.StandardResults().push_back(std::move(result));
+
+    Session.RandomParameters().FixHeight = true;
+    Session.RandomParameters().ContainerIdsJson = QString();
+    Session.FFinalResultKind = QStringLiteral("standard");
+    Session.FOrderNumber = QStringLiteral("З-17");
+    Session.FCurrentStep = wsImprovementChoice;
+}
+
+QString WriteProject(const QTemporaryDir &Dir, const char *Name, const QByteArray &Json)
+{
+    const QString path = Dir.filePath(QLatin1String(Name));
+    WriteAll(path, QByteArray("\xEF\xBB\xBF") + Json);
+    return path;
+}
+
+// A session with content of its own, to see that refused files leave it alone.
+void FillMarker(TQuorvikSession &Session)
+{
+    auto organization = std::make_unique<TOrganizationSnapshot>();
+    organization->Name = QStringLiteral("marker");
+    Session.SetOrganization(std::move(organization));
+    Session.FFileName = QStringLiteral("before.quorvik.json");
+    Session.FModified = true;
+}
+
+} // namespace
+
+TEST(ProjectFile, EmptySessionIsWrittenAsTheGoldenFileAndReadsBackEqual)
+{
+    QTemporaryDir dir;
+    TQuorvikSession session;
+    session.FModified = true;
+    const QString path = dir.filePath(QStringLiteral("new/folder/empty.quorvik.json"));
+    SaveProjectFile(session, path);
+    EXPECT_EQ(session.FFileName, path);
+    EXPECT_FALSE(session.FModified);
+
+    const QByteArray bytes = ReadAll(path);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":1,\"savedAtLocal\":\""));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"("savedAtLocal":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d")"))
+                    .match(QString::fromLatin1(bytes))
+                    .hasMatch());
+    EXPECT_EQ(WithoutTimestamp(bytes), Golden("empty-session.quorvik.json"));
+
+    TQuorvikSession loaded;
+    LoadProjectFile(loaded, path);
+    EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(loaded)), WithoutTimestamp(bytes));
+}
+
+TEST(ProjectFile, FullSessionRoundTripsAndMatchesTheGoldenFile)
+{
+    QTemporaryDir dir;
+    TQuorvikSession session;
+    FillFullSession(session);
+    const QString path = dir.filePath(QStringLiteral("full.quorvik.json"));
+    SaveProjectFile(session, path);
+    const QByteArray bytes = ReadAll(path);
+    EXPECT_EQ(WithoutTimestamp(bytes), Golden("full-session.quorvik.json"));
+    for (qsizetype i = 3; i < bytes.size(); ++i)
+        ASSERT_LT(static_cast<unsigned char>(bytes[i]), 128u) << "the file is plain ASCII after the mark";
+    EXPECT_FALSE(bytes.contains("\"phone\"")) << "an empty text leaves its key out";
+    EXPECT_FALSE(bytes.contains("\"containerIds\":\"\""));
+
+    TQuorvikSession loaded;
+    LoadProjectFile(loaded, path);
+    EXPECT_EQ(loaded.FFileName, path);
+    EXPECT_FALSE(loaded.FModified);
+    EXPECT_EQ(loaded.Products()[0]->Name, QStringLiteral("Банка \"Сгущёнка\" 380/г"));
+    EXPECT_EQ(loaded.Organization()->Phone, QString());
+    EXPECT_EQ(loaded.RandomParameters().ContainerIdsJson, QStringLiteral("[]"))
+        << "an empty embedded list reads back as the empty array";
+    EXPECT_EQ(loaded.FCurrentStep, wsImprovementChoice);
+    // Everything else: writing the loaded session gives the same file.
+    loaded.RandomParameters().ContainerIdsJson.clear();
+    EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(loaded)), WithoutTimestamp(bytes));
+
+    // The selected result is an object of its own, not an element of the results list.
+    ASSERT_NE(loaded.SelectedStandardResult(), nullptr);
+    loaded.StandardResults().clear();
+    EXPECT_EQ(loaded.SelectedStandardResult()->Id, QStringLiteral("16535-95-4"));
+}
+
+TEST(ProjectFile, RefusedFilesLeaveTheSessionUntouched)
+{
+    QTemporaryDir dir;
+    const struct { QByteArray Json; const char *Message; } cases[] = {
+        {"not json", "Файл не содержит объект проекта."},
+        {"[1,2]", "Файл не содержит объект проекта."},
+        {R"({"version":1,"session":{}})", "Файл имеет неизвестный формат."},
+        {R"({"format":"velinor.quorvik.project","version":1,"session":{}})", "Файл имеет неизвестный формат."},
+        {R"({"format":"Velinor.Quorvik.Project","version":2,"session":{}})", "Версия проекта 2 не поддерживается."},
+        {R"({"format":"Velinor.Quorvik.Project","session":{}})", "Версия проекта 0 не поддерживается."},
+        {R"({"format":"Velinor.Quorvik.Project","version":-1,"session":{}})", "Версия проекта -1 не поддерживается."},
+        {R"({"format":"Velinor.Quorvik.Project","version":1})", "В проекте отсутствует состояние сеанса."},
+        {R"({"format":"Velinor.Quorvik.Project","version":1,"session":[]})", "В проекте отсутствует состояние сеанса."},
+        {R"({"format":"Velinor.Quorvik.Project","version":1.5,"session":{}})",
+         "Не удалось открыть проект: \"1.5\" не является целым числом."},
+    };
+    for (const auto &c : cases) {
+        TQuorvikSession session;
+        FillMarker(session);
+        const QString path = WriteProject(dir, "refused.quorvik.json", c.Json);
+        try {
+            LoadProjectFile(session, path);
+            ADD_FAILURE() << "accepted: " << c.Json.constData();
+        } catch (const EQuorvikProjectError &error) {
+            EXPECT_EQ(error.Message(), QString::fromUtf8(c.Message)) << c.Json.constData();
+        }
+        ASSERT_NE(session.Organization(), nullptr) << c.Json.constData();
+        EXPECT_EQ(session.Organization()->Name, QStringLiteral("marker"));
+        EXPECT_EQ(session.FFileName, QStringLiteral("before.quorvik.json"));
+        EXPECT_TRUE(session.FModified);
+    }
+
+    TQuorvikSession session;
+    FillMarker(session);
+    EXPECT_THROW(LoadProjectFile(session, dir.filePath(QStringLiteral("missing.quorvik.json"))), EQuorvikFileError);
+    EXPECT_EQ(session.Organization()->Name, QStringLiteral("marker"));
+}
+
+TEST(ProjectFile, ValuesAreReadByTheKindTheFieldExpects)
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, "values.quorvik.json", QByteArray(R"({"format":"Velinor.Quorvik.Project","version":1,"session":{)"
+        R"("currentStep":12,"orderNumber":42,)"
+        R"("products":[5,{"name":"A","allowBottom":"TRUE","allowEdge":1,"allowEnd":true,"quantity":"7",)"
+        R"("lengthMm":"12,5","widthMm":"x","heightMm":null,"multiplicity":"2.5"},"text",{"name":"B","importanceWeight":0}],)"
+        R"("cardboard":{"layerCount":5},"standardParameters":7,)"
+        R"("boxType":null,"improvedResult":[],"selectedStandardResult":{"id":"S"}}})"));
+    TQuorvikSession session;
+    LoadProjectFile(session, path);
+    QLocale::setDefault(QLocale::c());
+
+    EXPECT_EQ(session.FCurrentStep, wsOrganization);
+    EXPECT_EQ(session.FOrderNumber, QStringLiteral("42")) << "a number read as text gives its literal";
+    ASSERT_EQ(session.Products().size(), 2u) << "elements that are not objects are skipped";
+    const TProductSnapshot &a = *session.Products()[0];
+    EXPECT_TRUE(a.AllowBottom);
+    EXPECT_FALSE(a.AllowEdge) << "a number is not a boolean";
+    EXPECT_TRUE(a.AllowEnd);
+    EXPECT_EQ(a.Quantity, 7);
+    EXPECT_EQ(a.LengthMm, 12.5) << "a real in a string is read under the user's locale";
+    EXPECT_EQ(a.WidthMm, 0);
+    EXPECT_EQ(a.HeightMm, 0);
+    EXPECT_EQ(a.Multiplicity, 0) << "a text that is no integer gives the default";
+    EXPECT_EQ(a.ImportanceWeight, 1) << "a product without a weight counts once";
+    EXPECT_EQ(session.Products()[1]->ImportanceWeight, 0);
+
+    const TCardboardParameters &board = session.Cardboard();
+    EXPECT_EQ(board.LayerCount, 5);
+    EXPECT_EQ(board.PricePerSquareMeter, 0) << "a present cardboard object takes the reader's defaults";
+    EXPECT_EQ(board.SheetFormatsJson, QStringLiteral("[]"));
+    EXPECT_TRUE(board.FluteProfile.isEmpty());
+    EXPECT_EQ(session.StandardParameters().AllowedCriterionDegradationPercent, 15.4)
+        << "a parameters member that is no object keeps the values of the reset";
+    EXPECT_EQ(session.RandomParameters().StartRadiusMm, 311);
+    EXPECT_EQ(session.BoxType(), nullptr);
+    EXPECT_EQ(session.ImprovedResult(), nullptr);
+    ASSERT_NE(session.SelectedStandardResult(), nullptr);
+    EXPECT_EQ(session.SelectedStandardResult()->Id, QStringLiteral("S"));
+}
+
+TEST(ProjectFile, AnErrorAfterTheResetKeepsWhatWasRead)
+{
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, "broken.quorvik.json", QByteArray(R"({"format":"Velinor.Quorvik.Project","version":1,"session":{)"
+        R"("organization":{"name":"Org"},"products":[{"name":"A"},{"name":"B","quantity":2.5}]}})"));
+    TQuorvikSession session;
+    FillMarker(session);
+    try {
+        LoadProjectFile(session, path);
+        FAIL() << "an integer holding 2.5 fails the load";
+    } catch (const EQuorvikProjectError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Не удалось открыть проект: \"2.5\" не является целым числом."));
+    }
+    EXPECT_EQ(session.Organization()->Name, QStringLiteral("Org"));
+    ASSERT_EQ(session.Products().size(), 1u) << "the product being read when the error came is not added";
+    EXPECT_EQ(session.Products()[0]->Name, QStringLiteral("A"));
+    EXPECT_TRUE(session.FFileName.isEmpty());
+}
+
+TEST(ProjectFile, AFailedWriteKeepsThePreviousFileAndTheSessionState)
+{
+    QTemporaryDir dir;
+    TQuorvikSession session;
+    const QString path = dir.filePath(QStringLiteral("kept.quorvik.json"));
+    SaveProjectFile(session, path);
+    const QByteArray before = ReadAll(path);
+
+    // A folder that cannot be created: its parent is a file.
+    WriteAll(dir.filePath(QStringLiteral("plain-file")), "x");
+    session.FFileName = QStringLiteral("kept.quorvik.json");
+    session.FModified = true;
+    EXPECT_THROW(SaveProjectFile(session, dir.filePath(QStringLiteral("plain-file/sub/p.quorvik.json"))),
+                 EQuorvikFileError);
+    EXPECT_EQ(session.FFileName, QStringLiteral("kept.quorvik.json"));
+    EXPECT_TRUE(session.FModified);
+
+    // A target that cannot be replaced (it is a folder) leaves the file beside it intact.
+    QDir(dir.path()).mkdir(QStringLiteral("taken.quorvik.json"));
+    EXPECT_THROW(SaveProjectFile(session, dir.filePath(QStringLiteral("taken.quorvik.json"))), EQuorvikFileError);
+    EXPECT_EQ(ReadAll(path), before);
+}
