@@ -1,0 +1,128 @@
+// The two searches on a task of realistic size: products of nine shapes, and a standard size
+// catalogue of a few hundred sizes. The standard search evaluates every product in every size
+// and groups them; the random search runs a few passes around the first group's box.
+
+#include "model/Models.h"
+#include "search/RandomSearch.h"
+#include "search/StandardSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+using namespace Quorvik;
+
+namespace {
+
+std::unique_ptr<TProductSnapshot> Product(int Id, int Type, double L, double W, double H, double Insert = 0)
+{
+    auto product = std::make_unique<TProductSnapshot>();
+    product->Id = Id;
+    product->ProductType = Type;
+    product->Quantity = 1;
+    product->LengthMm = L;
+    product->WidthMm = W;
+    product->HeightMm = H;
+    product->DiameterMm = (Type == 1 || Type == 4 || Type == 8 || Type == 10) ? L : 0;
+    product->InsertHeightMm = Insert;
+    product->WeightGram = Type == 9 ? 600 : 250;
+    product->AllowBottom = true;
+    product->AllowEdge = Type != 1;
+    product->Multiplicity = 1;
+    product->ImportanceWeight = 1;
+    return product;
+}
+
+// Sizes from 150 to 600 mm in length, 100 to 400 in width, 100 to 450 in height: 384 sizes.
+QString CatalogText(int &SizeCount)
+{
+    QStringList lines{QStringLiteral("{"), QStringLiteral("\"standards\": ["), QStringLiteral("{"),
+                      QStringLiteral("\"code\": \"BENCH-1\","), QStringLiteral("\"boxes\": [")};
+    SizeCount = 0;
+    for (int l = 150; l <= 600; l += 60)
+        for (int w = 100; w <= 400; w += 40)
+            for (int h = 100; h <= 450; h += 60) {
+                ++SizeCount;
+                lines << QStringLiteral("{") << QStringLiteral("\"number\": \"%1\",").arg(SizeCount)
+                      << QStringLiteral("\"length\": %1,").arg(l) << QStringLiteral("\"width\": %1,").arg(w)
+                      << QStringLiteral("\"height\": %1").arg(h) << QStringLiteral("},");
+            }
+    lines << QStringLiteral("]") << QStringLiteral("}") << QStringLiteral("]") << QStringLiteral("}");
+    return lines.join(QLatin1Char('\n'));
+}
+
+struct TBenchTask
+{
+    QTemporaryDir Dir;
+    QString CatalogPath;
+    int SizeCount = 0;
+    TQuorvikSession Session;
+
+    TBenchTask()
+    {
+        CatalogPath = Dir.filePath(QStringLiteral("sizes.json"));
+        QFile file(CatalogPath);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(CatalogText(SizeCount).toUtf8());
+        auto &products = Session.Products();
+        products.push_back(Product(1, 1, 72, 0, 110));        // can
+        products.push_back(Product(2, 2, 80, 55, 190));       // bottle
+        products.push_back(Product(3, 3, 90, 60, 150));       // ellipse
+        products.push_back(Product(4, 4, 35, 0, 180));        // tube
+        products.push_back(Product(5, 6, 120, 70, 40, 30));   // lens
+        products.push_back(Product(6, 7, 30, 0, 90));         // hexagon
+        products.push_back(Product(7, 8, 45, 0, 250));        // sausage
+        products.push_back(Product(8, 9, 0, 0, 0));           // bulk goods
+        products.push_back(Product(9, 10, 110, 95, 120, 12)); // bucket
+        auto standard = std::make_unique<TStandardSnapshot>();
+        standard->Gost = QStringLiteral("ГОСТ BENCH-1");
+        Session.Standards().push_back(std::move(standard));
+        auto boxType = std::make_unique<TBoxTypeSnapshot>();
+        boxType->Code = QStringLiteral("0201");
+        Session.SetBoxType(std::move(boxType));
+    }
+};
+
+void BM_StandardSearch(benchmark::State &State)
+{
+    TBenchTask task;
+    TStandardSearchOptions options;
+    options.CatalogPath = task.CatalogPath;
+    for (auto _ : State) {
+        const TStandardSearchOutcome outcome = RunStandardSearch(task.Session, options);
+        benchmark::DoNotOptimize(outcome.TotalCriterion);
+    }
+    State.counters["sizes"] = task.SizeCount;
+    State.counters["results"] = static_cast<double>(task.Session.StandardResults().size());
+    State.counters["evaluations/s"] =
+        benchmark::Counter(static_cast<double>(task.SizeCount) * static_cast<double>(task.Session.Products().size()),
+                           benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_StandardSearch)->Unit(benchmark::kMillisecond);
+
+void BM_RandomSearch(benchmark::State &State)
+{
+    TBenchTask task;
+    TStandardSearchOptions standard;
+    standard.CatalogPath = task.CatalogPath;
+    RunStandardSearch(task.Session, standard);
+    task.Session.SetSelectedStandardResult(task.Session.StandardResults().front()->Clone());
+    TRandomSearchParameters &parameters = task.Session.RandomParameters();
+    parameters.StartRadiusMm = 100;
+    parameters.FinishRadiusMm = 10;
+    parameters.SearchPointCount = 200;
+    int points = 0;
+    for (auto _ : State) {
+        TRandomSearchOptions options;
+        options.Random = SeededUniformIntegers(1);
+        points = RunRandomSearch(task.Session, options).Points;
+    }
+    State.counters["points"] = points;
+    State.counters["points/s"] = benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RandomSearch)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,173 @@
+// quorvik-cli layout: how many items of one product go into one box, per layer, in how many
+// layers and in which orientation. Products are read in the form of the project file's product
+// object, boxes as {"lengthMm", "widthMm", "heightMm"}.
+
+#include "CliCommand.h"
+#include "CliJsonLines.h"
+
+#include "model/Models.h"
+#include "search/LayoutDetails.h"
+
+namespace Quorvik {
+namespace {
+
+const char *const LayoutUsage =
+    "layout --product JSON (--box JSON | --box-size L,W,H) | layout --batch\n"
+    "                           items of a product in a box: {\"items\",\"planeCount\",\"layers\",\"orientation\"};\n"
+    "                           the product as in a project file (\"productType\", \"lengthMm\", ...; missing\n"
+    "                           keys 0 or false), the box as {\"lengthMm\",\"widthMm\",\"heightMm\"}; --batch reads\n"
+    "                           {\"product\":{...},\"box\":{...}} lines from standard input, one answer line each";
+
+template <typename T> struct TProductKey
+{
+    const char *Key;
+    T TProductSnapshot::*Field;
+};
+
+constexpr TProductKey<int> IntegerKeys[] = {
+    {"id", &TProductSnapshot::Id},
+    {"organizationId", &TProductSnapshot::OrganizationId},
+    {"productType", &TProductSnapshot::ProductType},
+    {"quantity", &TProductSnapshot::Quantity},
+    {"minItemsPerBox", &TProductSnapshot::MinItemsPerBox},
+    {"maxItemsPerBox", &TProductSnapshot::MaxItemsPerBox},
+    {"multiplicity", &TProductSnapshot::Multiplicity},
+};
+
+constexpr TProductKey<double> RealKeys[] = {
+    {"lengthMm", &TProductSnapshot::LengthMm},
+    {"widthMm", &TProductSnapshot::WidthMm},
+    {"heightMm", &TProductSnapshot::HeightMm},
+    {"diameterMm", &TProductSnapshot::DiameterMm},
+    {"weightGram", &TProductSnapshot::WeightGram},
+    {"gapLengthMm", &TProductSnapshot::GapLengthMm},
+    {"gapWidthMm", &TProductSnapshot::GapWidthMm},
+    {"gapHeightMm", &TProductSnapshot::GapHeightMm},
+    {"insertHeightMm", &TProductSnapshot::InsertHeightMm},
+    {"deformationPercent", &TProductSnapshot::DeformationPercent},
+    {"minBoxLengthMm", &TProductSnapshot::MinBoxLengthMm},
+    {"maxBoxLengthMm", &TProductSnapshot::MaxBoxLengthMm},
+    {"minBoxWidthMm", &TProductSnapshot::MinBoxWidthMm},
+    {"maxBoxWidthMm", &TProductSnapshot::MaxBoxWidthMm},
+    {"minBoxHeightMm", &TProductSnapshot::MinBoxHeightMm},
+    {"maxBoxHeightMm", &TProductSnapshot::MaxBoxHeightMm},
+    {"maxHeightGapMm", &TProductSnapshot::MaxHeightGapMm},
+    {"maxBoxWeightKg", &TProductSnapshot::MaxBoxWeightKg},
+    {"minBlankLengthMm", &TProductSnapshot::MinBlankLengthMm},
+    {"maxBlankLengthMm", &TProductSnapshot::MaxBlankLengthMm},
+    {"minBoxVolumeDm3", &TProductSnapshot::MinBoxVolumeDm3},
+    {"maxBoxVolumeDm3", &TProductSnapshot::MaxBoxVolumeDm3},
+    {"releaseFrequencyPercent", &TProductSnapshot::ReleaseFrequencyPercent},
+    {"heightDeltaMm", &TProductSnapshot::HeightDeltaMm},
+};
+
+constexpr TProductKey<bool> BooleanKeys[] = {
+    {"allowBottom", &TProductSnapshot::AllowBottom},
+    {"allowEdge", &TProductSnapshot::AllowEdge},
+    {"allowEnd", &TProductSnapshot::AllowEnd},
+    {"gridPacking", &TProductSnapshot::GridPacking},
+    {"deformationPreservesArea", &TProductSnapshot::DeformationPreservesArea},
+};
+
+TProductSnapshot ReadProduct(const TJsonValue &Object)
+{
+    TProductSnapshot product;
+    for (const auto &key : IntegerKeys)
+        product.*key.Field = JsonIntegerMember(Object, key.Key);
+    for (const auto &key : RealKeys)
+        product.*key.Field = JsonRealMember(Object, key.Key);
+    for (const auto &key : BooleanKeys)
+        product.*key.Field = JsonBooleanMember(Object, key.Key);
+    product.ImportanceWeight = JsonRealMember(Object, "importanceWeight", 1);
+    product.Code = JsonTextMember(Object, "code");
+    product.Name = JsonTextMember(Object, "name");
+    return product;
+}
+
+TBoxResult ReadBox(const TJsonValue &Object)
+{
+    TBoxResult box;
+    box.LengthMm = JsonRealMember(Object, "lengthMm");
+    box.WidthMm = JsonRealMember(Object, "widthMm");
+    box.HeightMm = JsonRealMember(Object, "heightMm");
+    return box;
+}
+
+TBoxResult ParseBoxSize(const QString &Text)
+{
+    const QStringList parts = Text.split(QLatin1Char(','));
+    if (parts.size() != 3)
+        throw ECliInputError(QStringLiteral("--box-size needs L,W,H: ") + Text);
+    TBoxResult box;
+    box.LengthMm = ParseRealArgument(parts[0], QStringLiteral("box length"));
+    box.WidthMm = ParseRealArgument(parts[1], QStringLiteral("box width"));
+    box.HeightMm = ParseRealArgument(parts[2], QStringLiteral("box height"));
+    return box;
+}
+
+TJsonValue LayoutAnswer(const TProductSnapshot &Product, const TBoxResult &Box)
+{
+    int planeCount = 0;
+    int layers = 0;
+    QString orientation;
+    const int items = CalculateLayoutDetails(&Product, &Box, planeCount, layers, orientation);
+    TJsonValue answer = TJsonValue::Object();
+    answer.Add(QStringLiteral("items"), TJsonValue::Integer(items));
+    answer.Add(QStringLiteral("planeCount"), TJsonValue::Integer(planeCount));
+    answer.Add(QStringLiteral("layers"), TJsonValue::Integer(layers));
+    answer.Add(QStringLiteral("orientation"), TJsonValue::String(orientation));
+    return answer;
+}
+
+const TJsonValue &RequiredObject(const TJsonValue &Request, const char *Key)
+{
+    const TJsonValue *value = Request.Find(QLatin1String(Key));
+    if (!value || !value->IsObject())
+        throw ECliInputError(QStringLiteral("\"%1\" must be a JSON object").arg(QLatin1String(Key)));
+    return *value;
+}
+
+TJsonValue AnswerBatchLine(const TJsonValue &Request)
+{
+    return LayoutAnswer(ReadProduct(RequiredObject(Request, "product")), ReadBox(RequiredObject(Request, "box")));
+}
+
+int RunLayout(const QStringList &Args)
+{
+    if (Args == QStringList{QStringLiteral("--batch")})
+        return RunJsonLineBatch(AnswerBatchLine);
+    QString productText;
+    QString boxText;
+    QString boxSize;
+    for (qsizetype i = 0; i < Args.size(); ++i) {
+        const QString &option = Args[i];
+        QString *target = option == QLatin1String("--product")    ? &productText
+                          : option == QLatin1String("--box")      ? &boxText
+                          : option == QLatin1String("--box-size") ? &boxSize
+                                                                  : nullptr;
+        if (!target || i + 1 >= Args.size()) {
+            CliErr() << "Usage: quorvik-cli " << LayoutUsage << '\n';
+            return 2;
+        }
+        *target = Args[++i];
+    }
+    if (productText.isEmpty() || boxText.isEmpty() == boxSize.isEmpty()) {
+        CliErr() << "Usage: quorvik-cli " << LayoutUsage << '\n';
+        return 2;
+    }
+    try {
+        const TProductSnapshot product = ReadProduct(ParseObjectArgument(productText, QStringLiteral("--product")));
+        const TBoxResult box =
+            boxSize.isEmpty() ? ReadBox(ParseObjectArgument(boxText, QStringLiteral("--box"))) : ParseBoxSize(boxSize);
+        WriteJsonLine(LayoutAnswer(product, box));
+    } catch (const EQuorvikError &error) {
+        CliErr() << error.Message() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+const TCliCommandRegistration registration("layout", LayoutUsage, RunLayout);
+
+} // namespace
+} // namespace Quorvik

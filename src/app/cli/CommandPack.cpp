@@ -1,0 +1,250 @@
+// quorvik-cli pack KIND ARGS: one packer of one layer, with the items the diagram would draw.
+
+#include "CliCommand.h"
+#include "CliJsonLines.h"
+
+#include "geometry/MeroltEllipse.h"
+#include "geometry/MeroltMath.h"
+#include "geometry/MeroltProfiles.h"
+#include "geometry/MeroltRectangles.h"
+#include "geometry/ProductLayout.h"
+
+#include <vector>
+
+namespace Quorvik {
+namespace {
+
+const char *const PackUsage =
+    "pack KIND ARGS [--placements] | pack --batch\n"
+    "                           one layer of one packer: {\"count\",\"method\",\"angle\"} (where the packer has\n"
+    "                           them), --placements adds the items the diagram draws. KIND and ARGS (mm):\n"
+    "                           circles X Y D | rectangles X Y L W | lenses X Y L Wmax Wmin |\n"
+    "                           hexagons X Y side insert | buckets X Y D d H insert | ellipses X Y EL EW gL gW |\n"
+    "                           tubes X Y D; --batch reads {\"kind\",\"args\":[...],\"placements\":true} lines";
+
+struct TPackKind
+{
+    const char *Name;
+    int ArgumentCount;
+    TJsonValue (*Run)(const std::vector<double> &A, bool Placements);
+};
+
+void AddNumber(TJsonValue &Object, const char *Key, double Value)
+{
+    Object.Add(QLatin1String(Key), TJsonValue::Number(Value));
+}
+
+TJsonValue Answer(int Count)
+{
+    TJsonValue answer = TJsonValue::Object();
+    answer.Add(QStringLiteral("count"), TJsonValue::Integer(Count));
+    return answer;
+}
+
+TJsonValue Answer(int Count, int Method, double Angle)
+{
+    TJsonValue answer = Answer(Count);
+    answer.Add(QStringLiteral("method"), TJsonValue::Integer(Method));
+    AddNumber(answer, "angle", Angle);
+    return answer;
+}
+
+TJsonValue ProfilePlacementsJson(const TMeroltProfilePlacements &Placements, bool WithInverted)
+{
+    TJsonValue list = TJsonValue::Array();
+    for (const TMeroltProfilePlacement &p : Placements) {
+        TJsonValue item = TJsonValue::Object();
+        AddNumber(item, "centerX", p.CenterX);
+        AddNumber(item, "centerY", p.CenterY);
+        AddNumber(item, "angle", p.Angle);
+        if (WithInverted)
+            item.Add(QStringLiteral("inverted"), TJsonValue::Boolean(p.Inverted));
+        list.Append(std::move(item));
+    }
+    return list;
+}
+
+TJsonValue PackCircles(const std::vector<double> &A, bool Placements)
+{
+    const int count = CountCircles(A[0], A[1], A[2]);
+    TJsonValue answer = Answer(count);
+    if (Placements) {
+        TMeroltCirclePlacements placements;
+        BuildCirclePlacements(count, placements, A[0], A[1], A[2]);
+        TJsonValue list = TJsonValue::Array();
+        for (const TMeroltCirclePlacement &p : placements) {
+            TJsonValue item = TJsonValue::Object();
+            AddNumber(item, "centerX", p.CenterX);
+            AddNumber(item, "centerY", p.CenterY);
+            list.Append(std::move(item));
+        }
+        answer.Add(QStringLiteral("placements"), std::move(list));
+    }
+    return answer;
+}
+
+TJsonValue PackRectanglesKind(const std::vector<double> &A, bool Placements)
+{
+    TMeroltRectangles rectangles;
+    PackRectangles(rectangles, A[0], A[1], A[2], A[3]);
+    TJsonValue answer = Answer(static_cast<int>(rectangles.size()));
+    if (Placements) {
+        TJsonValue list = TJsonValue::Array();
+        for (const TMeroltRectangle &r : rectangles) {
+            TJsonValue item = TJsonValue::Object();
+            AddNumber(item, "x", r.X);
+            AddNumber(item, "y", r.Y);
+            AddNumber(item, "width", r.Width);
+            AddNumber(item, "height", r.Height);
+            list.Append(std::move(item));
+        }
+        answer.Add(QStringLiteral("placements"), std::move(list));
+    }
+    return answer;
+}
+
+TJsonValue PackLensesKind(const std::vector<double> &A, bool Placements)
+{
+    TProfileLayout layout;
+    PackLenses(layout, A[0], A[1], A[2], A[3], A[4]);
+    TJsonValue answer = Answer(layout.Count, layout.Method, layout.Angle);
+    if (Placements) {
+        TMeroltProfilePlacements placements;
+        GenerateProfilePlacements(layout, layout.Count, placements, A[0], A[1], A[2], A[3]);
+        answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, false));
+    }
+    return answer;
+}
+
+TJsonValue PackHexagonsKind(const std::vector<double> &A, bool Placements)
+{
+    TProfileLayout layout;
+    PackHexagons(layout, A[0], A[1], A[2], A[3]);
+    TJsonValue answer = Answer(layout.Count, layout.Method, layout.Angle);
+    if (Placements) {
+        TMeroltProfilePlacements placements;
+        GenerateGridPlacements(layout, layout.Count, placements);
+        answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, false));
+    }
+    return answer;
+}
+
+TJsonValue PackBucketsKind(const std::vector<double> &A, bool Placements)
+{
+    TProfileLayout layout;
+    PackBuckets(layout, A[0], A[1], A[2], A[3], A[4], A[5]);
+    TJsonValue answer = Answer(layout.Count, layout.Method, layout.Angle);
+    if (Placements) {
+        TMeroltProfilePlacements placements;
+        BuildBucketPlacements(layout.Count, placements, A[0], A[1], A[2], A[3], A[4], A[5]);
+        answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, true));
+    }
+    return answer;
+}
+
+TJsonValue PackEllipsesKind(const std::vector<double> &A, bool Placements)
+{
+    int method = 0;
+    double angle = 0;
+    const int count = PackEllipses(A[0], A[1], A[2], A[3], A[4], A[5], method, angle);
+    TJsonValue answer = Answer(count, method, angle);
+    if (Placements) {
+        TMeroltEllipsePlacements placements;
+        BuildEllipsePlacements(method, count, placements, A[0], A[1], A[2], A[3], A[4], A[5], angle);
+        TJsonValue list = TJsonValue::Array();
+        for (const TMeroltEllipsePlacement &p : placements) {
+            TJsonValue item = TJsonValue::Object();
+            AddNumber(item, "centerX", p.CenterX);
+            AddNumber(item, "centerY", p.CenterY);
+            AddNumber(item, "width", p.Width);
+            AddNumber(item, "height", p.Height);
+            AddNumber(item, "angle", p.Angle);
+            list.Append(std::move(item));
+        }
+        answer.Add(QStringLiteral("placements"), std::move(list));
+    }
+    return answer;
+}
+
+TJsonValue PackTubesKind(const std::vector<double> &A, bool Placements)
+{
+    double angle = 0;
+    const int count = PackTubes(A[0], A[1], A[2], angle);
+    TJsonValue answer = Answer(count);
+    AddNumber(answer, "angle", angle);
+    if (Placements) {
+        TMeroltProfilePlacements placements;
+        BuildTubePlacements(count, placements, A[0], A[1], A[2], angle);
+        answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, false));
+    }
+    return answer;
+}
+
+constexpr TPackKind Kinds[] = {
+    {"circles", 3, PackCircles},       {"rectangles", 4, PackRectanglesKind}, {"lenses", 5, PackLensesKind},
+    {"hexagons", 4, PackHexagonsKind}, {"buckets", 6, PackBucketsKind},       {"ellipses", 6, PackEllipsesKind},
+    {"tubes", 3, PackTubesKind},
+};
+
+const TPackKind &FindKind(const QString &Name)
+{
+    for (const TPackKind &kind : Kinds)
+        if (Name == QLatin1String(kind.Name))
+            return kind;
+    throw ECliInputError(QStringLiteral("unknown kind: ") + Name);
+}
+
+void CheckArgumentCount(const TPackKind &Kind, qsizetype Count)
+{
+    if (Count != Kind.ArgumentCount)
+        throw ECliInputError(QStringLiteral("%1 needs %2 numbers, got %3")
+                                 .arg(QLatin1String(Kind.Name))
+                                 .arg(Kind.ArgumentCount)
+                                 .arg(Count));
+}
+
+TJsonValue AnswerBatchLine(const TJsonValue &Request)
+{
+    const TJsonValue *kindValue = Request.Find(QStringLiteral("kind"));
+    if (!kindValue || !kindValue->IsString())
+        throw ECliInputError(QStringLiteral("\"kind\" must be a string"));
+    const TPackKind &kind = FindKind(kindValue->Text());
+    const TJsonValue *args = Request.Find(QStringLiteral("args"));
+    if (!args || !args->IsArray())
+        throw ECliInputError(QStringLiteral("\"args\" must be an array of numbers"));
+    CheckArgumentCount(kind, static_cast<qsizetype>(args->Items().size()));
+    std::vector<double> numbers;
+    for (std::size_t i = 0; i < args->Items().size(); ++i)
+        numbers.push_back(JsonReal(args->Items()[i], QStringLiteral("argument %1").arg(i + 1)));
+    return kind.Run(numbers, JsonBooleanMember(Request, "placements"));
+}
+
+int RunPack(const QStringList &Args)
+{
+    if (Args == QStringList{QStringLiteral("--batch")})
+        return RunJsonLineBatch(AnswerBatchLine);
+    QStringList positional = Args;
+    const bool placements = positional.removeAll(QStringLiteral("--placements")) > 0;
+    if (positional.isEmpty()) {
+        CliErr() << "Usage: quorvik-cli " << PackUsage << '\n';
+        return 2;
+    }
+    try {
+        const TPackKind &kind = FindKind(positional.takeFirst());
+        CheckArgumentCount(kind, positional.size());
+        std::vector<double> numbers;
+        for (qsizetype i = 0; i < positional.size(); ++i)
+            numbers.push_back(ParseRealArgument(positional[i], QStringLiteral("argument %1").arg(i + 1)));
+        WriteJsonLine(kind.Run(numbers, placements));
+    } catch (const EQuorvikError &error) {
+        CliErr() << error.Message() << '\n';
+        CliErr() << "Usage: quorvik-cli " << PackUsage << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+const TCliCommandRegistration registration("pack", PackUsage, RunPack);
+
+} // namespace
+} // namespace Quorvik

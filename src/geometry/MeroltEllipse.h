@@ -1,0 +1,78 @@
+#pragma once
+// Equal ellipses in one layer of an X × Y rectangle (millimetres): staggered rows in two
+// directions and two turns of the ellipse, a two-block pattern of bounding boxes and a lattice
+// of tilted ellipses. The best pattern is reported as a method code and one real parameter,
+// from which the placements of the diagram are rebuilt.
+//
+// Only negative gaps take effect: a gap of −2 mm keeps 2 mm between neighbouring ellipses
+// (none at the walls); a positive gap is ignored.
+//
+// Method codes (Angle in brackets):
+//   0       two-block pattern of bounding boxes (strips in the first band, as a real)
+//   1, 3    rows along X, width along X; 3 alternates rows of n and n − 1 (π/2 − row angle)
+//   2, 4    rows along Y, length along Y; 4 alternates (row angle)
+//   6       lattice of tilted ellipses (tilt + 0.001)
+//   7, 9    rows along X, length along X (ellipse turned); 9 alternates (π/2 − row angle)
+//   8, 10   rows along Y, width along Y (ellipse turned); 10 alternates (row angle)
+
+#include <vector>
+
+namespace Quorvik {
+
+struct TMeroltEllipsePlacement
+{
+    double CenterX = 0; // from the corner of the layer
+    double CenterY = 0;
+    double Width = 0;  // extent along X of the unrotated ellipse
+    double Height = 0; // extent along Y of the unrotated ellipse
+    double Angle = 0;  // rotation in radians
+};
+
+using TMeroltEllipsePlacements = std::vector<TMeroltEllipsePlacement>;
+
+// Number of ellipses of length EL and width EW (gaps gL, gW) in X × Y, with the winning pattern.
+int PackEllipses(double X, double Y, double EL, double EW, double gL, double gW, int &Method, double &Angle);
+
+// The placements of the pattern PackEllipses reported, at most MaxCount of them (none when
+// MaxCount < 1). Pass the same sides and product values as to PackEllipses.
+void BuildEllipsePlacements(int Method, int MaxCount, TMeroltEllipsePlacements &Placements, double X, double Y,
+                            double EL, double EW, double gL, double gW, double Angle);
+
+// Appends one placement unless MaxCount > 0 and the array already holds MaxCount.
+void AddEllipsePlacement(TMeroltEllipsePlacements &Placements, int MaxCount, double CenterX, double CenterY,
+                         double Width, double Height, double Angle);
+
+// Building blocks of PackEllipses, exposed for the tests.
+struct TEllipseRowsResult
+{
+    int Count = 0;
+    double Theta = 0; // direction of the offset between neighbouring rows, from the row direction
+    bool Alternating = false;
+};
+
+// Rows along a side P2, stacked across a side P1; the ellipse is P3 along the rows, P4 across.
+TEllipseRowsResult EvaluateEllipseRows(double P1, double P2, double P3, double P4);
+// Rows that fit across P1 when neighbouring rows are offset in direction X from the rows.
+int EllipseRowsForTilt(double X, double P1, double P3, double P4);
+
+struct TEllipseTwoBlockResult
+{
+    int Count = 0;
+    int Split = 0; // strips in the first band
+};
+
+int EllipseTwoBlockCount(int M, double X, double Y, double EL, double EW, double gL, double gW);
+TEllipseTwoBlockResult EvaluateEllipseTwoBlock(double X, double Y, double EL, double EW, double gL, double gW);
+
+struct TTiltedEllipsesResult
+{
+    int Count = 0;
+    double Tilt = 0;
+};
+
+double TiltedEllipseResidual(double X, double K, double W, double L, double BSide);
+TTiltedEllipsesResult FitTiltedEllipses(double K, double W, double L, double ASide, double BSide);
+int CountTiltedEllipseLattice(double A, double W, double L, double BSide, double ASide);
+TTiltedEllipsesResult EvaluateTiltedEllipses(double ASide, double BSide, double L, double W);
+
+} // namespace Quorvik

@@ -1,0 +1,74 @@
+#pragma once
+// One layer of lenses, regular hexagons or buckets in an X × Y rectangle (millimetres). Each
+// packer tries several patterns and keeps the one with the most items; the layout record holds
+// the count and what is needed to generate the placements on demand.
+// Angle convention: at angle 0 a profile has its length axis along Y (for the hexagon, the
+// corner-to-corner axis); at π/2 the length lies along X.
+
+#include "geometry/MeroltRectangles.h"
+
+namespace Quorvik {
+
+// Lenses of length L, width Wmax in the middle and Wmin at the flat ends (0 ≤ Wmin < Wmax).
+// Method 1/2 grid (alternating), 3/4 the same with the sides exchanged, 5/6 two-block layout of
+// the bounding rectangle, 7/8 tilted lines across X/Y. Generate with GenerateProfilePlacements
+// (…, L, Wmax).
+void PackLenses(TProfileLayout &Layout, double X, double Y, double L, double Wmax, double Wmin);
+
+// Regular hexagons of side Side, less Insert (a negative insert counts as 0). Method 1…8 nested
+// patterns, 11/12 plain grid of bounding boxes. Generate with GenerateGridPlacements.
+void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, double Insert);
+
+// Buckets: top diameter D, bottom diameter d, height H. Method 0 checkerboard of upright and
+// inverted buckets, Method 1 circles of the top diameter. Generate with BuildBucketPlacements.
+void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d, double H, double Insert);
+
+// The placements of the bucket layout, at most MaxCount; Placements is replaced.
+void BuildBucketPlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double d,
+                           double H, double Insert);
+
+// The placements of a grid-form layout, at most MaxCount; Placements is replaced.
+void GenerateGridPlacements(const TProfileLayout &Layout, int MaxCount, TMeroltProfilePlacements &Placements);
+
+// A point of the outline of a lens turned by Rotation, relative to its centre, in millimetres.
+// Parameter runs once around the outline from 0 to 2π. (0, 0) when Wmax ≤ Wmin.
+struct TLensOutlinePoint
+{
+    double X = 0;
+    double Y = 0;
+};
+
+TLensOutlinePoint LensOutlinePoint(double L, double Wmax, double Wmin, double Rotation, double Parameter);
+
+// --- Building blocks of the lens packer, public for the tests -----------------------------------
+
+// A lens and the values derived from it: side arc radius R, corner angle θc = atan2(L, Wmin),
+// corner diagonal G.
+struct TLensShape
+{
+    double L = 0;
+    double Wmax = 0;
+    double Wmin = 0;
+    double R = 0;
+    double CornerAngle = 0;
+    double CornerDiagonal = 0;
+};
+
+TLensShape MakeLensShape(double L, double Wmax, double Wmin);
+
+// Distance from the centre to the side arc along polar angle x (from the across axis).
+double LensArcRadius(const TLensShape &Lens, double x);
+// Polar radius of the outline at angle x in [0, π].
+double LensRadius(const TLensShape &Lens, double x);
+// Half the extent across of the lens turned by x.
+double LensHalfExtent(const TLensShape &Lens, double x);
+
+// Rows of lenses end to end along SB, rows stacked along SA (Method 1 or 2, +2 when Swapped).
+void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens);
+// Lines of touching lenses tilted to fill SA exactly, repeated along SB (Method 7, 8 when Swapped).
+// Line counts that cannot exceed CountToBeat are not worked out: the result is the full one
+// whenever that one holds more than CountToBeat lenses (and no better than CountToBeat otherwise).
+void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens,
+                             int CountToBeat = 0);
+
+} // namespace Quorvik

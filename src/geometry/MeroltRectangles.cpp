@@ -1,0 +1,270 @@
+#include "geometry/MeroltRectangles.h"
+
+#include "geometry/MeroltProfiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Quorvik {
+
+namespace {
+
+// Strips that exactly fill the rest of a side must not be lost to rounding.
+constexpr double CStripTolerance = 1e-6;
+
+int FloorDiv(double Length, double Pitch)
+{
+    return static_cast<int>(std::floor(Length / Pitch));
+}
+
+// Walks the items of a two-block layout in emission order and hands each one to Emit as a
+// placement (centre along X and Y, angle), at most Limit of them.
+template <typename TEmit>
+void ForEachTwoBlockPlacement(const TProfileLayout &Layout, int Limit, double X, double Y, double L, double W,
+                              TEmit Emit)
+{
+    const double G2 = Layout.Swap ? Y : X; // the side along which the band items line up
+    const double G1 = Layout.Swap ? X : Y; // the side cut into bands
+    int Emitted = 0;
+    // P lies along G2, Q along G1.
+    const auto Put = [&](double P, double Q, double Angle) {
+        if (Layout.Swap)
+            Emit(TMeroltProfilePlacement{Q, P, std::numbers::pi / 2 - Angle, false});
+        else
+            Emit(TMeroltProfilePlacement{P, Q, Angle, false});
+        return ++Emitted < Limit;
+    };
+    if (Limit <= 0)
+        return;
+
+    // Band A: Split strips, W thick, of items with their length along G2.
+    const int BandItems = FloorDiv(G2, L);
+    for (int a = 0; a < Layout.Split; ++a)
+        for (int b = 0; b < BandItems; ++b)
+            if (!Put((b + 0.5) * L, (a + 0.5) * W, std::numbers::pi / 2))
+                return;
+
+    // Region B: the rest of G1 in strips L thick, items turned.
+    const int RestRows = FloorDiv(G1 - Layout.Split * W + CStripTolerance, L);
+    const int RestItems = FloorDiv(G2, W);
+    for (int a = 0; a < RestRows; ++a)
+        for (int b = 0; b < RestItems; ++b)
+            if (!Put((b + 0.5) * W, Layout.Split * W + (a + 0.5) * L, 0))
+                return;
+
+    // Corner C: beside band A, what the band leaves of G2 holds items turned back.
+    const double U = BandItems * L;
+    const int CornerColumns = FloorDiv(G2 - U + CStripTolerance, W);
+    const int CornerRows = FloorDiv(Layout.Split * W, L);
+    for (int a = 0; a < CornerColumns; ++a)
+        for (int b = 0; b < CornerRows; ++b)
+            if (!Put(U + (a + 0.5) * W, (b + 0.5) * L, 0))
+                return;
+}
+
+// Appends the rectangles of a two-block layout of X × Y, moved by (OffsetX, OffsetY).
+void AppendTwoBlockRectangles(TMeroltRectangles &Result, const TProfileLayout &Layout, double X, double Y, double L,
+                              double W, double OffsetX, double OffsetY)
+{
+    ForEachTwoBlockPlacement(Layout, Layout.Count, X, Y, L, W, [&](const TMeroltProfilePlacement &Placement) {
+        const bool Upright = std::abs(Placement.Angle) <= 0.1; // width W along X
+        const double Width = Upright ? W : L;
+        const double Height = Upright ? L : W;
+        Result.push_back({Placement.CenterX - Width / 2 + OffsetX, Placement.CenterY - Height / 2 + OffsetY, Width,
+                          Height});
+    });
+}
+
+// One pinwheel: block 1 of c1 × r1 items s × g in the corner at the origin, the opposite block 4
+// alike, blocks 2 and 3 of c2 × r2 turned items, and the hole in the middle.
+struct TPinwheel
+{
+    double s = 0;
+    double g = 0;
+    int c1 = 0;
+    int r1 = 0;
+    int c2 = 0;
+    int r2 = 0;
+    double OffX = 0;
+    double OffY = 0;
+};
+
+// Packs X × Y and returns the count. The rectangles are appended to Result (moved by the offset)
+// only when Result is given; the choice between the layouts needs the counts alone, so only the
+// winner is ever built.
+int PackRectanglesInto(TMeroltRectangles *Result, double X, double Y, double L, double W, double OffsetX,
+                       double OffsetY)
+{
+    if (X <= 0 || Y <= 0 || L <= 0 || W <= 0)
+        return 0;
+
+    TProfileLayout Base;
+    BestTwoBlockLayout(Base, X, Y, L, W);
+    int BestCount = Base.Count;
+    TPinwheel Best;
+    bool PinwheelWins = false;
+
+    // A pinwheel needs both sides at least L + W.
+    if (L + W <= X && L + W <= Y) {
+        // Block 1 with the length along X first, then turned.
+        for (const auto &[s, g] : {std::pair{L, W}, std::pair{W, L}}) {
+            TPinwheel Wheel;
+            Wheel.s = s;
+            Wheel.g = g;
+            FindPinwheelBlocks(X, Y, s, g, Wheel.c1, Wheel.r1, Wheel.c2, Wheel.r2);
+            if (Wheel.c1 == 0 || Wheel.r1 == 0 || Wheel.c2 == 0 || Wheel.r2 == 0)
+                continue;
+            Wheel.OffX = Wheel.r1 * g > Wheel.r2 * s ? Wheel.c1 * s : Wheel.c2 * g;
+            Wheel.OffY = Wheel.c2 * g > Wheel.c1 * s ? Wheel.r2 * s : Wheel.r1 * g;
+            const int Hole = PackRectanglesInto(nullptr, X - 2 * Wheel.OffX, Y - 2 * Wheel.OffY, L, W, 0, 0);
+            const int Count = 2 * Wheel.c1 * Wheel.r1 + 2 * Wheel.c2 * Wheel.r2 + Hole;
+            if (Count > BestCount) {
+                BestCount = Count;
+                Best = Wheel;
+                PinwheelWins = true;
+            }
+        }
+    }
+
+    if (Result == nullptr)
+        return BestCount;
+    if (!PinwheelWins) {
+        AppendTwoBlockRectangles(*Result, Base, X, Y, L, W, OffsetX, OffsetY);
+        return BestCount;
+    }
+    const double s = Best.s;
+    const double g = Best.g;
+    FillRectangleBlock(*Result, Best.c1, Best.r1, OffsetX, OffsetY, s, g);
+    FillRectangleBlock(*Result, Best.c2, Best.r2, OffsetX + X - Best.c2 * g, OffsetY, g, s);
+    FillRectangleBlock(*Result, Best.c2, Best.r2, OffsetX, OffsetY + Y - Best.r2 * s, g, s);
+    FillRectangleBlock(*Result, Best.c1, Best.r1, OffsetX + X - Best.c1 * s, OffsetY + Y - Best.r1 * g, s, g);
+    PackRectanglesInto(Result, X - 2 * Best.OffX, Y - 2 * Best.OffY, L, W, OffsetX + Best.OffX,
+                       OffsetY + Best.OffY);
+    return BestCount;
+}
+
+} // namespace
+
+void EvaluateTwoBlockLayout(bool Swapped, TProfileLayout &Layout, double a, double b, double S1, double S2)
+{
+    Layout = TProfileLayout{};
+    if (a <= 0 || b <= 0)
+        return;
+    const int n = FloorDiv(S1, a);
+    if (n < 0)
+        return;
+    const int BandPerStrip = FloorDiv(S2, b);
+    const int RestPerStrip = FloorDiv(S2, a);
+    const int CornerRows = FloorDiv(S2 - BandPerStrip * b + CStripTolerance, a);
+    for (int m = 0; m <= n; ++m) {
+        const int BandA = m * BandPerStrip;
+        const int RegionB = FloorDiv(S1 - m * a + CStripTolerance, b) * RestPerStrip;
+        const int CornerC = CornerRows * FloorDiv(m * a, b);
+        const int Total = BandA + RegionB + CornerC;
+        if (Total > Layout.Count) {
+            Layout.Count = Total;
+            Layout.Split = m;
+            Layout.Method = Swapped ? 6 : 5;
+            Layout.Swap = Swapped;
+        }
+    }
+}
+
+void BestTwoBlockLayout(TProfileLayout &Layout, double X, double Y, double L, double W)
+{
+    Layout = TProfileLayout{};
+    if (X <= 0 || Y <= 0 || L <= 0 || W <= 0)
+        return;
+    TProfileLayout BandsAlongX;
+    EvaluateTwoBlockLayout(false, BandsAlongX, W, L, Y, X);
+    TProfileLayout BandsAlongY;
+    EvaluateTwoBlockLayout(true, BandsAlongY, W, L, X, Y);
+    Layout = BandsAlongX.Count < BandsAlongY.Count ? BandsAlongY : BandsAlongX;
+}
+
+void GenerateProfilePlacements(const TProfileLayout &Layout, int MaxCount, TMeroltProfilePlacements &Placements,
+                               double X, double Y, double L, double W)
+{
+    if (Layout.Method != 5 && Layout.Method != 6) {
+        GenerateGridPlacements(Layout, MaxCount, Placements);
+        return;
+    }
+    Placements.clear();
+    const int Limit = std::min(std::max(MaxCount, 0), Layout.Count);
+    Placements.reserve(Limit);
+    ForEachTwoBlockPlacement(Layout, Limit, X, Y, L, W,
+                             [&](const TMeroltProfilePlacement &Placement) { Placements.push_back(Placement); });
+}
+
+void BuildTwoBlockRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W)
+{
+    Result.clear();
+    TProfileLayout Layout;
+    BestTwoBlockLayout(Layout, X, Y, L, W);
+    AppendTwoBlockRectangles(Result, Layout, X, Y, L, W, 0, 0);
+}
+
+void FindPinwheelBlocks(double X, double Y, double q, double p, int &c1, int &r1, int &c2, int &r2)
+{
+    c1 = r1 = c2 = r2 = 0;
+    if (q <= 0 || p <= 0)
+        return;
+    double Best = X * Y;
+    const int MaxC1 = FloorDiv(X, q);
+    const int MaxR1 = FloorDiv(Y, p);
+    for (int C1 = 1; C1 <= MaxC1; ++C1) {
+        for (int R1 = 1; R1 <= MaxR1; ++R1) {
+            int C2 = FloorDiv(X - C1 * q, p);
+            int R2 = FloorDiv(Y - R1 * p, q);
+            while (C2 > 0 && R2 > 0) {
+                // The unusable strips between the blocks.
+                const double Waste = (Y - R1 * p - R2 * q) * std::min(C2 * p, C1 * q) +
+                                     (X - C1 * q - C2 * p) * std::min(R1 * p, R2 * q);
+                const bool Blocks23Apart = R2 * q <= Y / 2 || C2 * p <= X / 2;
+                const bool Blocks14Apart = R1 * p <= Y / 2 || C1 * q <= X / 2;
+                if (Waste < Best && Blocks23Apart && Blocks14Apart) {
+                    c1 = C1;
+                    r1 = R1;
+                    c2 = C2;
+                    r2 = R2;
+                    Best = Waste;
+                }
+                if (Blocks23Apart)
+                    break;
+                // Blocks 2 and 3 would collide: shrink the one whose reduction wastes less.
+                const int tr = FloorDiv(Y / 2, q);
+                const int tc = FloorDiv(X / 2, p);
+                const double WasteRowsReduced = (Y - R1 * p - tr * q) * std::min(C2 * p, C1 * q) +
+                                                (X - C1 * q - C2 * p) * std::min(tr * q, R1 * p);
+                const double WasteColumnsReduced = (X - C1 * q - tc * p) * std::min(R1 * p, R2 * q) +
+                                                   (Y - R1 * p - R2 * q) * std::min(tc * p, C1 * q);
+                if (WasteRowsReduced < WasteColumnsReduced)
+                    R2 = tr;
+                else
+                    C2 = tc;
+            }
+        }
+    }
+}
+
+void FillRectangleBlock(TMeroltRectangles &Result, int Columns, int Rows, double X0, double Y0, double CellWidth,
+                        double CellHeight)
+{
+    for (int i = 0; i < Rows; ++i)
+        for (int j = 0; j < Columns; ++j)
+            Result.push_back({X0 + j * CellWidth, Y0 + i * CellHeight, CellWidth, CellHeight});
+}
+
+void PackRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W)
+{
+    Result.clear();
+    PackRectanglesInto(&Result, X, Y, L, W, 0, 0);
+}
+
+int CountRectangles(double X, double Y, double L, double W)
+{
+    return PackRectanglesInto(nullptr, X, Y, L, W, 0, 0);
+}
+
+} // namespace Quorvik

@@ -1,0 +1,274 @@
+#include "geometry/ProductLayout.h"
+
+#include "geometry/MeroltEllipse.h"
+#include "geometry/MeroltMath.h"
+#include "geometry/MeroltProfiles.h"
+#include "geometry/MeroltRectangles.h"
+#include "geometry/WholeCount.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Quorvik {
+
+namespace {
+
+constexpr int TypeCan = 1;
+constexpr int TypeBottle = 2;
+constexpr int TypeEllipse = 3;
+constexpr int TypeTube = 4;
+constexpr int TypeLens = 6;
+constexpr int TypeHexagon = 7;
+constexpr int TypeSausage = 8;
+constexpr int TypeBulk = 9;
+constexpr int TypeBucket = 10;
+
+// Tubes lean at this angle; their flattened end is π/2·D wide.
+constexpr double TubeLeanAngle = 0.881;
+constexpr double TubeCrossAngle = 0.6897963267948966; // π/2 − 0.881
+
+// The effective sizes of one item: the product's dimensions with its gaps.
+struct TItemSizes
+{
+    double D = 0;
+    double L = 0;
+    double W = 0;
+    double H = 0;
+};
+
+TItemSizes EffectiveSizes(const TLayoutProduct &Product)
+{
+    TItemSizes sizes;
+    sizes.D = (Product.DiameterMm > 0 ? Product.DiameterMm : Product.LengthMm) + std::max(Product.GapLengthMm, 0.0);
+    const double length = Product.LengthMm > 0 ? Product.LengthMm : Product.DiameterMm;
+    sizes.L = length + Product.GapLengthMm;
+    double width = Product.WidthMm > 0 ? Product.WidthMm : Product.DiameterMm;
+    const int type = Product.ProductType;
+    if (width <= 0 && (type == TypeCan || type == TypeTube || type == TypeHexagon || type == TypeSausage))
+        width = length;
+    sizes.W = width + Product.GapWidthMm;
+    sizes.H = Product.HeightMm + Product.GapHeightMm;
+    if (IsRoundProduct(Product)) {
+        sizes.L = sizes.D;
+        sizes.W = sizes.D;
+    }
+    if (type == TypeBucket)
+        sizes.W = sizes.L;
+    return sizes;
+}
+
+// The best orientation found so far in one evaluation of a product in a box.
+struct TLayoutBest
+{
+    int Total = 0;
+    int PerLayer = 0;
+    ELayoutOrientation Orientation = ELayoutOrientation::loBottom;
+};
+
+int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, double BoxY, const TItemSizes &Sizes)
+{
+    const int type = Product.ProductType;
+    if (type == TypeBottle && !Product.GridPacking)
+        return CountRectangles(BoxX, BoxY, Sizes.L, Sizes.W);
+    if (type == TypeTube)
+        return PackTubes(BoxX, BoxY, Sizes.D);
+    TProfileLayout layout;
+    if (type == TypeLens) {
+        PackLenses(layout, BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.InsertHeightMm);
+        return layout.Count;
+    }
+    if (type == TypeHexagon) {
+        PackHexagons(layout, BoxX, BoxY, Product.LengthMm, Product.InsertHeightMm);
+        return layout.Count;
+    }
+    if (type == TypeBucket) {
+        PackBuckets(layout, BoxX, BoxY, Sizes.D, Product.WidthMm, Product.HeightMm, Product.InsertHeightMm);
+        return layout.Count;
+    }
+    if (IsRoundProduct(Product))
+        return CountCircles(BoxX, BoxY, Sizes.D);
+    if (Ellipse) {
+        int method = 0;
+        double angle = 0;
+        return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm,
+                            method, angle);
+    }
+    // A plain grid of the item's bounding rectangle, in the better of its two turns.
+    const int straight = FloorToInt(BoxX / Sizes.L) * FloorToInt(BoxY / Sizes.W);
+    const int turned = FloorToInt(BoxX / Sizes.W) * FloorToInt(BoxY / Sizes.L);
+    return std::max(straight, turned);
+}
+
+void EvaluateOrientation(const TLayoutProduct &Product, ELayoutOrientation Orientation, bool Ellipse, double BoxX,
+                         double BoxY, double Vertical, const TItemSizes &Sizes, TLayoutBest &Best)
+{
+    const int perLayer = ItemsPerLayer(Product, Ellipse, BoxX, BoxY, Sizes);
+    int layers = 0;
+    if (Product.ProductType == TypeTube)
+        layers = Vertical + 1e-6 >= Sizes.H ? 1 : 0; // tubes are never stacked
+    else
+        layers = FloorToInt((Vertical + 1e-6) / Sizes.H);
+    if (IsLimitSet(Product.MaxHeightGapMm) && Vertical - layers * Sizes.H > Product.MaxHeightGapMm)
+        layers = 0;
+    const long long total = static_cast<long long>(perLayer) * layers;
+    // A layout above the maximum is rejected, not filled up to it: the box would rattle.
+    if (IsLimitSet(Product.MaxItemsPerBox) && total > Product.MaxItemsPerBox)
+        return;
+    if (total > Best.Total) {
+        Best.Total = static_cast<int>(std::min<long long>(total, 2000000000));
+        Best.PerLayer = perLayer;
+        Best.Orientation = Orientation;
+    }
+}
+
+} // namespace
+
+const char *OrientationText(ELayoutOrientation Orientation)
+{
+    switch (Orientation) {
+    case ELayoutOrientation::loBottom:
+        return "на дно";
+    case ELayoutOrientation::loEdge:
+        return "на ребро";
+    case ELayoutOrientation::loEnd:
+        return "на торец";
+    case ELayoutOrientation::loNone:
+        break;
+    }
+    return "";
+}
+
+bool IsLimitSet(double Value)
+{
+    return Value > 0 && Value < 99999;
+}
+
+bool IsRoundProduct(const TLayoutProduct &Product)
+{
+    const int type = Product.ProductType;
+    return (type == TypeCan || type == TypeSausage || type == TypeBucket) &&
+           (Product.DiameterMm > 0 || Product.LengthMm > 0);
+}
+
+int PackTubes(double X, double Y, double D, double &Angle)
+{
+    Angle = 0;
+    if (X <= 0 || Y <= 0 || D <= 0)
+        return 0;
+    const double p = std::numbers::pi / 2 * D;
+    int alongY = 0;
+    if (!(X < D) && !(Y + 1e-6 < p * std::sin(TubeLeanAngle)))
+        alongY = (FloorToInt((Y - p * std::sin(TubeLeanAngle)) / D) + 1) * FloorToInt(X / D);
+    int alongX = 0;
+    if (!(Y < D) && !(X + 1e-6 < p * std::cos(TubeCrossAngle)))
+        alongX = (FloorToInt((X - p * std::cos(TubeCrossAngle)) / D) + 1) * FloorToInt(Y / D);
+    alongY = std::max(alongY, 0);
+    alongX = std::max(alongX, 0);
+    if (alongX < alongY) {
+        Angle = TubeLeanAngle;
+        return alongY;
+    }
+    Angle = TubeCrossAngle;
+    return alongX;
+}
+
+int PackTubes(double X, double Y, double D)
+{
+    double angle = 0;
+    return PackTubes(X, Y, D, angle);
+}
+
+void BuildTubePlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double Angle)
+{
+    Placements.clear();
+    if (MaxCount <= 0 || !(D > 0))
+        return;
+    const double p = std::numbers::pi / 2 * D;
+    int columns = 0;
+    int rows = 0;
+    double shiftX = 0;
+    double shiftY = 0;
+    if (Angle < TubeLeanAngle) {
+        columns = FloorToInt((X - std::cos(Angle) * p) / D) + 1;
+        rows = FloorToInt(Y / D);
+        shiftX = (std::cos(Angle) * p - D) / 2;
+    } else {
+        columns = FloorToInt(X / D);
+        rows = FloorToInt((Y - std::sin(Angle) * p) / D) + 1;
+        shiftY = (std::sin(Angle) * p - D) / 2;
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            if (static_cast<int>(Placements.size()) >= MaxCount)
+                return;
+            Placements.push_back({(c + 0.5) * D + shiftX, (r + 0.5) * D + shiftY, Angle, false});
+        }
+}
+
+int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
+                           int &PlaneCount, int &Layers, ELayoutOrientation &Orientation)
+{
+    PlaneCount = 0;
+    Layers = 0;
+    Orientation = ELayoutOrientation::loNone;
+    if (!Product)
+        return 0;
+    const TLayoutProduct &product = *Product;
+    const int type = product.ProductType;
+
+    // Bulk goods fill the box as one "item"; only the mass of the filled box can forbid it.
+    if (type == TypeBulk) {
+        if (IsLimitSet(product.MaxBoxWeightKg) && product.WeightGram > 0) {
+            const double mass = BoxLengthMm * BoxWidthMm * BoxHeightMm / 1e9 * product.WeightGram;
+            if (mass > product.MaxBoxWeightKg)
+                return 0;
+        }
+        PlaneCount = 1;
+        Layers = 1;
+        Orientation = ELayoutOrientation::loBottom;
+        return 1;
+    }
+
+    const TItemSizes sizes = EffectiveSizes(product);
+    if (sizes.L <= 0 || sizes.W <= 0 || sizes.H <= 0)
+        return 0;
+
+    TLayoutBest best;
+    const bool any = type == TypeSausage ? (product.AllowEdge || product.AllowEnd)
+                                         : (product.AllowBottom || product.AllowEdge || product.AllowEnd);
+    const bool ellipse = type == TypeEllipse;
+    if (type == TypeTube) {
+        EvaluateOrientation(product, ELayoutOrientation::loBottom, ellipse, BoxLengthMm, BoxWidthMm, BoxHeightMm, sizes,
+                            best);
+    } else {
+        // A sausage never stands on its end cap; without flags it tries both lying orientations.
+        if (type != TypeSausage && (product.AllowBottom || !any))
+            EvaluateOrientation(product, ELayoutOrientation::loBottom, ellipse, BoxLengthMm, BoxWidthMm, BoxHeightMm,
+                                sizes, best);
+        if (product.AllowEdge || (!any && type == TypeSausage))
+            EvaluateOrientation(product, ELayoutOrientation::loEdge, ellipse, BoxWidthMm, BoxHeightMm, BoxLengthMm,
+                                sizes, best);
+        if (product.AllowEnd || (!any && type == TypeSausage))
+            EvaluateOrientation(product, ELayoutOrientation::loEnd, ellipse, BoxLengthMm, BoxHeightMm, BoxWidthMm,
+                                sizes, best);
+    }
+
+    const int multiplicity = std::max(product.Multiplicity, 1);
+    int total = best.Total / multiplicity * multiplicity;
+    if (IsLimitSet(product.MaxBoxWeightKg) && product.WeightGram > 0 &&
+        total * product.WeightGram / 1000 > product.MaxBoxWeightKg) {
+        total = FloorToInt(product.MaxBoxWeightKg * 1000 / product.WeightGram);
+        total = total / multiplicity * multiplicity;
+    }
+    if (product.MinItemsPerBox > 0 && product.MinItemsPerBox > total)
+        total = 0;
+    if (total > 0 && best.PerLayer > 0) {
+        PlaneCount = std::min(best.PerLayer, total);
+        Layers = (total + best.PerLayer - 1) / best.PerLayer;
+    }
+    Orientation = best.Orientation;
+    return total;
+}
+
+} // namespace Quorvik

@@ -1,0 +1,62 @@
+#pragma once
+// How many items of one product go into one box: the packer of the product's shape is run
+// for every allowed orientation, layers are stacked, and the product's limits are applied.
+// Plain C++: the product comes in as TLayoutProduct, the few fields of the product record
+// that the layout and the item volume read (same names as in the product record).
+
+#include "geometry/MeroltRectangles.h"
+
+namespace Quorvik {
+
+struct TLayoutProduct
+{
+    int ProductType = 0;
+    double LengthMm = 0;
+    double WidthMm = 0;
+    double HeightMm = 0;
+    double DiameterMm = 0;
+    double WeightGram = 0; // mass of one item; bulk density in kg/m³ for bulk goods
+    double GapLengthMm = 0;
+    double GapWidthMm = 0;
+    double GapHeightMm = 0;
+    double InsertHeightMm = 0; // minimum width for lenses
+    bool AllowBottom = false;
+    bool AllowEdge = false;
+    bool AllowEnd = false;
+    bool GridPacking = false;
+    int MinItemsPerBox = 0;
+    int MaxItemsPerBox = 0;
+    double MaxHeightGapMm = 0;
+    double MaxBoxWeightKg = 0;
+    int Multiplicity = 0;
+};
+
+// Which box side stands along the item's height. loNone only when nothing could be evaluated
+// (no product, degenerate item, bulk goods over the weight limit).
+enum class ELayoutOrientation { loNone, loBottom, loEdge, loEnd };
+
+// "на дно", "на ребро", "на торец" (UTF-8); "" for loNone.
+const char *OrientationText(ELayoutOrientation Orientation);
+
+// An optional limit is in force only when 0 < Value < 99999.
+bool IsLimitSet(double Value);
+
+// Cans, sausages and buckets with a diameter (or length) are packed as circles.
+bool IsRoundProduct(const TLayoutProduct &Product);
+
+// Tubes lean like shingles at a fixed angle; the count of one layer, the lean angle in Angle.
+int PackTubes(double X, double Y, double D, double &Angle);
+int PackTubes(double X, double Y, double D);
+
+// Where the tubes of PackTubes (X, Y, D) stand: a grid of pitch D, shifted so that the flattened
+// ends leaning at Angle stay inside; row by row, at most MaxCount. Placements is replaced.
+void BuildTubePlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D,
+                         double Angle);
+
+// Items of Product in the box of the given inner sides. PlaneCount is the number in a full
+// layer (or the total when smaller), Layers the layers needed for the total. A missing product
+// gives 0 with loNone. Allocation-free apart from the rectangle and ellipse packers' own work.
+int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
+                           int &PlaneCount, int &Layers, ELayoutOrientation &Orientation);
+
+} // namespace Quorvik

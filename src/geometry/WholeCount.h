@@ -1,0 +1,21 @@
+#pragma once
+// Whole numbers of items from real quotients.
+
+#include <cmath>
+
+namespace Quorvik {
+
+// ⌊Value⌋ as an integer, held inside ±2·10⁹ so that absurd sizes cannot overflow; 0 for NaN.
+inline int FloorToInt(double Value)
+{
+    const double f = std::floor(Value);
+    if (f != f)
+        return 0;
+    if (f < -2e9)
+        return -2000000000;
+    if (f > 2e9)
+        return 2000000000;
+    return static_cast<int>(f);
+}
+
+} // namespace Quorvik

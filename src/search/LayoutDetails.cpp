@@ -1,0 +1,69 @@
+#include "search/LayoutDetails.h"
+
+#include "geometry/Volume.h"
+
+namespace Quorvik {
+
+TLayoutProduct ToLayoutProduct(const TProductSnapshot &Product)
+{
+    TLayoutProduct layout;
+    layout.ProductType = Product.ProductType;
+    layout.LengthMm = Product.LengthMm;
+    layout.WidthMm = Product.WidthMm;
+    layout.HeightMm = Product.HeightMm;
+    layout.DiameterMm = Product.DiameterMm;
+    layout.WeightGram = Product.WeightGram;
+    layout.GapLengthMm = Product.GapLengthMm;
+    layout.GapWidthMm = Product.GapWidthMm;
+    layout.GapHeightMm = Product.GapHeightMm;
+    layout.InsertHeightMm = Product.InsertHeightMm;
+    layout.AllowBottom = Product.AllowBottom;
+    layout.AllowEdge = Product.AllowEdge;
+    layout.AllowEnd = Product.AllowEnd;
+    layout.GridPacking = Product.GridPacking;
+    layout.MinItemsPerBox = Product.MinItemsPerBox;
+    layout.MaxItemsPerBox = Product.MaxItemsPerBox;
+    layout.MaxHeightGapMm = Product.MaxHeightGapMm;
+    layout.MaxBoxWeightKg = Product.MaxBoxWeightKg;
+    layout.Multiplicity = Product.Multiplicity;
+    return layout;
+}
+
+QString OrientationString(ELayoutOrientation Orientation)
+{
+    return QString::fromUtf8(OrientationText(Orientation));
+}
+
+int CalculateLayoutDetails(const TProductSnapshot *Product, const TBoxResult *ResultBox, int &PlaneCount, int &Layers,
+                           QString &Orientation)
+{
+    PlaneCount = 0;
+    Layers = 0;
+    Orientation.clear();
+    if (!Product || !ResultBox)
+        return 0;
+    const TLayoutProduct product = ToLayoutProduct(*Product);
+    ELayoutOrientation orientation = ELayoutOrientation::loNone;
+    const int items = CalculateLayoutDetails(&product, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm,
+                                             PlaneCount, Layers, orientation);
+    Orientation = OrientationString(orientation);
+    return items;
+}
+
+double ProductVolume(const TProductSnapshot *Product)
+{
+    if (!Product)
+        return 0;
+    const TLayoutProduct product = ToLayoutProduct(*Product);
+    return ProductVolume(&product);
+}
+
+double EffectiveFillPercent(const TProductSnapshot *Product, int ItemCount, const TBoxResult *ResultBox)
+{
+    if (!Product || !ResultBox)
+        return 0;
+    const TLayoutProduct product = ToLayoutProduct(*Product);
+    return EffectiveFillPercent(&product, ItemCount, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
+}
+
+} // namespace Quorvik

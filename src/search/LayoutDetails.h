@@ -1,0 +1,30 @@
+#pragma once
+// The product layout in a box for the layers that hold product records and box results:
+// converts the record to the geometry's plain product and gives the orientation as text.
+
+#include "geometry/ProductLayout.h"
+#include "model/Models.h"
+
+#include <QString>
+
+namespace Quorvik {
+
+// The fields of the product record that the layout and the item volume read.
+TLayoutProduct ToLayoutProduct(const TProductSnapshot &Product);
+
+// The orientation text ("на дно", "на ребро", "на торец"; empty for none).
+QString OrientationString(ELayoutOrientation Orientation);
+
+// Items of Product in the inner box of ResultBox (LengthMm × WidthMm × HeightMm), with the
+// items of a full layer, the layers and the orientation text. A missing product or box gives 0,
+// zero outputs and an empty text.
+int CalculateLayoutDetails(const TProductSnapshot *Product, const TBoxResult *ResultBox, int &PlaneCount, int &Layers,
+                           QString &Orientation);
+
+// Volume of one item in mm³.
+double ProductVolume(const TProductSnapshot *Product);
+
+// Percentage of the box volume taken by ItemCount items (100 for bulk goods).
+double EffectiveFillPercent(const TProductSnapshot *Product, int ItemCount, const TBoxResult *ResultBox);
+
+} // namespace Quorvik

@@ -1,0 +1,188 @@
+#include "StandardSearch.h"
+
+#include "BoxEconomics.h"
+#include "LayoutSnapshot.h"
+#include "StandardGrouping.h"
+#include "model/MessageFormat.h"
+
+#include <QFileInfo>
+#include <utility>
+
+namespace Quorvik {
+
+namespace {
+
+// The box of a size with its length not below its width.
+struct TOrderedBox
+{
+    double L = 0;
+    double W = 0;
+    double H = 0;
+};
+
+TOrderedBox OrderedBox(const TStandardBoxCandidate &Candidate)
+{
+    TOrderedBox box{Candidate.LengthMm, Candidate.WidthMm, Candidate.HeightMm};
+    if (box.L < box.W)
+        std::swap(box.L, box.W);
+    return box;
+}
+
+void CheckPreconditions(const TQuorvikSession &Session, const QString &CatalogPath)
+{
+    if (Session.Products().empty())
+        throw EStandardSearchError(QStringLiteral("Нет выбранных изделий."));
+    if (Session.Standards().empty())
+        throw EStandardSearchError(QStringLiteral("Нет выбранных ГОСТов."));
+    if (!Session.BoxType())
+        throw EStandardSearchError(QStringLiteral("Не выбран тип ящика."));
+    if (CatalogPath.isEmpty() || !QFileInfo(CatalogPath).isFile())
+        throw EStandardSearchError(QStringLiteral("Не найден единый каталог типоразмеров ГОСТ."));
+}
+
+bool IsCancelled(const TStandardSearchOptions &Options)
+{
+    return Options.IsCancelled && Options.IsCancelled();
+}
+
+// Every product in every size, candidate by candidate, until the end or the stop.
+TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
+                                           const std::vector<TStandardBoxCandidate> &Candidates,
+                                           const TPreparedBoxBlank &Blank, const TStandardSearchOptions &Options,
+                                           TStandardSearchOutcome &Outcome)
+{
+    const auto &products = Session.Products();
+    const int productCount = static_cast<int>(products.size());
+    const int candidateCount = static_cast<int>(Candidates.size());
+    TProductBoxMetricMatrix metrics(productCount, candidateCount);
+    for (int j = 0; j < candidateCount; ++j) {
+        if (IsCancelled(Options))
+            break;
+        const TStandardBoxCandidate &candidate = Candidates[static_cast<std::size_t>(j)];
+        if (Options.Progress)
+            Options.Progress(TStandardSearchProgress{j + 1, candidateCount, &candidate});
+        if (IsCancelled(Options))
+            break;
+        const TOrderedBox box = OrderedBox(candidate);
+        const TBoxBlank blank = CalculateBoxBlank(Blank, box.L, box.W, box.H);
+        if (blank.Cost > 0) {
+            for (int p = 0; p < productCount; ++p)
+                metrics.At(p, j) =
+                    EvaluateProductBoxMetric(*products[static_cast<std::size_t>(p)], box.L, box.W, box.H, blank);
+        }
+        Outcome.EvaluatedCount = j + 1;
+    }
+    return metrics;
+}
+
+std::unique_ptr<TBoxResult> GroupResult(const TQuorvikSession &Session, const TStandardBoxCandidate &Candidate,
+                                        const TPreparedBoxBlank &Blank, const std::vector<int> &ProductIds,
+                                        int ItemCount, double Criterion)
+{
+    const TOrderedBox box = OrderedBox(Candidate);
+    const TBoxBlank blank = CalculateBoxBlank(Blank, box.L, box.W, box.H);
+    auto result = std::make_unique<TBoxResult>();
+    result->Id = Candidate.StandardCode + QLatin1Char('-') + Candidate.NumberText;
+    result->StandardId = Candidate.StandardCode;
+    result->StandardName =
+        FormatMessage(QStringLiteral("ГОСТ %s / № %s"), {Candidate.StandardCode, Candidate.NumberText});
+    result->BoxTypeCode = Session.BoxType()->Code;
+    result->LengthMm = box.L;
+    result->WidthMm = box.W;
+    result->HeightMm = box.H;
+    result->ItemCount = ItemCount;
+    result->EffectiveVolumeDm3 = box.L * box.W * box.H / 1000000.0;
+    result->BlankAreaM2 = blank.BlankAreaM2;
+    result->Cost = blank.Cost;
+    result->IndividualCriterion = Criterion;
+    result->GroupCriterion = Criterion;
+    result->LayoutSnapshotJson =
+        LayoutSnapshotText(QString::fromUtf8(LayoutMethodGrouping), JoinProductIds(ProductIds));
+    return result;
+}
+
+std::unique_ptr<TBoxResult> UnmatchedResult(const TQuorvikSession &Session, const std::vector<int> &ProductIds)
+{
+    auto result = std::make_unique<TBoxResult>();
+    result->Id = QString::fromUtf8(NoSuitableBoxId);
+    result->StandardName = QStringLiteral("Нет подходящего ящика");
+    result->BoxTypeCode = Session.BoxType()->Code;
+    result->LayoutSnapshotJson =
+        LayoutSnapshotText(QString::fromUtf8(LayoutMethodUnmatched), JoinProductIds(ProductIds));
+    return result;
+}
+
+// One result per size that holds a group, in catalogue order, then the pseudo result.
+void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandidate> &Candidates,
+                  const TPreparedBoxBlank &Blank, const TProductBoxMetricMatrix &Metrics,
+                  const std::vector<double> &Weights, const TProductGrouping &Grouping)
+{
+    const auto &products = Session.Products();
+    auto &results = Session.StandardResults();
+    results.clear();
+    for (int c = 0; c < Metrics.CandidateCount(); ++c) {
+        std::vector<int> ids;
+        int itemCount = 0;
+        double criterion = 0;
+        for (int p = 0; p < Metrics.ProductCount(); ++p) {
+            if (Grouping.Assignment[static_cast<std::size_t>(p)] != c)
+                continue;
+            const TProductBoxMetric &metric = Metrics.At(p, c);
+            ids.push_back(products[static_cast<std::size_t>(p)]->Id);
+            itemCount += metric.ItemCount;
+            criterion += metric.Criterion * Weights[static_cast<std::size_t>(p)];
+        }
+        if (!ids.empty())
+            results.push_back(
+                GroupResult(Session, Candidates[static_cast<std::size_t>(c)], Blank, ids, itemCount, criterion));
+    }
+    std::vector<int> unmatched;
+    for (int p = 0; p < Metrics.ProductCount(); ++p)
+        if (Grouping.Assignment[static_cast<std::size_t>(p)] == GroupAssignmentUnmatched)
+            unmatched.push_back(products[static_cast<std::size_t>(p)]->Id);
+    if (!unmatched.empty())
+        results.push_back(UnmatchedResult(Session, unmatched));
+}
+
+} // namespace
+
+QString FormatStandardSearchProgress(const TStandardSearchProgress &Progress, const QString &Template)
+{
+    const TStandardBoxCandidate empty;
+    const TStandardBoxCandidate &candidate = Progress.Candidate ? *Progress.Candidate : empty;
+    return FormatMessage(Template, {Progress.CandidateNumber, Progress.CandidateCount, candidate.StandardCode,
+                                    candidate.NumberText, candidate.LengthMm, candidate.WidthMm, candidate.HeightMm});
+}
+
+TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStandardSearchOptions &Options)
+{
+    const QString catalogPath = Options.CatalogPath.isEmpty() ? StandardCatalogPath() : Options.CatalogPath;
+    CheckPreconditions(Session, catalogPath);
+    const std::vector<TStandardBoxCandidate> candidates = LoadStandardBoxCandidates(Session, catalogPath);
+    if (candidates.empty())
+        throw EStandardSearchError(QStringLiteral("В выбранных ГОСТах нет размерных ящиков."));
+
+    TStandardSearchOutcome outcome;
+    outcome.CandidateCount = static_cast<int>(candidates.size());
+    Session.StandardResults().clear();
+
+    const TPreparedBoxBlank blank = PrepareBoxBlank(Session.BoxType(), Session.Cardboard());
+    const TProductBoxMetricMatrix metrics = EvaluateCandidates(Session, candidates, blank, Options, outcome);
+
+    const TStandardOptimizationParameters &parameters = Session.StandardParameters();
+    const TAcceptedSizes accepted =
+        SelectAcceptedSizes(metrics, parameters.MaxBoxVariants, parameters.AllowedCriterionDegradationPercent);
+    const std::vector<double> weights = StandardSearchWeights(Session.Products(), accepted.Matched());
+    const std::optional<TProductGrouping> grouping =
+        GroupProducts(metrics, accepted, weights, parameters.GroupingVariantCount);
+    if (!grouping)
+        throw EStandardSearchError(QStringLiteral("Не удалось сформировать полный набор совместимых групп."));
+
+    StoreResults(Session, candidates, blank, metrics, weights, *grouping);
+    outcome.TotalCriterion = grouping->TotalCriterion;
+    outcome.Cancelled = IsCancelled(Options);
+    Session.MarkModified();
+    return outcome;
+}
+
+} // namespace Quorvik

@@ -1,0 +1,142 @@
+#include "TransportCatalog.h"
+
+#include <QStringList>
+#include <array>
+
+namespace Quorvik {
+
+namespace {
+
+// Length × width in millimetres, then the kind of pallet and its standard.
+const QStringList &PalletList()
+{
+    static const QStringList list = {
+        QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84"),
+        QStringLiteral("1600 × 1200 — плоский ГОСТ 9078-84"),
+        QStringLiteral("1800 × 1200 — плоский ГОСТ 9078-84"),
+        QStringLiteral("1240 × 835 — ящичный/стоечный ГОСТ 9570-84"),
+        QStringLiteral("1240 × 840 — ящичный/стоечный ГОСТ 9570-84"),
+        QStringLiteral("1240 × 1040 — ящичный/стоечный ГОСТ 9570-84"),
+        QStringLiteral("1640 × 1240 — ящичный/стоечный ГОСТ 9570-84"),
+        QStringLiteral("1840 × 1240 — ящичный/стоечный ГОСТ 9570-84"),
+        QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84"),
+    };
+    return list;
+}
+
+// Number, then the inside length × width × height in millimetres. The numbers are those of the
+// container catalogue and are not consecutive; №21 and №22 are the same size.
+const QStringList &ContainerList()
+{
+    static const QStringList list = {
+        QStringLiteral("№1: 2000 × 1200 × 2200 мм"),   QStringLiteral("№2: 2500 × 1900 × 2150 мм"),
+        QStringLiteral("№3: 2500 × 1900 × 2350 мм"),   QStringLiteral("№4: 5850 × 2300 × 2200 мм"),
+        QStringLiteral("№5: 5850 × 2300 × 2400 мм"),   QStringLiteral("№8: 11988 × 2330 × 2350 мм"),
+        QStringLiteral("№9: 11988 × 2330 × 2197 мм"),  QStringLiteral("№10: 8931 × 2330 × 2350 мм"),
+        QStringLiteral("№11: 8931 × 2330 × 2197 мм"),  QStringLiteral("№12: 5867 × 2330 × 2350 мм"),
+        QStringLiteral("№13: 5867 × 2330 × 2197 мм"),  QStringLiteral("№14: 2802 × 2330 × 2197 мм"),
+        QStringLiteral("№15: 1950 × 2515 × 2128 мм"),  QStringLiteral("№17: 1980 × 1216 × 2128 мм"),
+        QStringLiteral("№18: 1980 × 1225 × 2380 мм"),  QStringLiteral("№19: 1720 × 960 × 1820 мм"),
+        QStringLiteral("№20: 1070 × 910 × 1520 мм"),   QStringLiteral("№21: 1950 × 2515 × 2310 мм"),
+        QStringLiteral("№22: 1950 × 2515 × 2310 мм"),  QStringLiteral("№23: 1950 × 2515 × 2128 мм"),
+        QStringLiteral("№24: 1980 × 1225 × 2380 мм"),  QStringLiteral("№25: 1980 × 1225 × 2128 мм"),
+        QStringLiteral("№38: 3056 × 1943 × 1450 мм"),  QStringLiteral("№39: 13800 × 2600 × 2700 мм"),
+        QStringLiteral("№56: 13200 × 2500 × 2300 мм"), QStringLiteral("№64: 13400 × 2400 × 2500 мм"),
+    };
+    return list;
+}
+
+// The stack height used to compare a stored pallet with the list entries.
+constexpr double DisplayPalletHeightMm = 1800;
+
+} // namespace
+
+void FillTransportLists(QStringList *PalletItems, QStringList *ContainerItems)
+{
+    if (PalletItems)
+        *PalletItems = PalletList();
+    if (ContainerItems)
+        *ContainerItems = ContainerList();
+}
+
+std::unique_ptr<TPalletDimensions> ParsePalletEntry(const QString &Text, double HeightMm)
+{
+    // Only ASCII digits make up numbers; "×", letters and every other character separate them.
+    std::array<int, 2> numbers{};
+    int found = 0;
+    QString digits;
+    for (qsizetype i = 0; i <= Text.size() && found < 2; ++i) {
+        const QChar c = i < Text.size() ? Text[i] : QChar();
+        if (i < Text.size() && c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits += c;
+            continue;
+        }
+        if (digits.isEmpty())
+            continue;
+        bool ok = false;
+        const int value = digits.toInt(&ok);
+        if (!ok)
+            return nullptr;
+        numbers[static_cast<std::size_t>(found++)] = value;
+        digits.clear();
+    }
+    if (found != 2 || numbers[0] <= 0 || numbers[1] <= 0 || !(HeightMm > 150))
+        return nullptr;
+    auto pallet = std::make_unique<TPalletDimensions>();
+    pallet->LengthMm = numbers[0];
+    pallet->WidthMm = numbers[1];
+    pallet->HeightMm = HeightMm;
+    pallet->IncludePallet = true;
+    return pallet;
+}
+
+TJsonValue PalletDimensionsJson(const TPalletDimensions &Pallet)
+{
+    TJsonValue object = TJsonValue::Object();
+    object.Add(QStringLiteral("length"), TJsonValue::Integer(Pallet.LengthMm));
+    object.Add(QStringLiteral("width"), TJsonValue::Integer(Pallet.WidthMm));
+    object.Add(QStringLiteral("height"), TJsonValue::Number(Pallet.HeightMm));
+    object.Add(QStringLiteral("include_pallet"), TJsonValue::Boolean(Pallet.IncludePallet));
+    return object;
+}
+
+QString PalletDisplayText(const QString &StoredText)
+{
+    const auto stored = ParsePalletEntry(StoredText, DisplayPalletHeightMm);
+    if (!stored)
+        return StoredText;
+    const QByteArray storedJson = WriteJson(PalletDimensionsJson(*stored));
+    for (const QString &entry : PalletList()) {
+        const auto listed = ParsePalletEntry(entry, DisplayPalletHeightMm);
+        if (listed && WriteJson(PalletDimensionsJson(*listed)) == storedJson)
+            return entry;
+    }
+    return StoredText;
+}
+
+QString JsonArrayDisplayText(const QString &JsonText)
+{
+    TJsonValue array;
+    if (!ParseJson(JsonText, array) || !array.IsArray())
+        return QString();
+    QStringList texts;
+    for (const TJsonValue &item : array.Items())
+        texts.append(item.Text());
+    return texts.join(QStringLiteral(", "));
+}
+
+QString ListTextToJsonArray(const QString &Text)
+{
+    QString text = Text;
+    text.replace(QLatin1Char(';'), QLatin1Char(','));
+    TJsonValue array = TJsonValue::Array();
+    const QStringList parts = text.split(QLatin1Char(','));
+    for (const QString &part : parts) {
+        const QString trimmed = part.trimmed();
+        if (!trimmed.isEmpty())
+            array.Append(TJsonValue::String(trimmed));
+    }
+    return QString::fromUtf8(WriteJson(array));
+}
+
+} // namespace Quorvik

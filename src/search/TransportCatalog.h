@@ -1,0 +1,43 @@
+#pragma once
+// The built-in pallet and container lists of the loading options, the rule that reads pallet
+// dimensions from a pallet text, and the texts the parameter pages show for stored values.
+
+#include "model/Json.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace Quorvik {
+
+// Pallet dimensions for the pallet-loading hand-off.
+struct TPalletDimensions
+{
+    int LengthMm = 0;
+    int WidthMm = 0;
+    double HeightMm = 0; // the largest stack height including the pallet
+    bool IncludePallet = true;
+};
+
+// Clears and fills the given lists (either may be null) with the pallet list and the container
+// list, in catalogue order.
+void FillTransportLists(QStringList *PalletItems, QStringList *ContainerItems);
+
+// The first two numbers (ASCII digits) of a pallet text as length and width with the given
+// stack height; nothing unless there are two numbers, both above 0, each fits an integer,
+// and the height is above 150.
+std::unique_ptr<TPalletDimensions> ParsePalletEntry(const QString &Text, double HeightMm);
+// {"length":…,"width":…,"height":…,"include_pallet":true}
+TJsonValue PalletDimensionsJson(const TPalletDimensions &Pallet);
+
+// The pallet list entry with the same length and width (in that order) as the stored text,
+// or the stored text itself.
+QString PalletDisplayText(const QString &StoredText);
+
+// The elements of a JSON array of texts (containers, sheet formats) joined by ", "; empty when
+// the text is not a JSON array.
+QString JsonArrayDisplayText(const QString &JsonText);
+// A typed list: ";" counts as ","; the trimmed non-empty parts as a compact JSON array of strings.
+QString ListTextToJsonArray(const QString &Text);
+
+} // namespace Quorvik

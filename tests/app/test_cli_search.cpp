@@ -1,0 +1,192 @@
+#include "search/SearchFixtures.h"
+#include "support/TestSupport.h"
+
+#include "model/Models.h"
+#include "model/ProjectIO.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Quorvik;
+
+namespace {
+
+struct TCliRun
+{
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+TCliRun RunCli(const QStringList &Args)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QDir(QuorvikTest::BinaryDir()).filePath(QStringLiteral("quorvik-cli")),
+                  QStringList{QStringLiteral("search")} + Args);
+    TCliRun run;
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << "quorvik-cli did not finish";
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+class CliSearchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        FCatalog = FDir.filePath(QStringLiteral("sizes.json"));
+        QuorvikTest::WriteCatalog(FCatalog, QStringLiteral("9142-90"),
+                                  {{"1", 200, 300, 150}, {"2", 400, 300, 200}, {"3", 600, 500, 400}});
+        FProject = FDir.filePath(QStringLiteral("task.quorvik.json"));
+        TQuorvikSession session;
+        session.Products().push_back(QuorvikTest::MakeBottle(12, 100, 100, 75));
+        session.Products().push_back(QuorvikTest::MakeBottle(7, 50, 50, 150));
+        session.Products().push_back(QuorvikTest::MakeBottle(30, 700, 100, 100));
+        QuorvikTest::SelectStandard(session, QStringLiteral("9142-90"));
+        QuorvikTest::SelectSlottedBox(session);
+        session.RandomParameters().StartRadiusMm = 100;
+        session.RandomParameters().FinishRadiusMm = 5;
+        session.RandomParameters().SearchPointCount = 60;
+        SaveProjectFile(session, FProject);
+    }
+
+    static std::unique_ptr<TQuorvikSession> Load(const QString &Path)
+    {
+        auto session = std::make_unique<TQuorvikSession>();
+        LoadProjectFile(*session, Path);
+        return session;
+    }
+
+    QTemporaryDir FDir;
+    QString FCatalog;
+    QString FProject;
+};
+
+TEST_F(CliSearchTest, PrintsTheGroupsAndWritesThemIntoTheProject)
+{
+    const TCliRun run = RunCli({FProject, QStringLiteral("--catalog"), FCatalog});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    // Not a terminal: no progress line.
+    EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("Совместимых групп: 1; групп без ящика: 1")));
+    const QStringList lines = run.Out.split(QLatin1Char('\n'));
+    auto lineWith = [&](const QString &Text) {
+        for (const QString &line : lines)
+            if (line.contains(Text))
+                return line;
+        return QString();
+    };
+    const QString group = lineWith(QStringLiteral("9142-90-3"));
+    EXPECT_TRUE(group.contains(QStringLiteral("ГОСТ 9142-90 / № 3"))) << group.toStdString();
+    EXPECT_TRUE(group.contains(QStringLiteral("600 × 500 × 400")));
+    EXPECT_TRUE(group.contains(QStringLiteral("12, 7")));
+    EXPECT_TRUE(group.contains(QStringLiteral(" 390 ")));
+    EXPECT_TRUE(group.contains(QStringLiteral("2.016")));
+    const QString unmatched = lineWith(QStringLiteral("Нет подходящего ящика"));
+    EXPECT_TRUE(unmatched.contains(QStringLiteral("30")));
+
+    const auto saved = Load(FProject);
+    ASSERT_EQ(saved->StandardResults().size(), 2u);
+    EXPECT_EQ(saved->StandardResults()[0]->Id, QStringLiteral("9142-90-3"));
+    EXPECT_EQ(saved->StandardResults()[1]->Id, QStringLiteral("NO-SUITABLE-BOX"));
+    EXPECT_FALSE(saved->ImprovedResult());
+}
+
+TEST_F(CliSearchTest, OutWritesAnotherFileAndLeavesTheProject)
+{
+    const QByteArray before = QuorvikTest::ReadAll(FProject);
+    const QString out = FDir.filePath(QStringLiteral("sub/result.quorvik.json"));
+    const TCliRun run = RunCli({FProject, QStringLiteral("--catalog=") + FCatalog, QStringLiteral("--out"), out});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    EXPECT_EQ(QuorvikTest::ReadAll(FProject), before);
+    EXPECT_EQ(Load(out)->StandardResults().size(), 2u);
+}
+
+TEST_F(CliSearchTest, ImproveWithASeedRepeatsTheRandomSearch)
+{
+    const QString first = FDir.filePath(QStringLiteral("first.quorvik.json"));
+    const QString second = FDir.filePath(QStringLiteral("second.quorvik.json"));
+    const TCliRun a = RunCli({FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--improve"),
+                              QStringLiteral("9142-90-3"), QStringLiteral("--seed"), QStringLiteral("17"),
+                              QStringLiteral("--out"), first});
+    ASSERT_EQ(a.ExitCode, 0) << a.Err.toStdString();
+    const TCliRun b = RunCli({FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--improve"),
+                              QStringLiteral("--seed=17"), QStringLiteral("--out"), second});
+    ASSERT_EQ(b.ExitCode, 0) << b.Err.toStdString();
+    EXPECT_TRUE(a.Out.contains(QStringLiteral("Начальное число генератора: 17")));
+    EXPECT_TRUE(a.Out.contains(QStringLiteral("Стандартный")));
+    EXPECT_TRUE(a.Out.contains(QStringLiteral("Нестандартный ящик")));
+
+    const auto one = Load(first);
+    const auto two = Load(second);
+    ASSERT_TRUE(one->SelectedStandardResult() && one->ImprovedResult());
+    ASSERT_TRUE(two->SelectedStandardResult() && two->ImprovedResult());
+    EXPECT_EQ(one->SelectedStandardResult()->Id, QStringLiteral("9142-90-3"));
+    EXPECT_EQ(two->SelectedStandardResult()->Id, QStringLiteral("9142-90-3")); // the first group
+    const TBoxResult &x = *one->ImprovedResult();
+    const TBoxResult &y = *two->ImprovedResult();
+    EXPECT_TRUE(x.Id.startsWith(QStringLiteral("RANDOM-")));
+    EXPECT_EQ(x.LengthMm, y.LengthMm);
+    EXPECT_EQ(x.WidthMm, y.WidthMm);
+    EXPECT_EQ(x.HeightMm, y.HeightMm);
+    EXPECT_EQ(x.GroupCriterion, y.GroupCriterion);
+    EXPECT_EQ(x.LayoutSnapshotJson, QStringLiteral("{\"method\":\"MEROLT random search\",\"productIds\":\"12, 7\"}"));
+}
+
+TEST_F(CliSearchTest, FailuresPrintTheMessageExitNonZeroAndWriteNothing)
+{
+    const QByteArray before = QuorvikTest::ReadAll(FProject);
+    struct TCase
+    {
+        QStringList Args;
+        int ExitCode;
+        QString Message;
+    };
+    const QString missing = FDir.filePath(QStringLiteral("missing.json"));
+    const TCase cases[] = {
+        {{FProject, QStringLiteral("--catalog"), missing},
+         1,
+         QStringLiteral("Не удалось выполнить стандартный поиск: Не найден единый каталог типоразмеров ГОСТ.")},
+        {{FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--improve=NO-SUITABLE-BOX")},
+         1,
+         QStringLiteral("Эту группу нельзя улучшать: исходный ящик отсутствует.")},
+        {{FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--improve"), QStringLiteral("9142-90-9")},
+         1,
+         QStringLiteral("9142-90-9")},
+        {{missing}, 1, QString()},
+        {{}, 2, QStringLiteral("Usage")},
+        {{FProject, QStringLiteral("--seed"), QStringLiteral("x")}, 2, QStringLiteral("seed")},
+        {{FProject, QStringLiteral("--fast")}, 2, QStringLiteral("--fast")},
+    };
+    for (const TCase &c : cases) {
+        const TCliRun run = RunCli(c.Args);
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << c.Args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(run.Err.isEmpty());
+        EXPECT_TRUE(run.Err.contains(c.Message)) << run.Err.toStdString();
+        EXPECT_EQ(QuorvikTest::ReadAll(FProject), before);
+    }
+
+    // A project without products is refused with the search's first precondition.
+    TQuorvikSession empty;
+    const QString emptyProject = FDir.filePath(QStringLiteral("empty.quorvik.json"));
+    SaveProjectFile(empty, emptyProject);
+    const TCliRun run = RunCli({emptyProject, QStringLiteral("--catalog"), FCatalog});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("Нет выбранных изделий."))) << run.Err.toStdString();
+}
+
+} // namespace
