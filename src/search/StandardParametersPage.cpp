@@ -46,18 +46,7 @@ TStandardParametersPageResult CheckStandardParametersPage(const TStandardParamet
     values.IntermediatePacking = Input.IntermediatePacking;
     values.OptimizePallet = Input.OptimizePallet;
     result.StoreSearchValues = true;
-
-    bool heightIsNumber = false;
-    const QString height = CheckPalletHeight(Input.MaxPalletHeight, values.MaxPalletHeightMm, heightIsNumber);
-    result.StorePalletHeight = heightIsNumber;
-    if (!height.isEmpty())
-        return fail(height);
-
-    values.PalletId = Input.PalletId.trimmed();
-    values.OptimizeContainer = Input.OptimizeContainer;
-    values.ContainerIdsJson = ListTextToJsonArray(Input.ContainerIds);
-    result.StoreTransport = true;
-    return result;
+    return ReadTransportValues(Input, result);
 }
 
 bool ApplyStandardParametersPage(const TStandardParametersPageResult &Result, TQuorvikSession &Session)
@@ -71,13 +60,7 @@ bool ApplyStandardParametersPage(const TStandardParametersPageResult &Result, TQ
         target.IntermediatePacking = values.IntermediatePacking;
         target.OptimizePallet = values.OptimizePallet;
     }
-    if (Result.StorePalletHeight)
-        target.MaxPalletHeightMm = values.MaxPalletHeightMm;
-    if (Result.StoreTransport) {
-        target.PalletId = values.PalletId;
-        target.OptimizeContainer = values.OptimizeContainer;
-        target.ContainerIdsJson = values.ContainerIdsJson;
-    }
+    ApplyTransportValues(Result, target);
     if (!Result.Passed())
         return false;
     Session.MarkModified();

@@ -2,6 +2,8 @@
 // The loading options that both search parameter pages share: the pallet and container
 // choice and the stack height with the pallet. Messages are the untranslated Russian texts.
 
+#include "TransportCatalog.h"
+
 #include <QString>
 
 namespace Quorvik {
@@ -15,5 +17,36 @@ QString CheckTransportChoice(bool OptimizePallet, const QString &PalletText, boo
 // HeightMm holds it); the result is the message when it is no number or not above 150 mm,
 // empty otherwise.
 QString CheckPalletHeight(const QString &Text, double &HeightMm, bool &IsNumber);
+
+// The tail that both parameter pages share, read after their search values have been accepted:
+// the pallet height (kept when it is a number, even when too low), then the pallet and the
+// containers (kept only when the height passed). Fills Result's values, flags and message.
+template <typename TInput, typename TResult>
+TResult ReadTransportValues(const TInput &Input, TResult Result)
+{
+    bool heightIsNumber = false;
+    Result.Message = CheckPalletHeight(Input.MaxPalletHeight, Result.Values.MaxPalletHeightMm, heightIsNumber);
+    Result.StorePalletHeight = heightIsNumber;
+    if (!Result.Message.isEmpty())
+        return Result;
+    Result.Values.PalletId = Input.PalletId.trimmed();
+    Result.Values.OptimizeContainer = Input.OptimizeContainer;
+    Result.Values.ContainerIdsJson = ListTextToJsonArray(Input.ContainerIds);
+    Result.StoreTransport = true;
+    return Result;
+}
+
+// Stores what ReadTransportValues flagged into the session's parameters of either search.
+template <typename TResult, typename TParameters>
+void ApplyTransportValues(const TResult &Result, TParameters &Target)
+{
+    if (Result.StorePalletHeight)
+        Target.MaxPalletHeightMm = Result.Values.MaxPalletHeightMm;
+    if (Result.StoreTransport) {
+        Target.PalletId = Result.Values.PalletId;
+        Target.OptimizeContainer = Result.Values.OptimizeContainer;
+        Target.ContainerIdsJson = Result.Values.ContainerIdsJson;
+    }
+}
 
 } // namespace Quorvik
