@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 #include <variant>
 
 namespace Quorvik {
@@ -314,15 +315,48 @@ bool ReadBoolean(const TJsonValue *Value, bool Default)
     return Default;
 }
 
+// Typed input must give each present key a value of its kind: a string for texts, a number for
+// numbers, true or false for booleans.
+template <typename V>
+void CheckValueKind(const char *Key, const TJsonValue *Value)
+{
+    if (!Value || Value->IsNull())
+        return;
+    bool fits = false;
+    const char *expected = "";
+    if constexpr (std::is_same_v<V, QString>) {
+        fits = Value->IsString();
+        expected = "текст";
+    } else if constexpr (std::is_same_v<V, bool>) {
+        fits = Value->IsBoolean();
+        expected = "true или false";
+    } else {
+        fits = Value->IsNumber();
+        expected = "число";
+    }
+    if (!fits)
+        throw EProjectValueError(FormatMessage(QStringLiteral("Ключ \"%s\": ожидается %s."),
+                                               {QString::fromLatin1(Key), QString::fromUtf8(expected)}));
+}
+
 // Fills Record from Object; every key that is absent or unreadable takes its value from Defaults.
 template <typename T>
-void ReadRecord(const TJsonValue &Object, T &Record, const TFieldList<T> &Fields, const T &Defaults)
+void ReadRecord(const TJsonValue &Object, T &Record, const TFieldList<T> &Fields, const T &Defaults,
+                EReadMode Mode = EReadMode::Lenient)
 {
+    if (Mode == EReadMode::Strict)
+        for (const TJsonValue::TMember &member : Object.Members())
+            if (std::none_of(Fields.begin(), Fields.end(),
+                             [&](const TField<T> &field) { return member.first == QLatin1String(field.Key); }))
+                throw EProjectValueError(
+                    FormatMessage(QStringLiteral("Неизвестный ключ \"%s\"."), {member.first}));
     for (const TField<T> &field : Fields) {
         const TJsonValue *value = Object.Find(QString::fromLatin1(field.Key));
         std::visit(
             [&](auto member) {
                 using V = std::remove_cvref_t<decltype(Record.*member)>;
+                if (Mode == EReadMode::Strict)
+                    CheckValueKind<V>(field.Key, value);
                 if constexpr (std::is_same_v<V, QString>)
                     Record.*member = ValueText(value, Defaults.*member);
                 else if constexpr (std::is_same_v<V, int>)
@@ -452,6 +486,38 @@ void SaveProjectFile(TQuorvikSession &Session, const QString &Path)
     WriteWholeFile(QFileInfo(Path).absoluteFilePath(), ProjectFileBytes(Session));
     Session.FFileName = Path;
     Session.FModified = false;
+}
+
+TJsonValue ProductToJson(const TProductSnapshot &Product)
+{
+    return RecordToJson(Product, ProductFields());
+}
+
+TJsonValue OrganizationToJson(const TOrganizationSnapshot &Organization)
+{
+    return RecordToJson(Organization, OrganizationFields());
+}
+
+TProductSnapshot ReadProductObject(const TJsonValue &Object, EReadMode Mode)
+{
+    TProductSnapshot product;
+    try {
+        ReadRecord(Object, product, ProductFields(), ProductDefaults(), Mode);
+    } catch (const EProjectValueError &error) {
+        throw EQuorvikProjectError(error.Message());
+    }
+    return product;
+}
+
+TOrganizationSnapshot ReadOrganizationObject(const TJsonValue &Object)
+{
+    TOrganizationSnapshot organization;
+    try {
+        ReadRecord(Object, organization, OrganizationFields(), TOrganizationSnapshot());
+    } catch (const EProjectValueError &error) {
+        throw EQuorvikProjectError(error.Message());
+    }
+    return organization;
 }
 
 void LoadProjectFile(TQuorvikSession &Session, const QString &Path)

@@ -7,6 +7,9 @@
 namespace Quorvik {
 
 class TQuorvikSession;
+class TProductSnapshot;
+class TOrganizationSnapshot;
+class TJsonValue;
 
 class EQuorvikProjectError : public EQuorvikError
 {
@@ -24,5 +27,15 @@ QByteArray ProjectFileBytes(const TQuorvikSession &Session);
 // Replaces the session's content by the file's. Raises EQuorvikProjectError with the
 // program's message, or EQuorvikFileError when the file cannot be read.
 void LoadProjectFile(TQuorvikSession &Session, const QString &Path);
+
+// One product or organization in the key form of the project file, for the tools and fixtures
+// that exchange single records. Reading applies the file's rules and defaults (absent numbers 0,
+// "importanceWeight" 1); a whole-number key holding a fraction raises EQuorvikProjectError.
+// Strict reading, for typed input, also refuses unknown keys and values of the wrong JSON kind.
+enum class EReadMode { Lenient, Strict };
+TJsonValue ProductToJson(const TProductSnapshot &Product);
+TProductSnapshot ReadProductObject(const TJsonValue &Object, EReadMode Mode = EReadMode::Lenient);
+TJsonValue OrganizationToJson(const TOrganizationSnapshot &Organization);
+TOrganizationSnapshot ReadOrganizationObject(const TJsonValue &Object);
 
 } // namespace Quorvik

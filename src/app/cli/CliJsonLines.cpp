@@ -41,17 +41,6 @@ double JsonRealMember(const TJsonValue &Object, const char *Key, double Default)
     return JsonReal(*value, Quoted(Key));
 }
 
-int JsonIntegerMember(const TJsonValue &Object, const char *Key, int Default)
-{
-    const TJsonValue *value = Object.Find(QLatin1String(Key));
-    if (!value || value->IsNull())
-        return Default;
-    int result = 0;
-    if ((value->IsNumber() || value->IsString()) && TryParseInteger(value->Text(), result))
-        return result;
-    throw ECliInputError(Quoted(Key) + QStringLiteral(" is not a whole number"));
-}
-
 bool JsonBooleanMember(const TJsonValue &Object, const char *Key, bool Default)
 {
     const TJsonValue *value = Object.Find(QLatin1String(Key));
@@ -60,16 +49,6 @@ bool JsonBooleanMember(const TJsonValue &Object, const char *Key, bool Default)
     if (!value->IsBoolean())
         throw ECliInputError(Quoted(Key) + QStringLiteral(" is not true or false"));
     return value->AsBoolean();
-}
-
-QString JsonTextMember(const TJsonValue &Object, const char *Key)
-{
-    const TJsonValue *value = Object.Find(QLatin1String(Key));
-    if (!value || value->IsNull())
-        return {};
-    if (!value->IsString())
-        throw ECliInputError(Quoted(Key) + QStringLiteral(" is not a string"));
-    return value->Text();
 }
 
 double ParseRealArgument(const QString &Text, const QString &What)

@@ -19,9 +19,7 @@ public:
 // Members of an object: an absent member or null gives Default; a value of the wrong kind raises
 // ECliInputError. Reals also accept a string with a number written with ".".
 double JsonRealMember(const TJsonValue &Object, const char *Key, double Default = 0);
-int JsonIntegerMember(const TJsonValue &Object, const char *Key, int Default = 0);
 bool JsonBooleanMember(const TJsonValue &Object, const char *Key, bool Default = false);
-QString JsonTextMember(const TJsonValue &Object, const char *Key);
 
 // A number: a JSON number or a string with a number written with "."; What names it in errors.
 double JsonReal(const TJsonValue &Value, const QString &What);

@@ -6,6 +6,7 @@
 #include "CliJsonLines.h"
 
 #include "model/Models.h"
+#include "model/ProjectIO.h"
 #include "search/LayoutDetails.h"
 
 namespace Quorvik {
@@ -17,72 +18,6 @@ const char *const LayoutUsage =
     "                           the product as in a project file (\"productType\", \"lengthMm\", ...; missing\n"
     "                           keys 0 or false), the box as {\"lengthMm\",\"widthMm\",\"heightMm\"}; --batch reads\n"
     "                           {\"product\":{...},\"box\":{...}} lines from standard input, one answer line each";
-
-template <typename T> struct TProductKey
-{
-    const char *Key;
-    T TProductSnapshot::*Field;
-};
-
-constexpr TProductKey<int> IntegerKeys[] = {
-    {"id", &TProductSnapshot::Id},
-    {"organizationId", &TProductSnapshot::OrganizationId},
-    {"productType", &TProductSnapshot::ProductType},
-    {"quantity", &TProductSnapshot::Quantity},
-    {"minItemsPerBox", &TProductSnapshot::MinItemsPerBox},
-    {"maxItemsPerBox", &TProductSnapshot::MaxItemsPerBox},
-    {"multiplicity", &TProductSnapshot::Multiplicity},
-};
-
-constexpr TProductKey<double> RealKeys[] = {
-    {"lengthMm", &TProductSnapshot::LengthMm},
-    {"widthMm", &TProductSnapshot::WidthMm},
-    {"heightMm", &TProductSnapshot::HeightMm},
-    {"diameterMm", &TProductSnapshot::DiameterMm},
-    {"weightGram", &TProductSnapshot::WeightGram},
-    {"gapLengthMm", &TProductSnapshot::GapLengthMm},
-    {"gapWidthMm", &TProductSnapshot::GapWidthMm},
-    {"gapHeightMm", &TProductSnapshot::GapHeightMm},
-    {"insertHeightMm", &TProductSnapshot::InsertHeightMm},
-    {"deformationPercent", &TProductSnapshot::DeformationPercent},
-    {"minBoxLengthMm", &TProductSnapshot::MinBoxLengthMm},
-    {"maxBoxLengthMm", &TProductSnapshot::MaxBoxLengthMm},
-    {"minBoxWidthMm", &TProductSnapshot::MinBoxWidthMm},
-    {"maxBoxWidthMm", &TProductSnapshot::MaxBoxWidthMm},
-    {"minBoxHeightMm", &TProductSnapshot::MinBoxHeightMm},
-    {"maxBoxHeightMm", &TProductSnapshot::MaxBoxHeightMm},
-    {"maxHeightGapMm", &TProductSnapshot::MaxHeightGapMm},
-    {"maxBoxWeightKg", &TProductSnapshot::MaxBoxWeightKg},
-    {"minBlankLengthMm", &TProductSnapshot::MinBlankLengthMm},
-    {"maxBlankLengthMm", &TProductSnapshot::MaxBlankLengthMm},
-    {"minBoxVolumeDm3", &TProductSnapshot::MinBoxVolumeDm3},
-    {"maxBoxVolumeDm3", &TProductSnapshot::MaxBoxVolumeDm3},
-    {"releaseFrequencyPercent", &TProductSnapshot::ReleaseFrequencyPercent},
-    {"heightDeltaMm", &TProductSnapshot::HeightDeltaMm},
-};
-
-constexpr TProductKey<bool> BooleanKeys[] = {
-    {"allowBottom", &TProductSnapshot::AllowBottom},
-    {"allowEdge", &TProductSnapshot::AllowEdge},
-    {"allowEnd", &TProductSnapshot::AllowEnd},
-    {"gridPacking", &TProductSnapshot::GridPacking},
-    {"deformationPreservesArea", &TProductSnapshot::DeformationPreservesArea},
-};
-
-TProductSnapshot ReadProduct(const TJsonValue &Object)
-{
-    TProductSnapshot product;
-    for (const auto &key : IntegerKeys)
-        product.*key.Field = JsonIntegerMember(Object, key.Key);
-    for (const auto &key : RealKeys)
-        product.*key.Field = JsonRealMember(Object, key.Key);
-    for (const auto &key : BooleanKeys)
-        product.*key.Field = JsonBooleanMember(Object, key.Key);
-    product.ImportanceWeight = JsonRealMember(Object, "importanceWeight", 1);
-    product.Code = JsonTextMember(Object, "code");
-    product.Name = JsonTextMember(Object, "name");
-    return product;
-}
 
 TBoxResult ReadBox(const TJsonValue &Object)
 {
@@ -129,7 +64,8 @@ const TJsonValue &RequiredObject(const TJsonValue &Request, const char *Key)
 
 TJsonValue AnswerBatchLine(const TJsonValue &Request)
 {
-    return LayoutAnswer(ReadProduct(RequiredObject(Request, "product")), ReadBox(RequiredObject(Request, "box")));
+    return LayoutAnswer(ReadProductObject(RequiredObject(Request, "product"), EReadMode::Strict),
+                        ReadBox(RequiredObject(Request, "box")));
 }
 
 int RunLayout(const QStringList &Args)
@@ -156,7 +92,8 @@ int RunLayout(const QStringList &Args)
         return 2;
     }
     try {
-        const TProductSnapshot product = ReadProduct(ParseObjectArgument(productText, QStringLiteral("--product")));
+        const TProductSnapshot product =
+            ReadProductObject(ParseObjectArgument(productText, QStringLiteral("--product")), EReadMode::Strict);
         const TBoxResult box =
             boxSize.isEmpty() ? ReadBox(ParseObjectArgument(boxText, QStringLiteral("--box"))) : ParseBoxSize(boxSize);
         WriteJsonLine(LayoutAnswer(product, box));
