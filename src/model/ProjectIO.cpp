@@ -3,7 +3,7 @@
 #include "DateTimeFormat.h"
 #include "FileIO.h"
 #include "Json.h"
-#include "MessageFormat.h"
+#include "Localization.h"
 #include "Models.h"
 #include "NumberFormat.h"
 
@@ -287,7 +287,7 @@ int ReadInteger(const TJsonValue *Value, int Default)
     if (Value && Value->IsNumber()) {
         if (!TryParseInteger(Value->Text(), result))
             throw EProjectValueError(
-                FormatMessage(QStringLiteral("\"%s\" не является целым числом."), {Value->Text()}));
+                TranslateFormat(QStringLiteral("\"%s\" не является целым числом."), {Value->Text()}));
         return result;
     }
     return TryParseInteger(ValueText(Value, QString()), result) ? result : Default;
@@ -299,7 +299,7 @@ double ReadReal(const TJsonValue *Value, double Default)
         double result = 0;
         if (TryParseInvariantNumber(Value->Text(), result))
             return result;
-        throw EProjectValueError(FormatMessage(QStringLiteral("\"%s\" не является числом."), {Value->Text()}));
+        throw EProjectValueError(TranslateFormat(QStringLiteral("\"%s\" не является числом."), {Value->Text()}));
     }
     double result = Default;
     return TryParseLocalNumber(ValueText(Value, QString()), result) ? result : Default;
@@ -335,8 +335,8 @@ void CheckValueKind(const char *Key, const TJsonValue *Value)
         expected = "число";
     }
     if (!fits)
-        throw EProjectValueError(FormatMessage(QStringLiteral("Ключ \"%s\": ожидается %s."),
-                                               {QString::fromLatin1(Key), QString::fromUtf8(expected)}));
+        throw EProjectValueError(TranslateFormat(QStringLiteral("Ключ \"%s\": ожидается %s."),
+                                               {QString::fromLatin1(Key), Translate(QString::fromUtf8(expected))}));
 }
 
 // Fills Record from Object; every key that is absent or unreadable takes its value from Defaults.
@@ -349,7 +349,7 @@ void ReadRecord(const TJsonValue &Object, T &Record, const TFieldList<T> &Fields
             if (std::none_of(Fields.begin(), Fields.end(),
                              [&](const TField<T> &field) { return member.first == QLatin1String(field.Key); }))
                 throw EProjectValueError(
-                    FormatMessage(QStringLiteral("Неизвестный ключ \"%s\"."), {member.first}));
+                    TranslateFormat(QStringLiteral("Неизвестный ключ \"%s\"."), {member.first}));
     for (const TField<T> &field : Fields) {
         const TJsonValue *value = Object.Find(QString::fromLatin1(field.Key));
         std::visit(
@@ -529,17 +529,17 @@ void LoadProjectFile(TQuorvikSession &Session, const QString &Path)
 
     TJsonValue root;
     if (!ParseJson(QString::fromUtf8(bytes), root) || !root.IsObject())
-        throw EQuorvikProjectError(QStringLiteral("Файл не содержит объект проекта."));
+        throw EQuorvikProjectError(Translate(QStringLiteral("Файл не содержит объект проекта.")));
     if (ValueText(root.Find(QStringLiteral("format")), QString()) != QLatin1String(ProjectFormatName))
-        throw EQuorvikProjectError(QStringLiteral("Файл имеет неизвестный формат."));
+        throw EQuorvikProjectError(Translate(QStringLiteral("Файл имеет неизвестный формат.")));
     try {
         const int version = ReadInteger(root.Find(QStringLiteral("version")), 0);
         if (version != 1)
             throw EQuorvikProjectError(
-                FormatMessage(QStringLiteral("Версия проекта %d не поддерживается."), {version}));
+                TranslateFormat(QStringLiteral("Версия проекта %d не поддерживается."), {version}));
         const TJsonValue *sessionObject = FindObject(root, "session");
         if (!sessionObject)
-            throw EQuorvikProjectError(QStringLiteral("В проекте отсутствует состояние сеанса."));
+            throw EQuorvikProjectError(Translate(QStringLiteral("В проекте отсутствует состояние сеанса.")));
 
         Session.Reset();
         ReadSession(*sessionObject, Session);
@@ -547,7 +547,7 @@ void LoadProjectFile(TQuorvikSession &Session, const QString &Path)
         throw;
     } catch (const EQuorvikError &error) {
         throw EQuorvikProjectError(
-            FormatMessage(QStringLiteral("Не удалось открыть проект: %s"), {error.Message()}));
+            TranslateFormat(QStringLiteral("Не удалось открыть проект: %s"), {error.Message()}));
     }
     Session.FFileName = Path;
     Session.FModified = false;

@@ -1,0 +1,456 @@
+#include "MainForm.h"
+
+#include "LocalizationWidgets.h"
+#include "MessageBoxes.h"
+#include "PageControls.h"
+#include "Pictures.h"
+#include "SplashForm.h"
+#include "data/DemoDatabase.h"
+#include "data/LegacyData.h"
+#include "model/AppPaths.h"
+#include "model/Localization.h"
+#include "model/QuorvikError.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Quorvik {
+
+namespace {
+
+// The step list paints its items itself: the step's icon at 4 pixels from the left, centred
+// vertically, and the title at 46 pixels, centred on the height of "Ag".
+class TStepListDelegate : public QStyledItemDelegate
+{
+public:
+    TStepListDelegate(const QList<QPixmap> *Images, QObject *Parent) : QStyledItemDelegate(Parent), FImages(Images) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(Option, Index).width(), 40);
+    }
+
+    void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
+    {
+        const QRect rect = Option.rect;
+        const bool selected = Option.state & QStyle::State_Selected;
+        Painter->save();
+        Painter->fillRect(rect, selected ? Option.palette.color(QPalette::Active, QPalette::Highlight) : StepListColor);
+        const int row = Index.row();
+        if (row >= 0 && row < FImages->size()) {
+            const QPixmap &icon = FImages->at(row);
+            Painter->drawPixmap(rect.left() + 4, rect.top() + (rect.height() - icon.height()) / 2, icon);
+        }
+        Painter->setFont(Option.font);
+        Painter->setPen(selected ? Option.palette.color(QPalette::Active, QPalette::HighlightedText) : DimTextColor);
+        const QFontMetrics metrics(Option.font);
+        const int top = rect.top() + (rect.height() - metrics.height()) / 2;
+        const QRect textRect(rect.left() + 46, top, rect.width() - 46, metrics.height());
+        Painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Index.data().toString());
+        Painter->restore();
+    }
+
+private:
+    const QList<QPixmap> *FImages;
+};
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent)
+{
+    // The language comes first, so that every text below is created translated.
+    FPreferredBoxTypePosition = 1;
+    InitLanguage();
+
+    FSession = std::make_unique<TQuorvikSession>();
+    FLegacyData = std::make_unique<TLegacyDataStore>(LegacyDatabaseFolder());
+
+    setWindowTitle(Translate(QStringLiteral("Velinor Quorvik")));
+    resize(1120, 720);
+    setMinimumSize(920, 600);
+    SetBackgroundColor(this, WindowColor);
+    setFont(UiFont(10));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("FClientPanel"));
+    setCentralWidget(client);
+    auto *rows = new QVBoxLayout(client);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+
+    BuildHeader();
+    BuildMenu();
+    BuildStepList();
+    BuildContent();
+    BuildOrganizationPage();
+    BuildProductsPage();
+    BuildStandardsPage();
+    BuildStandardParametersPage();
+    BuildBoxTypePage();
+    BuildCardboardPage();
+    BuildStandardSearchPage();
+    BuildStandardResultPage();
+    BuildImprovementPage();
+    BuildRandomParametersPage();
+    BuildRandomSearchPage();
+    BuildFinalResultPage();
+    BuildNavigationBar();
+
+    auto *middle = new QHBoxLayout();
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(FStepList);
+    middle->addWidget(FContentPanel, 1);
+    rows->addWidget(FHeaderPanel);
+    rows->addLayout(middle, 1);
+    rows->addWidget(FNavigationPanel);
+
+    FillStepList();
+    RunStartupBlock();
+
+    ShowCurrentStep();
+    // The window is not shown yet: settle its layout now so that the pages get their sizes.
+    layout()->activate();
+    centralWidget()->layout()->activate();
+    LayoutPages();
+    ApplyInterfaceLanguage();
+}
+
+TMainForm::~TMainForm()
+{
+    FLegacyData.reset();
+    FLoadedProducts.clear();
+    FLoadedBoxTypes.clear();
+    FLoadedOrganizations.clear();
+    FSession.reset();
+}
+
+void TMainForm::RunStartupBlock()
+{
+    try {
+        // On a machine without the older program's database the demonstration one is made first.
+        EnsureLegacyDatabaseFolder();
+        FLegacyData->Open();
+        RestoreAutosave();
+        ImportLegacySettingsOnce();
+        FillOrganizationList();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::BuildHeader()
+{
+    FHeaderPanel = NewPanel(centralWidget(), "FHeaderPanel", PanelColor);
+    FHeaderPanel->setFixedHeight(118);
+    FHeaderImage = new QLabel(FHeaderPanel);
+    FHeaderImage->setObjectName(QStringLiteral("FHeaderImage"));
+    FHeaderImage->setScaledContents(true);
+    FHeaderImage->setPixmap(HeaderPicture(QSize(1120, HeaderPictureHeight)));
+    FHeaderImage->setGeometry(0, 0, 1120, 118);
+    FHeaderPanel->installEventFilter(this);
+
+    FStepLabel = NewHeading(FHeaderPanel, QString(), QRect(28, 16, 800, 22), 10, AccentColor, "FStepLabel");
+    FTitleLabel = NewHeading(FHeaderPanel, QString(), QRect(28, 39, 900, 38), 21, Qt::white, "FTitleLabel");
+    FDescriptionLabel = NewLabel(FHeaderPanel, QString(), QRect(30, 80, 1000, 25), "FDescriptionLabel");
+}
+
+void TMainForm::BuildMenu()
+{
+    FMainMenu = menuBar();
+    FMainMenu->setObjectName(QStringLiteral("FMainMenu"));
+    // The menu keeps the system's colours, not the window's dark ones.
+    const QPalette system = QApplication::palette(FMainMenu);
+    QPalette menuPalette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            menuPalette.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                                 system.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    FMainMenu->setPalette(menuPalette);
+    FMainMenu->setAutoFillBackground(true);
+
+    FFileMenu = FMainMenu->addMenu(Translate(QStringLiteral("Файл")));
+    FFileMenu->setObjectName(QStringLiteral("FFileMenu"));
+    FNewMenuItem = FFileMenu->addAction(Translate(QStringLiteral("Новый проект")), this, &TMainForm::NewProject);
+    FNewMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    FOpenMenuItem = FFileMenu->addAction(Translate(QStringLiteral("Открыть...")), this, &TMainForm::OpenProject);
+    FOpenMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    FSaveMenuItem = FFileMenu->addAction(Translate(QStringLiteral("Сохранить")), this, [this] { SaveProject(false); });
+    FSaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    FSaveAsMenuItem =
+        FFileMenu->addAction(Translate(QStringLiteral("Сохранить как...")), this, [this] { SaveProject(true); });
+    FExitMenuItem = FFileMenu->addAction(Translate(QStringLiteral("Выход")), this, &QWidget::close);
+
+    FLanguageMenu = FMainMenu->addMenu(Translate(QStringLiteral("Язык")));
+    FLanguageMenu->setObjectName(QStringLiteral("FLanguageMenu"));
+    FLanguageMenu->menuAction()->setStatusTip(QString::fromLatin1(LanguageMenuHint));
+    FLanguageGroup = new QActionGroup(this);
+    FLanguageGroup->setExclusive(true);
+    BuildLanguageMenu();
+
+    FHelpMenu = FMainMenu->addMenu(Translate(QStringLiteral("Помощь")));
+    FHelpMenu->setObjectName(QStringLiteral("FHelpMenu"));
+    FUserGuideMenuItem =
+        FHelpMenu->addAction(Translate(QStringLiteral("Руководство пользователя")), this, &TMainForm::OpenUserGuide);
+    FUserGuideMenuItem->setShortcut(QKeySequence(Qt::Key_F1));
+    FAboutMenuItem = FHelpMenu->addAction(Translate(QStringLiteral("О программе")), this, &TMainForm::ShowAboutBox);
+
+    for (QAction *item : {FNewMenuItem, FOpenMenuItem, FSaveMenuItem, FSaveAsMenuItem, FExitMenuItem,
+                          FUserGuideMenuItem, FAboutMenuItem})
+        item->setShortcutContext(Qt::WindowShortcut);
+}
+
+void TMainForm::BuildLanguageMenu()
+{
+    for (QAction *item : FLanguageGroup->actions()) {
+        FLanguageGroup->removeAction(item);
+        FLanguageMenu->removeAction(item);
+        item->deleteLater();
+    }
+    for (const TQuorvikLanguageInfo &language : ListLanguages()) {
+        QAction *item = FLanguageMenu->addAction(language.DisplayName);
+        item->setStatusTip(language.FileName);
+        item->setCheckable(true);
+        item->setActionGroup(FLanguageGroup);
+        const QString fileName = language.FileName;
+        connect(item, &QAction::triggered, this, [this, fileName] { LanguageMenuClick(fileName); });
+    }
+}
+
+void TMainForm::BuildStepList()
+{
+    FStepList = new QListWidget(centralWidget());
+    FStepList->setObjectName(QStringLiteral("FStepList"));
+    FStepList->setFixedWidth(265);
+    FStepList->setFrameShape(QFrame::NoFrame);
+    FStepList->setFont(UiFont(10));
+    FStepList->setUniformItemSizes(true);
+    FStepList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = FStepList->palette();
+    palette.setColor(QPalette::Base, StepListColor);
+    palette.setColor(QPalette::Text, DimTextColor);
+    FStepList->setPalette(palette);
+    for (int step = 0; step < WizardStepCount; ++step)
+        FStepImages.append(StepIcon(TQuorvikWizardStep(step), StepIconSize));
+    FStepList->setItemDelegate(new TStepListDelegate(&FStepImages, FStepList));
+    connect(FStepList, &QListWidget::currentRowChanged, this, [this](int Row) {
+        if (!FStepListUpdating)
+            StepListClick(Row);
+    });
+}
+
+void TMainForm::BuildContent()
+{
+    FContentPanel = NewPanel(centralWidget(), "FContentPanel", WindowColor);
+    FContentPanel->installEventFilter(this);
+}
+
+QWidget *TMainForm::NewPage(const char *Name)
+{
+    QWidget *page = NewPanel(FContentPanel, Name, WindowColor);
+    page->setGeometry(FContentPanel->rect());
+    page->hide();
+    return page;
+}
+
+void TMainForm::BuildNavigationBar()
+{
+    FNavigationPanel = NewPanel(centralWidget(), "FNavigationPanel", PanelColor);
+    FNavigationPanel->setFixedHeight(72);
+    FNavigationPanel->installEventFilter(this);
+    FCancelButton = NewButton(FNavigationPanel, "FCancelButton", QStringLiteral("Сброс"), QRect(20, 19, 110, 36));
+    FNextButton = NewButton(FNavigationPanel, "FNextButton", QStringLiteral("Далее >"), QRect(970, 19, 120, 36));
+    FNextButton->setDefault(true);
+    FBackButton = NewButton(FNavigationPanel, "FBackButton", QStringLiteral("< Назад"), QRect(838, 19, 120, 36));
+    connect(FCancelButton, &QPushButton::clicked, this, &TMainForm::ResetTask);
+    connect(FNextButton, &QPushButton::clicked, this, &TMainForm::GoNext);
+    connect(FBackButton, &QPushButton::clicked, this, &TMainForm::GoBack);
+
+    // "Далее >" is the window's default button: Enter goes forward unless a button has the focus
+    // (that button is pressed instead) or a list or combo box takes the key itself.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (auto *button = qobject_cast<QAbstractButton *>(focusWidget()))
+                button->click();
+            else if (FNextButton->isEnabled())
+                FNextButton->click();
+        });
+    }
+}
+
+bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Event->type() == QEvent::Resize) {
+        if (Watched == FHeaderPanel)
+            FHeaderImage->setGeometry(FHeaderPanel->rect());
+        else if (Watched == FContentPanel || Watched == FNavigationPanel)
+            LayoutPages();
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+QWidget *TMainForm::PagePanel(TQuorvikWizardStep Step) const
+{
+    switch (Step) {
+    case wsOrganization:
+        return FOrganizationPanel;
+    case wsProducts:
+        return FProductPanel;
+    case wsStandards:
+        return FStandardsPanel;
+    case wsStandardParameters:
+        return FStandardParametersPanel;
+    case wsBoxType:
+        return FBoxTypePanel;
+    case wsCardboard:
+        return FCardboardPanel;
+    case wsStandardSearch:
+        return FStandardSearchPanel;
+    case wsStandardResult:
+        return FStandardResultPanel;
+    case wsImprovementChoice:
+        return FImprovementPanel;
+    case wsRandomParameters:
+        return FRandomParametersPanel;
+    case wsRandomSearch:
+        return FRandomSearchPanel;
+    case wsFinalResult:
+        return FFinalResultPanel;
+    }
+    return nullptr;
+}
+
+void TMainForm::LayoutPages()
+{
+    if (!FNavigationPanel || !FNextButton)
+        return;
+    const int barWidth = FNavigationPanel->width();
+    FNextButton->move(barWidth - 140, 18);
+    FBackButton->move(barWidth - 272, 18);
+
+    TPageSizes sizes;
+    sizes.W = FContentPanel->width();
+    sizes.H = FContentPanel->height();
+    if (sizes.W < 100)
+        return;
+    sizes.M = sizes.W - 52;
+    sizes.S = std::clamp((sizes.W - 68) / 2, 360, 520);
+
+    for (int step = 0; step < WizardStepCount; ++step)
+        PagePanel(TQuorvikWizardStep(step))->setGeometry(0, 0, sizes.W, sizes.H);
+    LayoutOrganizationPage(sizes);
+    LayoutProductsPage(sizes);
+    LayoutStandardsPage(sizes);
+    // The standard parameters page keeps its places; its group boxes follow the page's width.
+    const int groupWidth = std::max(760, sizes.W - 52);
+    FStandardSearchGroup->resize(groupWidth, FStandardSearchGroup->height());
+    FStandardTransportGroup->resize(groupWidth, FStandardTransportGroup->height());
+    LayoutBoxTypePage(sizes);
+    LayoutCardboardPage(sizes);
+    LayoutStandardSearchPage(sizes);
+    LayoutStandardResultPage(sizes);
+    LayoutImprovementPage(sizes);
+    LayoutRandomParametersPage(sizes);
+    LayoutRandomSearchPage(sizes);
+    LayoutFinalResultPage(sizes);
+}
+
+void TMainForm::FillStepList()
+{
+    FStepListUpdating = true;
+    FStepList->clear();
+    for (int step = 0; step < WizardStepCount; ++step)
+        FStepList->addItem(Translate(WizardStepTitle(TQuorvikWizardStep(step))));
+    FStepListUpdating = false;
+}
+
+void TMainForm::ApplyInterfaceLanguage()
+{
+    FillStepList();
+    ShowCurrentStep();
+    TranslateControlTree(this);
+    TranslateMenu(FMainMenu);
+    FLanguageMenu->setTitle(QString::fromLatin1(LanguageMenuHint));
+    const QString current = CurrentLanguageFile();
+    for (QAction *item : FLanguageGroup->actions())
+        item->setChecked(item->statusTip().compare(current, Qt::CaseInsensitive) == 0);
+    SetApplicationTitle(windowTitle());
+}
+
+void TMainForm::LanguageMenuClick(const QString &FileName)
+{
+    const QString previous = CurrentLanguageFile();
+    if (!LoadLanguage(FileName)) {
+        // The language in force stays: its dictionary is read again and the texts stay as shown.
+        LoadLanguage(previous);
+        ShowError(this, Translate(QStringLiteral("Не удалось загрузить словарь: ")) + FileName + QLatin1Char('.'));
+        return;
+    }
+    SaveLanguageChoice(FileName);
+    ApplyInterfaceLanguage();
+}
+
+QString TMainForm::UserGuidePath()
+{
+    return ProgramFolder() + QStringLiteral("/help/manual-") + QFileInfo(CurrentLanguageFile()).completeBaseName() +
+           QStringLiteral(".html");
+}
+
+void TMainForm::OpenUserGuide()
+{
+    const QString path = UserGuidePath();
+    if (!QFileInfo::exists(path)) {
+        ShowError(this, Translate(QStringLiteral("Файл руководства пользователя не найден.")));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TMainForm::ShowAboutBox()
+{
+    TSplashForm about(this);
+    about.exec();
+}
+
+void TMainForm::closeEvent(QCloseEvent *Event)
+{
+    try {
+        WriteAutosave();
+        Event->accept();
+    } catch (const std::exception &Error) {
+        const QString message = ErrorText(Error);
+        const bool closeAnyway =
+            AskConfirmation(this, Translate(QStringLiteral("Не удалось сохранить состояние программы: ")) + message +
+                                      QLatin1Char('\n') + Translate(QStringLiteral("Всё равно закрыть?")));
+        if (closeAnyway)
+            Event->accept();
+        else
+            Event->ignore();
+    }
+}
+
+} // namespace Quorvik

@@ -1,0 +1,190 @@
+// Start-up and closing of the wizard: the first start on an empty machine, the automatic save that
+// carries the task to the next start, and what an unreadable or outdated automatic save leads to.
+
+#include "MainFormFixture.h"
+#include "model/FileIO.h"
+#include "model/ProjectIO.h"
+#include "ui/ListView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace QuorvikUiTest;
+
+TEST_F(MainFormTest, FirstStartImportsTheLegacySettingsOnceAndShowsTheFirstStep)
+{
+    ASSERT_FALSE(QFileInfo::exists(MarkerFile()));
+    ASSERT_FALSE(QFileInfo::exists(AutosaveFile()));
+    TMainForm &window = Start();
+
+    EXPECT_TRUE(FMessages.empty()) << (FMessages.empty() ? std::string() : FMessages.front().Text.toStdString());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velinor Quorvik"));
+    EXPECT_EQ(Control<QLabel>("FStepLabel")->text(), QStringLiteral("ЭТАП 1 ИЗ 12"));
+    EXPECT_EQ(Control<QLabel>("FTitleLabel")->text(), QStringLiteral("Организация"));
+    EXPECT_FALSE(Control<QPushButton>("FBackButton")->isEnabled());
+    EXPECT_EQ(Session().FCurrentStep, wsOrganization);
+
+    // The demonstration database's settings row: price 12.5, waste 1.5 %, formats 2500 and 2100.
+    EXPECT_DOUBLE_EQ(Session().Cardboard().PricePerSquareMeter, 12.5);
+    EXPECT_DOUBLE_EQ(Session().Cardboard().WastePercent, 1.5);
+    EXPECT_EQ(Session().StandardParameters().PalletId.isEmpty(), false);
+    ASSERT_TRUE(QFileInfo::exists(MarkerFile()));
+    EXPECT_EQ(QuorvikTest::ReadAll(MarkerFile()), QByteArray("\xEF\xBB\xBF"
+                                                             "1"));
+    EXPECT_EQ(window.PreferredBoxTypePosition(), 1);
+    EXPECT_GT(window.findChild<TListView *>(QStringLiteral("FOrganizationList"))->Count(), 0);
+}
+
+TEST_F(MainFormTest, SecondStartRestoresTheTaskWithoutTheProjectFileName)
+{
+    Start();
+    Session().SetOrganization(std::make_unique<TOrganizationSnapshot>());
+    Session().Organization()->Id = 7;
+    Session().Organization()->Name = QStringLiteral("ООО «Тест»");
+    Session().Products().push_back(SmallBottle(1));
+    Session().StandardResults().push_back(GroupResult(QStringLiteral("2.2-7"), 300, 200, 150, QStringLiteral("1")));
+    Session().SetSelectedStandardResult(Session().StandardResults().front()->Clone());
+    Session().StandardParameters().MaxBoxVariants = 77;
+    Session().Cardboard().PricePerSquareMeter = 31;
+    GoToStep(wsStandardResult);
+
+    FFileAnswer = TempPath(QStringLiteral("projects/a"));
+    ASSERT_TRUE(Window().SaveProject(true));
+    EXPECT_TRUE(QFileInfo::exists(TempPath(QStringLiteral("projects/a.quorvik.json"))));
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik — a.quorvik.json"));
+
+    // The second start: the marker exists, so the legacy settings (price 12.5) do not come back.
+    TMainForm &window = Start();
+    EXPECT_TRUE(FMessages.empty());
+    EXPECT_EQ(Session().FCurrentStep, wsStandardResult);
+    EXPECT_EQ(Session().StandardParameters().MaxBoxVariants, 77);
+    EXPECT_DOUBLE_EQ(Session().Cardboard().PricePerSquareMeter, 31);
+    ASSERT_EQ(Session().StandardResults().size(), 1u);
+    EXPECT_EQ(Session().StandardResults().front()->Id, QStringLiteral("2.2-7"));
+    ASSERT_NE(Session().SelectedStandardResult(), nullptr);
+    ASSERT_NE(Session().Organization(), nullptr);
+    EXPECT_EQ(Session().Organization()->Name, QStringLiteral("ООО «Тест»"));
+    EXPECT_TRUE(Session().FFileName.isEmpty());
+    EXPECT_FALSE(Session().FModified);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velinor Quorvik"));
+    EXPECT_EQ(Control<QLabel>("FStepLabel")->text(), QStringLiteral("ЭТАП 8 ИЗ 12"));
+}
+
+TEST_F(MainFormTest, UnreadableAutomaticSaveIsPassedOverSilently)
+{
+    Start();
+    FWindow.reset(); // without closing: no automatic save of its own
+    for (const QByteArray &content :
+         {QByteArray("not json at all"),
+          QByteArray("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":2}"),
+          QByteArray("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":1,\"session\":"
+                     "{\"currentStep\":2.5}}")}) {
+        WriteWholeFile(AutosaveFile(), content);
+        ForgetMessages();
+        TMainForm &window = Start();
+        EXPECT_TRUE(FMessages.empty()) << content.toStdString();
+        EXPECT_EQ(Session().FCurrentStep, wsOrganization);
+        EXPECT_TRUE(Session().FFileName.isEmpty());
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Velinor Quorvik"));
+        FWindow.reset();
+    }
+}
+
+TEST_F(MainFormTest, ResultsThatNoLongerFitTheirProductsAreDropped)
+{
+    Start();
+    struct TCase
+    {
+        double Length, Width, Height;
+        TQuorvikWizardStep Step;
+        bool Kept;
+        TQuorvikWizardStep StepAfter;
+    };
+    const TCase cases[] = {
+        {300, 200, 150, wsFinalResult, true, wsFinalResult},
+        {30, 20, 15, wsFinalResult, false, wsStandardSearch}, // the bottle does not fit at all
+        {30, 20, 15, wsCardboard, false, wsCardboard},        // a step before the search stays
+    };
+    for (const TCase &c : cases) {
+        Session().Reset();
+        Session().Products().push_back(SmallBottle(5));
+        Session().Products().push_back(SmallBottle(6));
+        Session().StandardResults().push_back(GroupResult(QStringLiteral("A-1"), 300, 200, 150, QStringLiteral("6")));
+        // Ids without a product are passed over.
+        Session().StandardResults().push_back(
+            GroupResult(QStringLiteral("A-2"), c.Length, c.Width, c.Height, QStringLiteral("5, 99")));
+        auto pseudo = GroupResult(QStringLiteral("no-suitable-box"), 0, 0, 0, QStringLiteral("5"));
+        Session().StandardResults().push_back(std::move(pseudo));
+        Session().SetSelectedStandardResult(Session().StandardResults().front()->Clone());
+        Session().SetImprovedResult(Session().StandardResults().front()->Clone());
+        Session().FCurrentStep = c.Step;
+
+        Window().DropInvalidStoredResults();
+        EXPECT_EQ(Session().StandardResults().size(), c.Kept ? 3u : 0u) << c.Length;
+        EXPECT_EQ(Session().SelectedStandardResult() != nullptr, c.Kept);
+        EXPECT_EQ(Session().ImprovedResult() != nullptr, c.Kept);
+        EXPECT_EQ(Session().FCurrentStep, c.StepAfter);
+    }
+}
+
+TEST_F(MainFormTest, OutdatedAutomaticSaveLosesItsResultsAtStart)
+{
+    TQuorvikSession stored;
+    stored.Products().push_back(SmallBottle(3));
+    stored.StandardResults().push_back(GroupResult(QStringLiteral("B-1"), 20, 20, 20, QStringLiteral("3")));
+    stored.SetSelectedStandardResult(stored.StandardResults().front()->Clone());
+    stored.FCurrentStep = wsRandomSearch;
+    QDir().mkpath(DataFolder());
+    QuorvikTest::WriteAll(MarkerFile(), QByteArray("\xEF\xBB\xBF"
+                                                   "3"));
+    SaveProjectFile(stored, AutosaveFile());
+
+    TMainForm &window = Start();
+    EXPECT_EQ(Session().FCurrentStep, wsStandardSearch);
+    EXPECT_TRUE(Session().StandardResults().empty());
+    EXPECT_EQ(Session().SelectedStandardResult(), nullptr);
+    EXPECT_EQ(Session().Products().size(), 1u);
+    EXPECT_EQ(window.PreferredBoxTypePosition(), 3);
+}
+
+TEST_F(MainFormTest, ClosingWritesTheAutomaticSaveWithoutAskingAboutChanges)
+{
+    Start();
+    GoToStep(wsFinalResult);
+    Session().FOrderNumber = QStringLiteral("З-15");
+    Session().MarkModified();
+    QFile::remove(AutosaveFile());
+
+    // "Завершить" on the last step closes the program.
+    EXPECT_EQ(Control<QPushButton>("FNextButton")->text(), QStringLiteral("Завершить"));
+    Window().GoNext();
+    EXPECT_TRUE(FMessages.empty());
+    ASSERT_TRUE(QFileInfo::exists(AutosaveFile()));
+    TQuorvikSession restored;
+    LoadProjectFile(restored, AutosaveFile());
+    EXPECT_EQ(restored.FCurrentStep, wsFinalResult);
+    EXPECT_EQ(restored.FOrderNumber, QStringLiteral("З-15"));
+    // The automatic save keeps the task's own file name and flag.
+    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().FFileName.isEmpty());
+}
+
+TEST_F(MainFormTest, ClosingAsksWhenTheAutomaticSaveCannotBeWritten)
+{
+    Start();
+    QFile::remove(AutosaveFile());
+    ASSERT_TRUE(QDir().mkpath(AutosaveFile())); // a folder where the file should go
+
+    FAnswer = false;
+    EXPECT_FALSE(Window().close());
+    ASSERT_EQ(Messages(EMessageKind::mkConfirmation).size(), 1);
+    const QString question = Messages(EMessageKind::mkConfirmation).front();
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Не удалось сохранить состояние программы: ")))
+        << question.toStdString();
+    EXPECT_TRUE(question.endsWith(QStringLiteral("\nВсё равно закрыть?"))) << question.toStdString();
+
+    FAnswer = true;
+    EXPECT_TRUE(Window().close());
+}
