@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev pxlib-dev libzip-dev libfreexl-dev
   fonts-dejavu-core
+  chromium
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "Pictures.h"
 #include "SplashForm.h"
 #include "data/DemoDatabase.h"
+#include "data/Integration.h"
 #include "data/LegacyData.h"
 #include "model/AppPaths.h"
 #include "model/Localization.h"
@@ -84,6 +85,7 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent)
 
     FSession = std::make_unique<TQuorvikSession>();
     FLegacyData = std::make_unique<TLegacyDataStore>(LegacyDatabaseFolder());
+    FIntegration = std::make_unique<TVelinorIntegration>(StandardsPickerPath(), BoxTypePickerPath());
 
     setWindowTitle(Translate(QStringLiteral("Velinor Quorvik")));
     resize(1120, 720);
@@ -117,6 +119,7 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent)
     BuildRandomSearchPage();
     BuildFinalResultPage();
     BuildNavigationBar();
+    ConnectReportAndHandOffButtons();
 
     auto *middle = new QHBoxLayout();
     middle->setContentsMargins(0, 0, 0, 0);
@@ -438,6 +441,10 @@ void TMainForm::ShowAboutBox()
 
 void TMainForm::closeEvent(QCloseEvent *Event)
 {
+    if (HoldCloseWhileSearching()) {
+        Event->ignore();
+        return;
+    }
     try {
         WriteAutosave();
         Event->accept();

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -24,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QPainter;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -33,6 +35,7 @@ class QTreeWidgetItem;
 
 namespace Quorvik {
 
+class IVelinorIntegration;
 class TLegacyDataStore;
 class TListView;
 class TPaintBox;
@@ -91,6 +94,15 @@ public:
     void CollectCheckedProducts();
     void CheckAllProducts();
     void UncheckAllProducts();
+    // Organization and product management: the commands of the two pages.
+    void OrganizationSearchChanged();
+    void AddOrganizationClick();
+    void EditOrganizationClick();
+    void DeleteOrganizationClick();
+    void AddProductClick();
+    void EditProductClick();
+    void DeleteProductClick();
+    void ImportProductsClick();
 
     // Standard parameters step.
     void FillStandardParametersPage();
@@ -106,6 +118,54 @@ public:
     void FillRandomParametersPage();
     bool SaveRandomParametersPage(bool ShowMessages);
     void UpdateRandomTransportControls();
+
+    // Catalogue pickers: the standards step (the standards catalogue program) and the box type
+    // step (the box-type catalogue file).
+    void ChooseStandardsClick();
+    void RemoveStandardClick();
+    void FillStandardsList();
+    void FillBoxTypeList();
+    void FillBoxTypePage();
+    void BoxTypeSelected(QTreeWidgetItem *Item);
+    bool ApplyBoxTypeChoice(bool ShowMessages);
+
+    // Searches and result views: the standard search page, the groups of the standard result, the
+    // choice of the box to improve, the random search page and the final comparison.
+    void RefreshStandardSearchPage();
+    void StartSearchClick();
+    void StopSearchClick();
+    void RunStandardSearch();
+    void RefreshStandardResultPage();
+    void ResultGroupSelected(TBoxResult *Result);
+    void ResultProductSelected(TProductSnapshot *Product);
+    void RefreshImprovementPage();
+    void ImprovementGroupSelected(TBoxResult *Result);
+    void ImprovementProductSelected(TProductSnapshot *Product);
+    void ImproveBoxClick();
+    void RefreshRandomSearchPage();
+    void StartRandomSearchClick();
+    void StopRandomSearchClick();
+    void RunRandomSearch();
+    void ArrangeRandomLayouts();
+    void RefreshFinalResultPage();
+    void FinalProductSelected(TProductSnapshot *Product);
+    void FinalKindClick();
+    // One of the two searches is running (the window processes messages from inside it).
+    bool SearchRunning() const { return FSearchRunning || FRandomSearchRunning; }
+    // The size catalogue of the standard search (empty: the one beside the program) and the random
+    // integers of the random search (empty: a generator seeded from the clock at every start).
+    void SetStandardCatalogPath(const QString &Path) { FStandardCatalogPath = Path; }
+    void SetRandomSearchSource(std::function<int(int, int)> Source) { FRandomSearchSource = std::move(Source); }
+
+    // Reports and hand-off: the PDF reports of both searches and the chosen box handed to the
+    // sibling programs (pallet loading, load calculator, order cost, tech card).
+    void WriteStandardReport();
+    void WriteImprovementReport();
+    void UpdateSiblingButtons();
+    void UpdatePalletLoadingStatus();
+    void SendBoxToSiblingProgram(QPushButton *Button);
+    void SendBoxToPalletLoading();
+    void FinalPalletClick();
 
 protected:
     void closeEvent(QCloseEvent *Event) override;
@@ -174,6 +234,8 @@ private:
     TOwningList<TOrganizationSnapshot> FLoadedOrganizations;
     TOwningList<TProductSnapshot> FLoadedProducts;
     TOwningList<TBoxTypeSnapshot> FLoadedBoxTypes;
+    // Catalogue pickers: the catalogue programs (created with the window).
+    std::unique_ptr<IVelinorIntegration> FIntegration;
     bool FStepListUpdating = false;
 
     // The controls; the pages' controls also carry their field names as object names.
@@ -366,6 +428,40 @@ private:
     QLabel *FFinalImprovedCaption = nullptr;
     TPaintBox *FFinalSourcePaintBox = nullptr;
     TPaintBox *FFinalImprovedPaintBox = nullptr;
+
+    // Searches and result views.
+    // While a search runs, the actions that would replace or change the task it reads are held off;
+    // closing the window stops the search and closes once it has ended.
+    void UpdateSearchLock();
+    bool HoldCloseWhileSearching();
+    void FinishHeldClose();
+    void PaintImprovementLayout(QPainter &Painter, const QRect &ClientRect);
+    void PaintRandomLayouts(QPainter &Painter, const QRect &ClientRect);
+    void PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, const QRect &ClientRect);
+    void AddComparisonRow(const QString &Caption, const QString &StandardText, const QString &ImprovedText,
+                          bool Numeric, double ImprovedValue, double StandardValue);
+    void FillFinalProducts(const TBoxResult *Result);
+    void UpdateFillRow();
+    // Rows of the group's products; Box gives the item counts ("—" without a box).
+    void FillGroupProductRows(TListView *List, const TBoxResult *Group, const TBoxResult *Box, bool WithDetails);
+    void ViewResultProduct(TListView *List, QTreeWidgetItem *Item);
+    QString FStandardCatalogPath;
+    std::function<int(int, int)> FRandomSearchSource;
+    bool FCloseAfterSearch = false;
+    // The group and product whose layout a page shows; they point into the session and are reset by
+    // every refresh of their page.
+    TBoxResult *FSelectedLayoutResult = nullptr;
+    TProductSnapshot *FSelectedLayoutProduct = nullptr;
+    TBoxResult *FImprovementLayoutResult = nullptr;
+    TProductSnapshot *FImprovementLayoutProduct = nullptr;
+    TProductSnapshot *FFinalPreviewProduct = nullptr;
+
+    // Reports and hand-off.
+    void ConnectReportAndHandOffButtons();
+    void WriteReportOfKind(bool Improvement);
+    // The box a hand-off button gives: the selected group, or on the final page the chosen variant.
+    TBoxResult *HandOffBox(const QPushButton *Button) const;
+    bool AskOrderNumber();
 };
 
 } // namespace Quorvik

@@ -2,12 +2,41 @@
 
 #include "ListView.h"
 #include "MainForm.h"
+#include "MessageBoxes.h"
 #include "PageControls.h"
+#include "data/BoxTypeCatalog.h"
+#include "model/Localization.h"
+#include "model/MessageFormat.h"
+#include "model/QuorvikError.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTreeWidgetItem>
+#include <algorithm>
 
 namespace Quorvik {
+
+namespace {
+
+// Columns of the box-type list.
+constexpr int LengthColumn = 3;
+constexpr int WidthColumn = 4;
+
+bool SameCode(const QString &Left, const QString &Right)
+{
+    return Left.compare(Right, Qt::CaseInsensitive) == 0;
+}
+
+QString ChosenBoxTypeText(const TBoxTypeSnapshot *BoxType)
+{
+    if (!BoxType)
+        return Translate(QStringLiteral("Тип ящика не выбран"));
+    return TranslateFormat(QStringLiteral("Выбран тип: FEFCO %s — %s"), {BoxType->Code, BoxType->Name});
+}
+
+} // namespace
 
 void TMainForm::BuildBoxTypePage()
 {
@@ -30,6 +59,15 @@ void TMainForm::BuildBoxTypePage()
     SetWordWrap(FBoxTypeDetailsLabel);
     FChooseBoxTypeButton =
         NewButton(page, "FChooseBoxTypeButton", QStringLiteral("Выбрать тип"), QRect(0, 416, 150, 36));
+
+    connect(FBoxTypeList, &TListView::ItemSelected, this, &TMainForm::BoxTypeSelected);
+    // The button and a double click choose with messages; a change of the task is saved at once.
+    const auto chooseWithMessages = [this] {
+        if (ApplyBoxTypeChoice(true))
+            AutosaveAfterChange();
+    };
+    connect(FBoxTypeList, &TListView::ItemDoubleClicked, this, chooseWithMessages);
+    connect(FChooseBoxTypeButton, &QPushButton::clicked, this, chooseWithMessages);
 }
 
 void TMainForm::LayoutBoxTypePage(const TPageSizes &Sizes)
@@ -39,6 +77,93 @@ void TMainForm::LayoutBoxTypePage(const TPageSizes &Sizes)
     FBoxTypePreview->move(Sizes.W - 330, 52);
     FBoxTypeDetailsLabel->move(Sizes.W - 330, 278);
     FChooseBoxTypeButton->move(Sizes.W - 330, 416);
+}
+
+void TMainForm::FillBoxTypeList()
+{
+    FBoxTypeList->setUpdatesEnabled(false);
+    FBoxTypeList->Clear();
+    FLoadedBoxTypes.clear();
+    FBoxTypePreview->clear();
+    FBoxTypeDetailsLabel->clear();
+    FBoxTypeList->setUpdatesEnabled(true);
+
+    const QString path = BoxTypeCatalogPath();
+    if (!QFileInfo::exists(path))
+        throw EQuorvikError(
+            FormatMessage(QStringLiteral("Не найден каталог типов ящиков:%s%s"), {QStringLiteral("\n"), path}));
+
+    const TBoxTypeSnapshot *chosen = FSession->BoxType();
+    FBoxTypeList->setUpdatesEnabled(false);
+    for (TBoxTypeCatalogEntry &entry : LoadBoxTypeCatalog(path)) {
+        TBoxTypeSnapshot *boxType = entry.BoxType.get();
+        FLoadedBoxTypes.push_back(std::move(entry.BoxType));
+        QTreeWidgetItem *item = FBoxTypeList->AddItem(
+            {boxType->Code, boxType->Name, boxType->Classification, entry.LengthFormula, entry.WidthFormula}, -1,
+            TListView::ObjectData(boxType));
+        if (chosen && SameCode(chosen->Code, boxType->Code))
+            FBoxTypeList->SetSelected(item);
+    }
+    if (!FBoxTypeList->Selected() && FBoxTypeList->Count() > 0) {
+        const int position = std::clamp(FPreferredBoxTypePosition - 1, 0, FBoxTypeList->Count() - 1);
+        FBoxTypeList->SetSelected(FBoxTypeList->Item(position));
+    }
+    FBoxTypeList->setUpdatesEnabled(true);
+}
+
+void TMainForm::FillBoxTypePage()
+{
+    try {
+        FillBoxTypeList();
+        FChosenBoxTypeLabel->setText(ChosenBoxTypeText(FSession->BoxType()));
+    } catch (const std::exception &Error) {
+        FChosenBoxTypeLabel->setText(Translate(QStringLiteral("Каталог типов ящиков недоступен")));
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::BoxTypeSelected(QTreeWidgetItem *Item)
+{
+    const TBoxTypeSnapshot *boxType = FBoxTypeList->ItemObject<TBoxTypeSnapshot>(Item);
+    if (!boxType)
+        return;
+
+    FBoxTypePreview->clear();
+    const QString previewPath = BoxTypePreviewPath(boxType->Code);
+    QPixmap preview;
+    if (!previewPath.isEmpty() && QFileInfo::exists(previewPath) && preview.load(previewPath) && !preview.isNull())
+        FBoxTypePreview->setPixmap(
+            preview.scaled(FBoxTypePreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    const QString lineBreak = QStringLiteral("\n");
+    FBoxTypeDetailsLabel->setText(TranslateFormat(QStringLiteral("%s%s%s%sДлина заготовки: %s%sШирина заготовки: %s"),
+                                                  {boxType->Name, lineBreak, boxType->Classification, lineBreak,
+                                                   Item->text(LengthColumn), lineBreak, Item->text(WidthColumn)}));
+}
+
+bool TMainForm::ApplyBoxTypeChoice(bool ShowMessages)
+{
+    const TBoxTypeSnapshot *selected = FBoxTypeList->ItemObject<TBoxTypeSnapshot>(FBoxTypeList->Selected());
+    if (!selected) {
+        if (ShowMessages)
+            ShowInformation(this, Translate(QStringLiteral("Выберите тип ящика.")));
+        return false;
+    }
+    const TBoxTypeSnapshot *current = FSession->BoxType();
+    if (!current || !SameCode(current->Code, selected->Code)) {
+        // The session keeps a copy of its own: a later change of the catalogue leaves the task as it is.
+        auto boxType = std::make_unique<TBoxTypeSnapshot>();
+        boxType->Id = selected->Id;
+        boxType->Code = selected->Code;
+        boxType->Name = selected->Name;
+        boxType->Classification = selected->Classification;
+        boxType->CoefficientsJson = selected->CoefficientsJson;
+        boxType->SourceSnapshotJson = selected->SourceSnapshotJson;
+        FSession->SetBoxType(std::move(boxType));
+        FSession->MarkModified();
+    }
+    FChosenBoxTypeLabel->setText(ChosenBoxTypeText(FSession->BoxType()));
+    return true;
 }
 
 } // namespace Quorvik

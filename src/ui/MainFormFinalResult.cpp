@@ -5,10 +5,15 @@
 #include "MainForm.h"
 #include "PageControls.h"
 #include "PaintBox.h"
+#include "ResultViews.h"
 #include "model/Localization.h"
+#include "model/NumberFormat.h"
+#include "output/LayoutDiagram.h"
+#include "search/LayoutDetails.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -97,6 +102,18 @@ void TMainForm::BuildFinalResultPage()
 
     connect(FFinalProductViewModeCombo, &QComboBox::currentIndexChanged, this,
             [this] { ApplyProductViewMode(FFinalProductsList, FFinalProductViewModeCombo); });
+    connect(FFinalProductsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
+        if (auto *product = FFinalProductsList->ItemObject<TProductSnapshot>(Item))
+            FinalProductSelected(product);
+    });
+    connect(FFinalProductsList, &TListView::ItemDoubleClicked, this,
+            [this](QTreeWidgetItem *Item) { ViewResultProduct(FFinalProductsList, Item); });
+    connect(FFinalStandardRadio, &QRadioButton::clicked, this, &TMainForm::FinalKindClick);
+    connect(FFinalImprovedRadio, &QRadioButton::clicked, this, &TMainForm::FinalKindClick);
+    for (TPaintBox *paintBox : {FFinalSourcePaintBox, FFinalImprovedPaintBox})
+        paintBox->SetOnPaint([this, paintBox](QPainter &Painter, const QRect &ClientRect) {
+            PaintFinalLayout(paintBox, Painter, ClientRect);
+        });
 }
 
 void TMainForm::LayoutFinalResultPage(const TPageSizes &Sizes)
@@ -118,6 +135,145 @@ void TMainForm::LayoutFinalResultPage(const TPageSizes &Sizes)
     FFinalStandardRadio->move(S + 42, T + 12);
     FFinalImprovedRadio->move(S + 268, T + 12);
     FFinalLayoutPages->setGeometry(S + 42, T + 46, W - S - 68, H - T - 58);
+}
+
+namespace {
+
+// The final variant kept by the task.
+const QString StandardKind = QStringLiteral("standard");
+const QString ImprovedKind = QStringLiteral("improved");
+// The fifth row of the comparison: the fill of the box by the product chosen below.
+constexpr int FillRowIndex = 4;
+
+} // namespace
+
+void TMainForm::RefreshFinalResultPage()
+{
+    const TBoxResult *source = FSession->SelectedStandardResult();
+    const TBoxResult *improved = FSession->ImprovedResult();
+    FFinalComparisonList->Clear();
+    FFinalProductsList->Clear();
+    FFinalPreviewProduct = nullptr;
+    if (!source || !improved) {
+        FFinalImprovementLabel->setText(Translate(QStringLiteral("Нет результатов для сравнения")));
+        FFinalReportButton->setEnabled(false);
+        FFinalGravantelButton->setEnabled(false);
+        FFinalSourcePaintBox->update();
+        FFinalImprovedPaintBox->update();
+        return;
+    }
+    const double gain = CriterionGainPercent(*source, *improved);
+    FFinalImprovementLabel->setText(gain <= NoImprovementGainPercent
+                                        ? Translate(QStringLiteral("Улучшение не достигнуто"))
+                                        : Translate(QStringLiteral("Улучшение критерия: ")) +
+                                              FormatPictureLocal(gain, QStringLiteral("0.00")) + QStringLiteral(" %"));
+    FFinalSourceCaption->setText(TranslateFormat(QStringLiteral("Исходный ящик: %g × %g × %g мм"),
+                                                 {source->LengthMm, source->WidthMm, source->HeightMm}));
+    FFinalImprovedCaption->setText(TranslateFormat(QStringLiteral("Улучшенный ящик: %g × %g × %g мм"),
+                                                   {improved->LengthMm, improved->WidthMm, improved->HeightMm}));
+
+    auto numericRow = [this](const char *Caption, double Standard, double Improved, const char *Picture) {
+        const QString picture = QString::fromLatin1(Picture);
+        AddComparisonRow(Translate(QString::fromUtf8(Caption)), FormatPictureLocal(Standard, picture),
+                         FormatPictureLocal(Improved, picture), true, Improved, Standard);
+    };
+    numericRow("Длина, мм", source->LengthMm, improved->LengthMm, "0.##");
+    numericRow("Ширина, мм", source->WidthMm, improved->WidthMm, "0.##");
+    numericRow("Высота, мм", source->HeightMm, improved->HeightMm, "0.##");
+    AddComparisonRow(Translate(QStringLiteral("Количество изделий")), QString::number(source->ItemCount),
+                     QString::number(improved->ItemCount), true, improved->ItemCount, source->ItemCount);
+    AddComparisonRow(Translate(QStringLiteral("Эффективный объём, %")), QStringLiteral("—"), QStringLiteral("—"), false,
+                     0, 0);
+    numericRow("Площадь заготовки, м²", source->BlankAreaM2, improved->BlankAreaM2, "0.####");
+    numericRow("Стоимость", source->Cost, improved->Cost, "0.00");
+    numericRow("Индивидуальный критерий", source->IndividualCriterion, improved->IndividualCriterion, "0.0000");
+    numericRow("Групповой критерий", source->GroupCriterion, improved->GroupCriterion, "0.0000");
+    AddComparisonRow(Translate(QStringLiteral("Паллетизация")), CalculationStatusText(source->PalletResultJson),
+                     CalculationStatusText(improved->PalletResultJson), false, 0, 0);
+    AddComparisonRow(Translate(QStringLiteral("Контейнеризация")), CalculationStatusText(source->ContainerResultJson),
+                     CalculationStatusText(improved->ContainerResultJson), false, 0, 0);
+
+    FillFinalProducts(improved);
+
+    if (FSession->FFinalResultKind.isEmpty())
+        FSession->FFinalResultKind = gain <= NoImprovementGainPercent ? StandardKind : ImprovedKind;
+    const bool standard = FSession->FFinalResultKind.compare(StandardKind, Qt::CaseInsensitive) == 0;
+    FFinalStandardRadio->setChecked(standard);
+    FFinalImprovedRadio->setChecked(!standard);
+
+    FFinalReportButton->setEnabled(true);
+    FFinalLayoutPages->setCurrentWidget(FFinalImprovedTab);
+    FFinalSourcePaintBox->update();
+    FFinalImprovedPaintBox->update();
+}
+
+void TMainForm::AddComparisonRow(const QString &Caption, const QString &StandardText, const QString &ImprovedText,
+                                 bool Numeric, double ImprovedValue, double StandardValue)
+{
+    QStringList cells{Caption, StandardText, ImprovedText};
+    if (Numeric) {
+        const TDifferenceCells difference = ComparisonDifference(ImprovedValue, StandardValue);
+        cells << difference.Difference << difference.Relative;
+    } else {
+        cells << QString() << QString();
+    }
+    FFinalComparisonList->AddItem(cells);
+}
+
+void TMainForm::FillFinalProducts(const TBoxResult *Result)
+{
+    FillGroupProductRows(FFinalProductsList, Result, Result, true);
+    ApplyProductViewMode(FFinalProductsList, FFinalProductViewModeCombo);
+    if (FFinalProductsList->Count() > 0) {
+        FFinalProductsList->ReportView()->setFocus();
+        FFinalProductsList->SetSelected(FFinalProductsList->Item(0));
+    }
+}
+
+void TMainForm::UpdateFillRow()
+{
+    QTreeWidgetItem *row = FFinalComparisonList->Item(FillRowIndex);
+    if (!row || !FFinalPreviewProduct)
+        return;
+    auto fillPercent = [this](const TBoxResult *Box) {
+        if (!Box)
+            return 0.0;
+        int planeCount = 0;
+        int layers = 0;
+        QString orientation;
+        const int count = CalculateLayoutDetails(FFinalPreviewProduct, Box, planeCount, layers, orientation);
+        return EffectiveFillPercent(FFinalPreviewProduct, count, Box);
+    };
+    const double standard = fillPercent(FSession->SelectedStandardResult());
+    const double improved = fillPercent(FSession->ImprovedResult());
+    const double difference = improved - standard;
+    const QString sectioned = QStringLiteral("+0.00;-0.00;0.00");
+    row->setText(1, FormatPictureLocal(standard, QStringLiteral("0.00")));
+    row->setText(2, FormatPictureLocal(improved, QStringLiteral("0.00")));
+    row->setText(3, FormatPictureLocal(difference, sectioned) + Translate(QStringLiteral(" п.п.")));
+    row->setText(4, standard > 0 ? FormatPictureLocal(difference / standard * 100, sectioned) : QStringLiteral("—"));
+}
+
+void TMainForm::FinalProductSelected(TProductSnapshot *Product)
+{
+    FFinalPreviewProduct = Product;
+    UpdateFillRow();
+    FFinalSourcePaintBox->update();
+    FFinalImprovedPaintBox->update();
+}
+
+void TMainForm::PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, const QRect &ClientRect)
+{
+    const TBoxResult *box =
+        PaintBox == FFinalSourcePaintBox ? FSession->SelectedStandardResult() : FSession->ImprovedResult();
+    DrawLayoutDiagram(Painter, ClientRect, box, FFinalPreviewProduct);
+}
+
+void TMainForm::FinalKindClick()
+{
+    FSession->FFinalResultKind = FFinalStandardRadio->isChecked() ? StandardKind : ImprovedKind;
+    FSession->MarkModified();
+    AutosaveAfterChange();
 }
 
 } // namespace Quorvik

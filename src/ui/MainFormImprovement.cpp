@@ -3,11 +3,20 @@
 
 #include "ListView.h"
 #include "MainForm.h"
+#include "MessageBoxes.h"
 #include "PageControls.h"
 #include "PaintBox.h"
+#include "ResultViews.h"
+#include "model/Localization.h"
+#include "model/NumberFormat.h"
+#include "output/LayoutDiagram.h"
+#include "search/LayoutDetails.h"
+#include "search/LayoutSnapshot.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 namespace Quorvik {
 
@@ -38,6 +47,19 @@ void TMainForm::BuildImprovementPage()
     FImprovementInfoLabel = NewLabel(page, QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий."),
                                      QRect(402, 366, 400, 76), "FImprovementInfoLabel");
     SetWordWrap(FImprovementInfoLabel);
+
+    connect(FImproveBoxButton, &QPushButton::clicked, this, &TMainForm::ImproveBoxClick);
+    connect(FImprovementGroupsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
+        if (auto *result = FImprovementGroupsList->ItemObject<TBoxResult>(Item))
+            ImprovementGroupSelected(result);
+    });
+    connect(FImprovementGroupsList, &TListView::ItemDoubleClicked, this, &TMainForm::ImproveBoxClick);
+    connect(FImprovementProductsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
+        if (auto *product = FImprovementProductsList->ItemObject<TProductSnapshot>(Item))
+            ImprovementProductSelected(product);
+    });
+    FImprovementLayoutPaintBox->SetOnPaint(
+        [this](QPainter &Painter, const QRect &ClientRect) { PaintImprovementLayout(Painter, ClientRect); });
 }
 
 void TMainForm::LayoutImprovementPage(const TPageSizes &Sizes)
@@ -53,6 +75,116 @@ void TMainForm::LayoutImprovementPage(const TPageSizes &Sizes)
     FImprovementProductsList->setGeometry(26, labelTop + 28, S, H - labelTop - 44);
     FImprovementLayoutPaintBox->setGeometry(S + 42, 58, W - S - 68, H - 146);
     FImprovementInfoLabel->setGeometry(S + 42, FImprovementLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68, 76);
+}
+
+namespace {
+
+// The row of the improvement list that shows the task's chosen source box: the session holds a
+// copy of it, so it is found again by its identifier and its size.
+bool IsSameBox(const TBoxResult &Row, const TBoxResult &Chosen)
+{
+    return Row.Id == Chosen.Id && std::abs(Row.LengthMm - Chosen.LengthMm) <= 0.001 &&
+           std::abs(Row.WidthMm - Chosen.WidthMm) <= 0.001 && std::abs(Row.HeightMm - Chosen.HeightMm) <= 0.001;
+}
+
+} // namespace
+
+void TMainForm::RefreshImprovementPage()
+{
+    FImprovementLayoutResult = nullptr;
+    FImprovementLayoutProduct = nullptr;
+    FImproveBoxButton->setEnabled(false);
+    FImprovementProductsList->Clear();
+    FImprovementGroupsList->setUpdatesEnabled(false);
+    FImprovementGroupsList->Clear();
+
+    const TBoxResult *chosen = FSession->SelectedStandardResult();
+    QTreeWidgetItem *remembered = nullptr;
+    for (const auto &result : FSession->StandardResults()) {
+        QStringList cells{DisplayStandardName(result->StandardName)};
+        if (IsNoSuitableBoxResult(result.get()))
+            cells << QStringLiteral("—") << QStringLiteral("—");
+        else
+            cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"));
+        QTreeWidgetItem *item = FImprovementGroupsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
+        if (chosen && IsSameBox(*result, *chosen))
+            remembered = item;
+    }
+    FImprovementGroupsList->setUpdatesEnabled(true);
+
+    FImprovementInfoLabel->setText(
+        Translate(QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий.")));
+    FImprovementLayoutPaintBox->update();
+    if (!remembered && FImprovementGroupsList->Count() > 0)
+        remembered = FImprovementGroupsList->Item(0);
+    if (remembered) {
+        FImprovementGroupsList->ReportView()->setFocus();
+        FImprovementGroupsList->SetSelected(remembered);
+    }
+}
+
+void TMainForm::ImprovementGroupSelected(TBoxResult *Result)
+{
+    const bool withoutBox = IsNoSuitableBoxResult(Result);
+    FImprovementLayoutResult = withoutBox ? nullptr : Result;
+    FImprovementLayoutProduct = nullptr;
+    FImproveBoxButton->setEnabled(FImprovementLayoutResult != nullptr);
+    FImprovementProductsLabel->setText(Translate(QStringLiteral("Изделия: ")) + Result->StandardName);
+    FillGroupProductRows(FImprovementProductsList, Result, FImprovementLayoutResult, false);
+    if (withoutBox)
+        FImprovementInfoLabel->setText(Translate(
+            QStringLiteral("Для изделий этой группы в выбранных ГОСТах нет подходящего ящика. Группа не может быть "
+                           "исходной точкой улучшения.")));
+    else
+        FImprovementInfoLabel->setText(
+            TranslateFormat(QStringLiteral("Начальные размеры L0 × B0 × H0: %g × %g × %g мм.%sГрупповой критерий: %s."),
+                            {Result->LengthMm, Result->WidthMm, Result->HeightMm, QStringLiteral("\r\n"),
+                             FormatPictureLocal(Result->GroupCriterion, QStringLiteral("0.0000"))}));
+    if (FImprovementProductsList->Count() == 0) {
+        FImprovementLayoutPaintBox->update();
+        return;
+    }
+    FImprovementProductsList->SetSelected(FImprovementProductsList->Item(0));
+}
+
+void TMainForm::ImprovementProductSelected(TProductSnapshot *Product)
+{
+    FImprovementLayoutProduct = Product;
+    if (const TBoxResult *box = FImprovementLayoutResult) {
+        int planeCount = 0;
+        int layers = 0;
+        QString orientation;
+        const int count = CalculateLayoutDetails(Product, box, planeCount, layers, orientation);
+        FImprovementInfoLabel->setText(TranslateFormat(
+            QStringLiteral("L0 × B0 × H0: %g × %g × %g мм.%s%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s."),
+            {box->LengthMm, box->WidthMm, box->HeightMm, QStringLiteral("\r\n"), Product->Name, planeCount, layers,
+             count, Translate(orientation)}));
+    } else {
+        FImprovementInfoLabel->setText(
+            TranslateFormat(QStringLiteral("%s: в выбранных ГОСТах нет подходящего ящика."), {Product->Name}));
+    }
+    FImprovementLayoutPaintBox->update();
+}
+
+void TMainForm::PaintImprovementLayout(QPainter &Painter, const QRect &ClientRect)
+{
+    DrawLayoutDiagram(Painter, ClientRect, FImprovementLayoutResult, FImprovementLayoutProduct);
+}
+
+void TMainForm::ImproveBoxClick()
+{
+    const TBoxResult *chosen = FImprovementGroupsList->ItemObject<TBoxResult>(FImprovementGroupsList->Selected());
+    if (!chosen) {
+        ShowInformation(this, Translate(QStringLiteral("Выберите стандартный ящик для улучшения.")));
+        return;
+    }
+    if (IsNoSuitableBoxResult(chosen)) {
+        ShowInformation(this, Translate(QStringLiteral("Эту группу нельзя улучшать: исходный ящик отсутствует.")));
+        return;
+    }
+    FSession->SetSelectedStandardResult(chosen->Clone());
+    FSession->SetImprovedResult(nullptr);
+    MoveToStep(wsRandomParameters);
 }
 
 } // namespace Quorvik

@@ -20,8 +20,14 @@ void TMainForm::FillStepPage(TQuorvikWizardStep Step)
     case wsProducts:
         FillProductList();
         break;
+    case wsStandards:
+        FillStandardsList();
+        break;
     case wsStandardParameters:
         FillStandardParametersPage();
+        break;
+    case wsBoxType:
+        FillBoxTypePage();
         break;
     case wsCardboard:
         FillCardboardPage();
@@ -29,8 +35,22 @@ void TMainForm::FillStepPage(TQuorvikWizardStep Step)
     case wsRandomParameters:
         FillRandomParametersPage();
         break;
-    // The organization list is filled at start-up and after a reset. The standards, box type,
-    // search and result pages are filled by their own operations, which come with those pages.
+    case wsStandardSearch:
+        RefreshStandardSearchPage();
+        break;
+    case wsStandardResult:
+        RefreshStandardResultPage();
+        break;
+    case wsImprovementChoice:
+        RefreshImprovementPage();
+        break;
+    case wsRandomSearch:
+        RefreshRandomSearchPage();
+        break;
+    case wsFinalResult:
+        RefreshFinalResultPage();
+        break;
+    // The organization list is filled at start-up and after a reset.
     default:
         break;
     }
@@ -92,6 +112,8 @@ bool TMainForm::CommitCurrentStep(bool ShowMessages)
         return true;
     case wsStandardParameters:
         return SaveStandardParametersPage(ShowMessages);
+    case wsBoxType:
+        return ApplyBoxTypeChoice(ShowMessages);
     case wsCardboard:
         return SaveCardboardPage(ShowMessages);
     case wsRandomParameters:

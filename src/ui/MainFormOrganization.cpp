@@ -1,11 +1,14 @@
 // The organization step: the search box, the organization commands and the list of the legacy
-// database's organizations; choosing a row makes that organization the task's.
+// database's organizations; choosing a row makes that organization the task's. Adding, renaming
+// and deleting organizations write to the database at once.
 
+#include "EditDialogs.h"
 #include "ListView.h"
 #include "MainForm.h"
 #include "MessageBoxes.h"
 #include "PageControls.h"
 #include "data/LegacyData.h"
+#include "model/Localization.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,14 +31,11 @@ void TMainForm::BuildOrganizationPage()
     FOrganizationList =
         NewListView(page, "FOrganizationList", {{QStringLiteral("Название"), 720}}, QRect(26, 82, 720, 400));
 
-    connect(FOrganizationSearch, &QLineEdit::textChanged, this, [this] {
-        try {
-            FillOrganizationList();
-        } catch (const std::exception &Error) {
-            ShowError(this, ErrorText(Error));
-        }
-    });
+    connect(FOrganizationSearch, &QLineEdit::textChanged, this, &TMainForm::OrganizationSearchChanged);
     connect(FOrganizationList, &TListView::ItemSelected, this, &TMainForm::OrganizationSelected);
+    connect(FAddOrganizationButton, &QPushButton::clicked, this, &TMainForm::AddOrganizationClick);
+    connect(FEditOrganizationButton, &QPushButton::clicked, this, &TMainForm::EditOrganizationClick);
+    connect(FDeleteOrganizationButton, &QPushButton::clicked, this, &TMainForm::DeleteOrganizationClick);
 }
 
 void TMainForm::LayoutOrganizationPage(const TPageSizes &Sizes)
@@ -86,6 +86,84 @@ void TMainForm::OrganizationSelected(QTreeWidgetItem *Item)
         ShowError(this, ErrorText(Error));
     }
     AutosaveAfterChange();
+}
+
+void TMainForm::OrganizationSearchChanged()
+{
+    try {
+        FillOrganizationList();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+namespace {
+
+// Runs the organization dialog on the working copy and stores it; the caller's copy is freed by
+// the caller in every case. False when the user cancelled.
+bool EditAndSaveOrganization(QWidget *Owner, TLegacyDataStore &Store, TOrganizationSnapshot &Value)
+{
+    if (!EditOrganizationDialog(Value, Owner))
+        return false;
+    Store.SaveOrganization(Value);
+    return true;
+}
+
+} // namespace
+
+void TMainForm::AddOrganizationClick()
+{
+    try {
+        auto organization = std::make_unique<TOrganizationSnapshot>();
+        if (!EditAndSaveOrganization(this, *FLegacyData, *organization))
+            return;
+        FSession->SetOrganization(organization->Clone());
+        FillOrganizationList();
+        AutosaveAfterChange();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::EditOrganizationClick()
+{
+    const TOrganizationSnapshot *selected =
+        FOrganizationList->ItemObject<TOrganizationSnapshot>(FOrganizationList->Selected());
+    if (!selected)
+        return;
+    try {
+        auto organization = selected->Clone();
+        if (!EditAndSaveOrganization(this, *FLegacyData, *organization))
+            return;
+        FSession->SetOrganization(organization->Clone());
+        FillOrganizationList();
+        AutosaveAfterChange();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::DeleteOrganizationClick()
+{
+    const TOrganizationSnapshot *selected =
+        FOrganizationList->ItemObject<TOrganizationSnapshot>(FOrganizationList->Selected());
+    if (!selected)
+        return;
+    if (!AskWarning(this, Translate(QStringLiteral("Удалить организацию и все принадлежащие ей изделия?"))))
+        return;
+    try {
+        const int id = selected->Id;
+        FLegacyData->DeleteOrganization(id, true);
+        const bool wasTheTasks = FSession->Organization() && FSession->Organization()->Id == id;
+        // The task of a deleted organization is gone with it.
+        if (wasTheTasks)
+            FSession->Reset();
+        FillOrganizationList();
+        if (wasTheTasks)
+            AutosaveAfterChange();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
 }
 
 } // namespace Quorvik

@@ -1,10 +1,14 @@
 // The products step: the products of the chosen organization with check marks; the checked ones
-// are the products of the task.
+// are the products of the task. Adding, editing, deleting and importing products write to the
+// database at once and refill the list.
 
+#include "EditDialogs.h"
+#include "ExcelImportDialog.h"
 #include "ListView.h"
 #include "MainForm.h"
 #include "MessageBoxes.h"
 #include "PageControls.h"
+#include "ProductPictures.h"
 #include "data/LegacyData.h"
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
@@ -51,13 +55,19 @@ void TMainForm::BuildProductsPage()
                                 {QStringLiteral("Масса, г"), 100}},
                                QRect(26, 94, 720, 400));
     FProductList->SetCheckBoxes(true);
-    FProductList->SetLargeImages(FProductImages, QSize(72, 60));
+    FProductImages = ProductTypeImages();
+    FProductList->SetLargeImages(FProductImages, SmallTypePictureSize);
 
     connect(FProductViewModeCombo, &QComboBox::currentIndexChanged, this,
             [this] { ApplyProductViewMode(FProductList, FProductViewModeCombo); });
     connect(FProductList, &TListView::ItemCheckChanged, this, [this] { UpdateProductSelection(true); });
     connect(FSelectAllProductsButton, &QPushButton::clicked, this, &TMainForm::CheckAllProducts);
     connect(FClearProductsButton, &QPushButton::clicked, this, &TMainForm::UncheckAllProducts);
+    connect(FAddProductButton, &QPushButton::clicked, this, &TMainForm::AddProductClick);
+    connect(FEditProductButton, &QPushButton::clicked, this, &TMainForm::EditProductClick);
+    connect(FProductList, &TListView::ItemDoubleClicked, this, &TMainForm::EditProductClick);
+    connect(FDeleteProductButton, &QPushButton::clicked, this, &TMainForm::DeleteProductClick);
+    connect(FImportProductsButton, &QPushButton::clicked, this, &TMainForm::ImportProductsClick);
 }
 
 void TMainForm::LayoutProductsPage(const TPageSizes &Sizes)
@@ -179,6 +189,70 @@ void TMainForm::UncheckAllProducts()
     UpdateProductSelection(false);
     CollectCheckedProducts();
     AutosaveAfterChange();
+}
+
+void TMainForm::AddProductClick()
+{
+    const TOrganizationSnapshot *organization = FSession->Organization();
+    if (!organization)
+        return;
+    try {
+        auto product = std::make_unique<TProductSnapshot>();
+        product->OrganizationId = organization->Id;
+        product->ProductType = 1;
+        product->Multiplicity = 1;
+        product->AllowBottom = true;
+        if (!EditProductDialog(*product, this))
+            return;
+        FLegacyData->SaveProduct(*product);
+        FillProductList();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::EditProductClick()
+{
+    const TProductSnapshot *selected = FProductList->ItemObject<TProductSnapshot>(FProductList->Selected());
+    if (!selected)
+        return;
+    try {
+        auto product = selected->Clone();
+        if (!EditProductDialog(*product, this))
+            return;
+        FLegacyData->SaveProduct(*product);
+        FillProductList();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::DeleteProductClick()
+{
+    const TProductSnapshot *selected = FProductList->ItemObject<TProductSnapshot>(FProductList->Selected());
+    if (!selected)
+        return;
+    if (!AskWarning(this, Translate(QStringLiteral("Удалить выбранное изделие?"))))
+        return;
+    try {
+        FLegacyData->DeleteProduct(selected->Id);
+        FillProductList();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::ImportProductsClick()
+{
+    const TOrganizationSnapshot *organization = FSession->Organization();
+    if (!organization)
+        return;
+    try {
+        if (ImportProductsFromExcel(this, *FLegacyData, organization->Id) > 0)
+            FillProductList();
+    } catch (const std::exception &Error) {
+        ShowError(this, Translate(QStringLiteral("Ошибка импорта Excel: ")) + ErrorText(Error));
+    }
 }
 
 } // namespace Quorvik

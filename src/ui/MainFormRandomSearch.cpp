@@ -2,14 +2,26 @@
 // standard box, and the packing diagrams of every product of its group.
 
 #include "MainForm.h"
+#include "MessageBoxes.h"
 #include "PageControls.h"
 #include "PaintBox.h"
+#include "ResultViews.h"
+#include "model/Localization.h"
+#include "model/MessageFormat.h"
+#include "model/NumberFormat.h"
+#include "output/LayoutDiagram.h"
+#include "search/RandomSearch.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 namespace Quorvik {
 
@@ -49,6 +61,11 @@ void TMainForm::BuildRandomSearchPage()
 
     FRandomSearchInfoLabel = NewLabel(page, QString(), QRect(26, 384, 720, 54), "FRandomSearchInfoLabel");
     SetWordWrap(FRandomSearchInfoLabel);
+
+    connect(FStartRandomSearchButton, &QPushButton::clicked, this, &TMainForm::StartRandomSearchClick);
+    connect(FStopRandomSearchButton, &QPushButton::clicked, this, &TMainForm::StopRandomSearchClick);
+    FRandomSearchPaintBox->SetOnPaint(
+        [this](QPainter &Painter, const QRect &ClientRect) { PaintRandomLayouts(Painter, ClientRect); });
 }
 
 void TMainForm::LayoutRandomSearchPage(const TPageSizes &Sizes)
@@ -61,8 +78,166 @@ void TMainForm::LayoutRandomSearchPage(const TPageSizes &Sizes)
     FRandomSearchProgress->setGeometry(26, 164, M, 24);
     FRandomSearchReportButton->move(Sizes.W - 146, 202);
     FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(120, Sizes.H - 326));
-    // The diagrams are arranged in the scroll box by the random search page itself.
+    ArrangeRandomLayouts();
     FRandomSearchInfoLabel->setGeometry(26, FRandomLayoutsScrollBox->geometry().bottom() + 1 + 8, M, 54);
+}
+
+void TMainForm::RefreshRandomSearchPage()
+{
+    const TBoxResult *source = FSession->SelectedStandardResult();
+    const TBoxResult *improved = FSession->ImprovedResult();
+    if (source) {
+        FRandomSearchSourceLabel->setText(TranslateFormat(QStringLiteral("Исходный стандартный ящик: %g × %g × %g мм"),
+                                                          {source->LengthMm, source->WidthMm, source->HeightMm}));
+        FRandomSearchBestLabel->setText(
+            improved ? TranslateFormat(QString::fromUtf8(RandomSearchBestFormat),
+                                       {improved->LengthMm, improved->WidthMm, improved->HeightMm})
+                     : Translate(QStringLiteral("Текущий лучший ящик: поиск ещё не запущен")));
+    } else {
+        FRandomSearchSourceLabel->setText(Translate(QStringLiteral("Исходный стандартный ящик не выбран")));
+        FRandomSearchBestLabel->setText(Translate(QStringLiteral("Поиск недоступен")));
+    }
+    if (source && improved) {
+        FRandomSearchMetricsLabel->setText(FormatRandomSearchMetrics(
+            source->GroupCriterion, improved->GroupCriterion, Translate(QString::fromUtf8(RandomSearchMetricsFormat))));
+        FRandomSearchInfoLabel->setText(TranslateFormat(
+            QStringLiteral("Площадь заготовки: %s м²; стоимость: %s. Показаны укладки всех изделий группы."),
+            {FormatPictureLocal(improved->BlankAreaM2, QStringLiteral("0.0000")),
+             FormatPictureLocal(improved->Cost, QStringLiteral("0.00"))}));
+    } else {
+        FRandomSearchMetricsLabel->setText(Translate(
+            QStringLiteral("После запуска здесь появятся исходный и текущий критерии, процент и улучшение.")));
+        FRandomSearchInfoLabel->setText(
+            Translate(QStringLiteral("Поиск начинается от размеров выбранного стандартного ящика.")));
+    }
+    if (!FRandomSearchRunning) {
+        FStartRandomSearchButton->setEnabled(source != nullptr);
+        FStopRandomSearchButton->setEnabled(false);
+    }
+    FRandomSearchReportButton->setEnabled(source && improved && !FRandomSearchRunning);
+    ArrangeRandomLayouts();
+    FRandomSearchPaintBox->update();
+}
+
+void TMainForm::StartRandomSearchClick()
+{
+    if (SearchRunning())
+        return;
+    try {
+        RunRandomSearch();
+        RefreshRandomSearchPage();
+        AutosaveAfterChange();
+    } catch (const std::exception &Error) {
+        ShowError(this,
+                  Translate(QStringLiteral("Не удалось выполнить случайный поиск: ")) + Translate(ErrorText(Error)));
+    }
+    FinishHeldClose();
+}
+
+void TMainForm::StopRandomSearchClick()
+{
+    FRandomSearchCancelled = true;
+    FStopRandomSearchButton->setEnabled(false);
+}
+
+void TMainForm::RunRandomSearch()
+{
+    FRandomSearchCancelled = false;
+    FRandomSearchRunning = true;
+    FStartRandomSearchButton->setEnabled(false);
+    FStopRandomSearchButton->setEnabled(true);
+    FBackButton->setEnabled(false);
+    FNextButton->setEnabled(false);
+    FRandomSearchProgress->setValue(0);
+    UpdateSearchLock();
+    // However the search ends, the page and the wizard become usable again.
+    const auto restore = qScopeGuard([this] {
+        FRandomSearchRunning = false;
+        FStartRandomSearchButton->setEnabled(true);
+        FStopRandomSearchButton->setEnabled(false);
+        FBackButton->setEnabled(true);
+        FNextButton->setEnabled(true);
+        UpdateSearchLock();
+    });
+
+    const QString bestFormat = Translate(QString::fromUtf8(RandomSearchBestFormat));
+    const QString metricsFormat = Translate(QString::fromUtf8(RandomSearchMetricsFormat));
+    const QString progressFormat = Translate(QString::fromUtf8(RandomSearchProgressFormat));
+    TRandomSearchOptions options;
+    options.Random = FRandomSearchSource;
+    options.IsCancelled = [this] { return FRandomSearchCancelled; };
+    options.Progress = [&, this](const TRandomSearchProgress &Progress) {
+        FRandomSearchBestLabel->setText(FormatRandomSearchBest(Progress, bestFormat));
+        FRandomSearchMetricsLabel->setText(
+            FormatRandomSearchMetrics(Progress.SourceCriterion, Progress.BestCriterion, metricsFormat));
+        FRandomSearchProgressLabel->setText(FormatRandomSearchProgress(Progress, progressFormat));
+        FRandomSearchProgress->setValue(Progress.ProgressPosition);
+        QCoreApplication::processEvents();
+    };
+    const TRandomSearchOutcome outcome = Quorvik::RunRandomSearch(*FSession, options);
+
+    FSession->MarkModified();
+    FRandomSearchProgress->setValue(100);
+    FRandomSearchProgressLabel->setText(
+        TranslateFormat(QString::fromUtf8(outcome.Cancelled || FRandomSearchCancelled ? RandomSearchStoppedFormat
+                                                                                      : RandomSearchFinishedFormat),
+                        {outcome.Points}));
+}
+
+void TMainForm::ArrangeRandomLayouts()
+{
+    if (!FRandomLayoutsScrollBox || !FRandomSearchPaintBox)
+        return;
+    const int count = CountGroupProducts(FSession->SelectedStandardResult());
+    const int scrollBarWidth = FRandomLayoutsScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int available = std::max(100, FRandomLayoutsScrollBox->width() - scrollBarWidth);
+    const int columns = RandomLayoutColumns(available, count);
+    const int rows = std::max(1, (count + columns - 1) / columns);
+    const int cellHeight = std::clamp(3 * (available / columns) / 4, 200, 300);
+    // The scroll box keeps the paint box at minus its scroll position.
+    FRandomSearchPaintBox->resize(available,
+                                  std::max(rows * cellHeight, FRandomLayoutsScrollBox->viewport()->height()));
+}
+
+void TMainForm::PaintRandomLayouts(QPainter &Painter, const QRect &ClientRect)
+{
+    Painter.fillRect(ClientRect, Qt::white);
+    const TBoxResult *source = FSession->SelectedStandardResult();
+    if (!source)
+        return;
+    const TBoxResult *shown = FSession->ImprovedResult() ? FSession->ImprovedResult() : source;
+    const std::vector<TProductSnapshot *> products = GroupProducts(*FSession, source);
+    if (products.empty())
+        return;
+    const int count = int(products.size());
+    const int clientWidth = ClientRect.width();
+    const int clientHeight = ClientRect.height();
+    const int columns = RandomLayoutColumns(clientWidth, count);
+    const int rows = (count + columns - 1) / columns;
+    const int cellWidth = std::max(120, clientWidth / columns);
+    const int cellHeight = std::max(100, clientHeight / rows);
+    Painter.setFont(UiFont(9));
+    for (int i = 0; i < count; ++i) {
+        const TProductSnapshot *product = products[std::size_t(i)];
+        const int column = i % columns;
+        const int row = i / columns;
+        const int left = column * cellWidth + 5;
+        const int top = row * cellHeight + 5;
+        const int right = std::min((column + 1) * cellWidth - 5, clientWidth - 5);
+        const int bottom = std::min((row + 1) * cellHeight - 5, clientHeight - 5);
+        const QRect cell(QPoint(left, top), QPoint(right - 1, bottom - 1));
+        QImage diagram(std::max(1, cell.width()), std::max(1, cell.height() - 25), QImage::Format_RGB32);
+        {
+            QPainter canvas(&diagram);
+            DrawLayoutDiagram(canvas, diagram.rect(), shown, product);
+        }
+        Painter.drawImage(cell.topLeft(), diagram);
+        const QRect captionRect(left, bottom - 20, cell.width(), 20);
+        const QString caption = FormatMessage(QStringLiteral("№%d %s"), {product->Id, product->Name});
+        Painter.setPen(Qt::black);
+        Painter.drawText(captionRect, Qt::AlignCenter | Qt::TextSingleLine,
+                         Painter.fontMetrics().elidedText(caption, Qt::ElideRight, captionRect.width()));
+    }
 }
 
 } // namespace Quorvik

@@ -3,11 +3,22 @@
 
 #include "ListView.h"
 #include "MainForm.h"
+#include "MessageBoxes.h"
 #include "PageControls.h"
+#include "ResultViews.h"
+#include "model/Localization.h"
+#include "model/NumberFormat.h"
+#include "search/LayoutSnapshot.h"
+#include "search/StandardSearch.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace Quorvik {
 
@@ -33,6 +44,9 @@ void TMainForm::BuildStandardSearchPage()
                                       {QStringLiteral("Стоимость"), 85},
                                       {QStringLiteral("Критерий"), 90}},
                                      QRect(26, 195, 720, 300));
+
+    connect(FStartSearchButton, &QPushButton::clicked, this, &TMainForm::StartSearchClick);
+    connect(FStopSearchButton, &QPushButton::clicked, this, &TMainForm::StopSearchClick);
 }
 
 void TMainForm::LayoutStandardSearchPage(const TPageSizes &Sizes)
@@ -42,6 +56,147 @@ void TMainForm::LayoutStandardSearchPage(const TPageSizes &Sizes)
     FSearchProgress->setGeometry(26, 77, Sizes.M, 24);
     FSearchBestLabel->setGeometry(26, 111, Sizes.M, 24);
     FSearchResultsList->setGeometry(26, 195, Sizes.M, Sizes.H - 211);
+}
+
+void TMainForm::RefreshStandardSearchPage()
+{
+    FSearchResultsList->setUpdatesEnabled(false);
+    FSearchResultsList->Clear();
+    int groups = 0;
+    int withoutBox = 0;
+    double total = 0;
+    for (const auto &result : FSession->StandardResults()) {
+        const int products = CountGroupProducts(result.get());
+        QStringList cells{DisplayStandardName(result->StandardName)};
+        if (IsNoSuitableBoxResult(result.get())) {
+            ++withoutBox;
+            const QString dash = QStringLiteral("—");
+            cells << dash << QString::number(products) << dash << dash << dash << dash;
+        } else {
+            ++groups;
+            cells << BoxDimensionsText(*result) << QString::number(products) << QString::number(result->ItemCount)
+                  << FormatPictureLocal(result->BlankAreaM2, QStringLiteral("0.000"))
+                  << FormatPictureLocal(result->Cost, QStringLiteral("0.00"))
+                  << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"));
+        }
+        total += result->GroupCriterion;
+        FSearchResultsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
+    }
+    FSearchResultsList->setUpdatesEnabled(true);
+
+    if (FSession->StandardResults().empty()) {
+        FSearchStageLabel->setText(Translate(QStringLiteral("Поиск ещё не запущен")));
+        FSearchBestLabel->setText(Translate(QStringLiteral("Лучший вариант: нет")));
+        return;
+    }
+    FSearchStageLabel->setText(TranslateFormat(
+        QStringLiteral("Поиск завершён. Совместимых групп: %d; групп без ящика: %d"), {groups, withoutBox}));
+    const QString totalText = FormatPictureLocal(total, QStringLiteral("0.0000"));
+    FSearchBestLabel->setText(
+        withoutBox > 0 ? TranslateFormat(QStringLiteral("Поиск для остальных изделий выполнен; суммарный критерий: %s"),
+                                         {totalText})
+                       : TranslateFormat(QStringLiteral("Все выбранные изделия распределены; суммарный критерий: %s"),
+                                         {totalText}));
+}
+
+void TMainForm::StartSearchClick()
+{
+    if (SearchRunning())
+        return;
+    try {
+        RunStandardSearch();
+    } catch (const std::exception &Error) {
+        ShowError(this,
+                  Translate(QStringLiteral("Не удалось выполнить стандартный поиск: ")) + Translate(ErrorText(Error)));
+    }
+    FinishHeldClose();
+}
+
+void TMainForm::StopSearchClick()
+{
+    FSearchCancelled = true;
+    FSearchStageLabel->setText(Translate(QStringLiteral("Остановка поиска...")));
+    FStopSearchButton->setEnabled(false);
+}
+
+void TMainForm::RunStandardSearch()
+{
+    FSearchCancelled = false;
+    FSearchRunning = true;
+    FStartSearchButton->setEnabled(false);
+    FStopSearchButton->setEnabled(true);
+    FBackButton->setEnabled(false);
+    FNextButton->setEnabled(false);
+    UpdateSearchLock();
+    {
+        // However the search ends, the page and the wizard become usable again.
+        const auto restore = qScopeGuard([this] {
+            FSearchRunning = false;
+            FStartSearchButton->setEnabled(true);
+            FStopSearchButton->setEnabled(false);
+            FBackButton->setEnabled(true);
+            FNextButton->setEnabled(true);
+            UpdateSearchLock();
+        });
+
+        TStandardSearchOptions options;
+        options.CatalogPath = FStandardCatalogPath;
+        options.IsCancelled = [this] { return FSearchCancelled; };
+        const QString progressFormat = Translate(QString::fromUtf8(StandardSearchProgressFormat));
+        options.Progress = [this, &progressFormat](const TStandardSearchProgress &Progress) {
+            if (Progress.CandidateNumber == 1) {
+                // The search has just emptied the standard results: nothing may point at them any more.
+                FSearchResultsList->Clear();
+                FResultGroupsList->Clear();
+                FImprovementGroupsList->Clear();
+                FSelectedLayoutResult = nullptr;
+                FImprovementLayoutResult = nullptr;
+                FSearchProgress->setRange(0, Progress.CandidateCount);
+            }
+            FSearchProgress->setValue(Progress.CandidateNumber);
+            FSearchCurrentBoxLabel->setText(FormatStandardSearchProgress(Progress, progressFormat));
+            QCoreApplication::processEvents();
+        };
+        Quorvik::RunStandardSearch(*FSession, options);
+    }
+    FSession->MarkModified();
+    RefreshStandardSearchPage();
+    if (FSearchCancelled)
+        FSearchStageLabel->setText(
+            TranslateFormat(QString::fromUtf8(StandardSearchStoppedFormat), {int(FSession->StandardResults().size())}));
+}
+
+void TMainForm::UpdateSearchLock()
+{
+    // The search reads the task and keeps pointers into it: nothing may replace the session or
+    // change its products, standards, box type, board or parameters until it has ended.
+    const bool unlocked = !SearchRunning();
+    FStepList->setEnabled(unlocked);
+    FCancelButton->setEnabled(unlocked);
+    for (QAction *item : {FNewMenuItem, FOpenMenuItem, FSaveMenuItem, FSaveAsMenuItem})
+        item->setEnabled(unlocked);
+    FLanguageMenu->menuAction()->setEnabled(unlocked);
+}
+
+bool TMainForm::HoldCloseWhileSearching()
+{
+    if (!SearchRunning())
+        return false;
+    // The search stops at its next check; the window closes when its handler has finished.
+    if (FSearchRunning)
+        StopSearchClick();
+    if (FRandomSearchRunning)
+        StopRandomSearchClick();
+    FCloseAfterSearch = true;
+    return true;
+}
+
+void TMainForm::FinishHeldClose()
+{
+    if (!FCloseAfterSearch)
+        return;
+    FCloseAfterSearch = false;
+    close();
 }
 
 } // namespace Quorvik

@@ -1,4 +1,5 @@
-// quorvik-cli layout and pack: the calculators of one product in one box and of one packer.
+// quorvik-cli layout, pack and diagram: the calculators of one product in one box and of one packer,
+// and the picture of a pattern.
 
 #include "support/TestSupport.h"
 
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using namespace Quorvik;
 
@@ -161,4 +164,100 @@ TEST(CliPack, EllipsesWithPlacements)
     ASSERT_EQ(batch.Lines.size(), 2);
     EXPECT_EQ(batch.Lines[0], run.Lines[0]);
     EXPECT_EQ(Member(ParseLine(batch.Lines[1]), "line"), 2);
+}
+
+namespace {
+
+// Width, height and colour type from the header of a PNG file; false when it is none.
+bool ReadPngHeader(const QByteArray &Bytes, quint32 &Width, quint32 &Height, int &ColourType)
+{
+    if (Bytes.size() < 26 || !Bytes.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)) || Bytes.mid(12, 4) != "IHDR")
+        return false;
+    const auto bigEndian = [&](int Offset) {
+        quint32 value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<quint8>(Bytes[Offset + i]);
+        return value;
+    };
+    Width = bigEndian(16);
+    Height = bigEndian(20);
+    ColourType = static_cast<quint8>(Bytes[25]);
+    return true;
+}
+
+} // namespace
+
+TEST(CliDiagram, WritesThePictureOfAPattern)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("cans.png"));
+    const TCalculatorRun run =
+        RunCalculator({QStringLiteral("diagram"), QStringLiteral("--product"), QString::fromLatin1(CanProduct),
+                       QStringLiteral("--box-size"), QStringLiteral("400,300,210"), QStringLiteral("--size"),
+                       QStringLiteral("500x300"), QStringLiteral("--out"), picture});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    quint32 width = 0;
+    quint32 height = 0;
+    int colourType = -1;
+    ASSERT_TRUE(ReadPngHeader(QuorvikTest::ReadAll(picture), width, height, colourType));
+    EXPECT_EQ(width, 500u);
+    EXPECT_EQ(height, 300u);
+    EXPECT_EQ(colourType, 2); // RGB without alpha
+
+    // The box as a JSON object and the default size of the report picture.
+    const QString report = folder.filePath(QStringLiteral("report.png"));
+    ASSERT_EQ(
+        RunCalculator({QStringLiteral("diagram"), QStringLiteral("--product"), QString::fromLatin1(CanProduct),
+                       QStringLiteral("--box"), QStringLiteral(R"({"lengthMm":400,"widthMm":300,"heightMm":210})"),
+                       QStringLiteral("--out"), report})
+            .ExitCode,
+        0);
+    ASSERT_TRUE(ReadPngHeader(QuorvikTest::ReadAll(report), width, height, colourType));
+    EXPECT_EQ(width, 760u);
+    EXPECT_EQ(height, 420u);
+}
+
+TEST(CliDiagram, RefusesBadInputWithoutWritingAFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("never.png"));
+    const QString product = QString::fromLatin1(CanProduct);
+    const struct
+    {
+        QStringList Args;
+        int ExitCode;
+        const char *Message;
+    } cases[] = {
+        {{QStringLiteral("--product"), product, QStringLiteral("--box-size"), QStringLiteral("400,300,210"),
+          QStringLiteral("--size"), QStringLiteral("0x300"), QStringLiteral("--out"), picture},
+         1,
+         "--size"},
+        {{QStringLiteral("--product"), product, QStringLiteral("--box-size"), QStringLiteral("400,300,210"),
+          QStringLiteral("--size"), QStringLiteral("wide"), QStringLiteral("--out"), picture},
+         1,
+         "--size"},
+        {{QStringLiteral("--product"), QStringLiteral(R"({"productType":"can"})"), QStringLiteral("--box-size"),
+          QStringLiteral("400,300,210"), QStringLiteral("--out"), picture},
+         1,
+         "productType"},
+        {{QStringLiteral("--product"), product, QStringLiteral("--box-size"), QStringLiteral("400,300"),
+          QStringLiteral("--out"), picture},
+         1,
+         "--box-size"},
+        {{QStringLiteral("--product"), product, QStringLiteral("--box-size"), QStringLiteral("400,300,210")},
+         2,
+         "Usage"},
+        {{QStringLiteral("--product"), product, QStringLiteral("--box-size"), QStringLiteral("400,300,210"),
+          QStringLiteral("--out"), folder.filePath(QStringLiteral("missing/never.png"))},
+         1,
+         "Cannot write"},
+    };
+    for (const auto &c : cases) {
+        const TCalculatorRun run = RunCalculator(QStringList{QStringLiteral("diagram")} + c.Args);
+        EXPECT_EQ(run.ExitCode, c.ExitCode) << c.Args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.Err.contains(QLatin1String(c.Message))) << run.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(picture));
+    }
 }

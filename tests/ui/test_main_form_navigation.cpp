@@ -24,6 +24,8 @@ TEST_F(MainFormTest, NextRefusesAStepThatIsNotComplete)
         TQuorvikWizardStep Step;
         std::function<void()> Prepare;
         QString Message;
+        // Runs once the step is shown (the improvement page selects a group when it is filled).
+        std::function<void()> AfterShow = [] {};
     };
     auto chooseGroup = [this](const QString &Id) {
         auto *groups = Control<TListView>("FImprovementGroupsList");
@@ -51,18 +53,17 @@ TEST_F(MainFormTest, NextRefusesAStepThatIsNotComplete)
          [&] {
              Session().StandardResults().push_back(
                  GroupResult(QStringLiteral("C-1"), 300, 200, 150, QStringLiteral("1")));
-             chooseGroup(QString());
          },
-         QStringLiteral("Выберите стандартный ящик для улучшения.")},
+         QStringLiteral("Выберите стандартный ящик для улучшения."), [&] { chooseGroup(QString()); }},
         {wsImprovementChoice,
          [&] {
              Session().StandardResults().push_back(
                  GroupResult(QStringLiteral("C-1"), 300, 200, 150, QStringLiteral("1")));
              Session().StandardResults().push_back(
                  GroupResult(QStringLiteral("NO-SUITABLE-BOX"), 0, 0, 0, QStringLiteral("2")));
-             chooseGroup(QStringLiteral("NO-SUITABLE-BOX"));
          },
-         QStringLiteral("Выберите группу, для которой найден стандартный ящик.")},
+         QStringLiteral("Выберите группу, для которой найден стандартный ящик."),
+         [&] { chooseGroup(QStringLiteral("NO-SUITABLE-BOX")); }},
         {wsRandomParameters, [] {}, QStringLiteral("Сначала выберите исходный стандартный ящик.")},
         {wsRandomSearch, [] {}, QStringLiteral("Сначала выполните случайный поиск.")},
     };
@@ -70,6 +71,7 @@ TEST_F(MainFormTest, NextRefusesAStepThatIsNotComplete)
         Session().Reset();
         c.Prepare();
         GoToStep(c.Step);
+        c.AfterShow();
         ForgetMessages();
         Window().GoNext();
         EXPECT_EQ(Session().FCurrentStep, c.Step) << c.Message.toStdString();

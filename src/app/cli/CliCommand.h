@@ -15,11 +15,13 @@ struct TCliCommand
     const char *Name;
     const char *Usage;
     TCliCommandFunction Run;
+    bool NeedsGuiApplication = false; // draws text: fonts need the GUI application (offscreen)
 };
 
 struct TCliCommandRegistration
 {
-    TCliCommandRegistration(const char *name, const char *usage, TCliCommandFunction run);
+    TCliCommandRegistration(const char *name, const char *usage, TCliCommandFunction run,
+                            bool needsGuiApplication = false);
 };
 
 const TCliCommand *FindCliCommand(const QString &name);

@@ -70,6 +70,27 @@ TJsonValue ParseObjectArgument(const QString &Text, const QString &What)
     return value;
 }
 
+TBoxResult ReadBoxObject(const TJsonValue &Object)
+{
+    TBoxResult box;
+    box.LengthMm = JsonRealMember(Object, "lengthMm");
+    box.WidthMm = JsonRealMember(Object, "widthMm");
+    box.HeightMm = JsonRealMember(Object, "heightMm");
+    return box;
+}
+
+TBoxResult ParseBoxSizeArgument(const QString &Text)
+{
+    const QStringList parts = Text.split(QLatin1Char(','));
+    if (parts.size() != 3)
+        throw ECliInputError(QStringLiteral("--box-size needs L,W,H: ") + Text);
+    TBoxResult box;
+    box.LengthMm = ParseRealArgument(parts[0], QStringLiteral("box length"));
+    box.WidthMm = ParseRealArgument(parts[1], QStringLiteral("box width"));
+    box.HeightMm = ParseRealArgument(parts[2], QStringLiteral("box height"));
+    return box;
+}
+
 void WriteJsonLine(const TJsonValue &Value)
 {
     QTextStream &out = CliOut();

@@ -3,6 +3,7 @@
 // arguments, and the batch mode that answers one JSON line per JSON line of standard input.
 
 #include "model/Json.h"
+#include "model/Models.h"
 #include "model/QuorvikError.h"
 
 #include <functional>
@@ -27,6 +28,11 @@ double JsonReal(const TJsonValue &Value, const QString &What);
 double ParseRealArgument(const QString &Text, const QString &What);
 // A command-line JSON object.
 TJsonValue ParseObjectArgument(const QString &Text, const QString &What);
+
+// The inner sides of a box from {"lengthMm", "widthMm", "heightMm"} (missing members 0).
+TBoxResult ReadBoxObject(const TJsonValue &Object);
+// The inner sides of a box from the command-line form "L,W,H" (numbers written with ".").
+TBoxResult ParseBoxSizeArgument(const QString &Text);
 
 // Writes Value as one compact line on standard output.
 void WriteJsonLine(const TJsonValue &Value);

@@ -19,27 +19,6 @@ const char *const LayoutUsage =
     "                           keys 0 or false), the box as {\"lengthMm\",\"widthMm\",\"heightMm\"}; --batch reads\n"
     "                           {\"product\":{...},\"box\":{...}} lines from standard input, one answer line each";
 
-TBoxResult ReadBox(const TJsonValue &Object)
-{
-    TBoxResult box;
-    box.LengthMm = JsonRealMember(Object, "lengthMm");
-    box.WidthMm = JsonRealMember(Object, "widthMm");
-    box.HeightMm = JsonRealMember(Object, "heightMm");
-    return box;
-}
-
-TBoxResult ParseBoxSize(const QString &Text)
-{
-    const QStringList parts = Text.split(QLatin1Char(','));
-    if (parts.size() != 3)
-        throw ECliInputError(QStringLiteral("--box-size needs L,W,H: ") + Text);
-    TBoxResult box;
-    box.LengthMm = ParseRealArgument(parts[0], QStringLiteral("box length"));
-    box.WidthMm = ParseRealArgument(parts[1], QStringLiteral("box width"));
-    box.HeightMm = ParseRealArgument(parts[2], QStringLiteral("box height"));
-    return box;
-}
-
 TJsonValue LayoutAnswer(const TProductSnapshot &Product, const TBoxResult &Box)
 {
     int planeCount = 0;
@@ -65,7 +44,7 @@ const TJsonValue &RequiredObject(const TJsonValue &Request, const char *Key)
 TJsonValue AnswerBatchLine(const TJsonValue &Request)
 {
     return LayoutAnswer(ReadProductObject(RequiredObject(Request, "product"), EReadMode::Strict),
-                        ReadBox(RequiredObject(Request, "box")));
+                        ReadBoxObject(RequiredObject(Request, "box")));
 }
 
 int RunLayout(const QStringList &Args)
@@ -94,8 +73,8 @@ int RunLayout(const QStringList &Args)
     try {
         const TProductSnapshot product =
             ReadProductObject(ParseObjectArgument(productText, QStringLiteral("--product")), EReadMode::Strict);
-        const TBoxResult box =
-            boxSize.isEmpty() ? ReadBox(ParseObjectArgument(boxText, QStringLiteral("--box"))) : ParseBoxSize(boxSize);
+        const TBoxResult box = boxSize.isEmpty() ? ReadBoxObject(ParseObjectArgument(boxText, QStringLiteral("--box")))
+                                                 : ParseBoxSizeArgument(boxSize);
         WriteJsonLine(LayoutAnswer(product, box));
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << '\n';

@@ -1,7 +1,9 @@
 #include "CliCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace Quorvik {
@@ -14,9 +16,10 @@ std::vector<TCliCommand> &CommandTable()
 }
 } // namespace
 
-TCliCommandRegistration::TCliCommandRegistration(const char *name, const char *usage, TCliCommandFunction run)
+TCliCommandRegistration::TCliCommandRegistration(const char *name, const char *usage, TCliCommandFunction run,
+                                                 bool needsGuiApplication)
 {
-    CommandTable().push_back({name, usage, run});
+    CommandTable().push_back({name, usage, run, needsGuiApplication});
 }
 
 const TCliCommand *FindCliCommand(const QString &name)
@@ -61,7 +64,16 @@ void PrintUsage(QTextStream &out)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Commands that draw text need the GUI application for their fonts; it runs on the offscreen
+    // platform so that the program never needs a display.
+    const Quorvik::TCliCommand *named = argc > 1 ? Quorvik::FindCliCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (named && named->NeedsGuiApplication) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         PrintUsage(Quorvik::CliOut());

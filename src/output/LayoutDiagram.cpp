@@ -1,0 +1,503 @@
+#include "output/LayoutDiagram.h"
+
+#include "geometry/MeroltEllipse.h"
+#include "geometry/MeroltMath.h"
+#include "geometry/MeroltProfiles.h"
+#include "geometry/MeroltRectangles.h"
+#include "geometry/ProductLayout.h"
+#include "geometry/WholeCount.h"
+#include "model/Localization.h"
+#include "model/Models.h"
+#include "model/NumberFormat.h"
+#include "output/DiagramCanvas.h"
+#include "search/LayoutDetails.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Quorvik {
+
+namespace {
+
+constexpr int TypeBottle = 2;
+constexpr int TypeEllipse = 3;
+constexpr int TypeTube = 4;
+constexpr int TypeLens = 6;
+constexpr int TypeHexagon = 7;
+constexpr int TypeBulk = 9;
+constexpr int TypeBucket = 10;
+
+// Room around the plane: 10 pixels above, 26 below, a strip of 42 pixels on the right for the
+// height bar, and 16 more pixels of width kept free.
+constexpr int PlaneTop = 10;
+constexpr int BarStrip = 42;
+
+// Pixels per metre of 96 dots per inch, so that a 9 point font is 12 pixels high on every image.
+constexpr int DiagramDotsPerMeter = 3780;
+
+int Round(double Value)
+{
+    return RoundHalfEvenToInt(Value);
+}
+
+QFont DiagramFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(9);
+    // Plain black glyphs like the outlines, the same on every screen and in every report.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QColor HeightBarColor(const QString &Orientation)
+{
+    if (Orientation == QStringLiteral("на ребро"))
+        return QColor(255, 255, 0);
+    if (Orientation == QStringLiteral("на торец"))
+        return QColor(255, 0, 0);
+    return QColor(0, 255, 0);
+}
+
+// The sides of the box as the drawing sees them: BoxX across, BoxY down, Vertical along the
+// item height.
+struct TLayerPlane
+{
+    double BoxX = 0;
+    double BoxY = 0;
+    double Vertical = 0;
+};
+
+TLayerPlane PlaneFor(const QString &Orientation, const TBoxResult &Box)
+{
+    if (Orientation == QStringLiteral("на ребро"))
+        return {Box.WidthMm, Box.HeightMm, Box.LengthMm};
+    if (Orientation == QStringLiteral("на торец"))
+        return {Box.LengthMm, Box.HeightMm, Box.WidthMm};
+    return {Box.LengthMm, Box.WidthMm, Box.HeightMm};
+}
+
+// One drawing: the canvas with the scale and the offsets of the plane.
+class TLayoutDrawing
+{
+public:
+    TLayoutDrawing(TDiagramCanvas &Canvas, const TProductSnapshot &Product, const TLayerPlane &Plane, int PlaneCount,
+                   double Scale, int OffsetX)
+        : FCanvas(Canvas), FProduct(Product), FPlane(Plane), FPlaneCount(PlaneCount), FScale(Scale), FOffsetX(OffsetX)
+    {
+        F = Product.DiameterMm > 0 ? Product.DiameterMm : Product.LengthMm;
+        Ld = Product.LengthMm > 0 ? Product.LengthMm : F;
+        Wd = Product.WidthMm > 0 ? Product.WidthMm : F;
+    }
+
+    // Draws the items of one layer; false when the drawing stops here, without frame and bar.
+    bool DrawItems();
+
+private:
+    // (x, y) of the plane, in millimetres, rounded the way the outlines of most shapes are.
+    QPoint PlanePoint(double X, double Y) const { return {Round(X * FScale) + FOffsetX, Round(Y * FScale) + FOffsetY}; }
+
+    void DrawFreeRectangles();
+    void DrawBuckets();
+    void DrawCircles();
+    void DrawEllipses();
+    bool DrawTubes();
+    void DrawLenses();
+    void DrawHexagons();
+    bool DrawGrid();
+
+    void DrawEllipsePlacement(const TMeroltEllipsePlacement &P);
+    void DrawTubeOutline(double X, double Y, double D, double Angle);
+    void DrawProductCell(QRect Cell, int ProductType);
+    void DrawCircle(double CenterX, double CenterY, double Diameter);
+
+    TDiagramCanvas &FCanvas;
+    const TProductSnapshot &FProduct;
+    TLayerPlane FPlane;
+    int FPlaneCount = 0;
+    double FScale = 0;
+    int FOffsetX = 0;
+    int FOffsetY = PlaneTop;
+    double F = 0;  // diameter, or the length of a product without one
+    double Ld = 0; // length, or F
+    double Wd = 0; // width, or F
+};
+
+bool TLayoutDrawing::DrawItems()
+{
+    const int type = FProduct.ProductType;
+    if (type == TypeBottle && !FProduct.GridPacking) {
+        DrawFreeRectangles();
+        return true;
+    }
+    if (type == TypeBucket) {
+        DrawBuckets();
+        return true;
+    }
+    if (IsRoundProduct(ToLayoutProduct(FProduct))) {
+        DrawCircles();
+        return true;
+    }
+    if (type == TypeEllipse) {
+        DrawEllipses();
+        return true;
+    }
+    if (type == TypeTube)
+        return DrawTubes();
+    if (type == TypeLens) {
+        DrawLenses();
+        return true;
+    }
+    if (type == TypeHexagon) {
+        DrawHexagons();
+        return true;
+    }
+    return DrawGrid();
+}
+
+void TLayoutDrawing::DrawFreeRectangles()
+{
+    TMeroltRectangles rectangles;
+    PackRectangles(rectangles, FPlane.BoxX, FPlane.BoxY, Ld + FProduct.GapLengthMm, Wd + FProduct.GapWidthMm);
+    const size_t count = std::min(rectangles.size(), static_cast<size_t>(FPlaneCount));
+    for (size_t i = 0; i < count; ++i) {
+        const TMeroltRectangle &r = rectangles[i];
+        const QPoint topLeft = PlanePoint(r.X, r.Y);
+        const QPoint bottomRight = PlanePoint(r.X + r.Width, r.Y + r.Height);
+        FCanvas.Rectangle(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
+    }
+}
+
+// The circle of Diameter around a centre given in unrounded pixels.
+void TLayoutDrawing::DrawCircle(double CenterX, double CenterY, double Diameter)
+{
+    const double half = Diameter * FScale / 2;
+    FCanvas.Ellipse(Round(CenterX - half), Round(CenterY - half), Round(CenterX + half), Round(CenterY + half));
+}
+
+void TLayoutDrawing::DrawBuckets()
+{
+    // The spacing includes the gap; the rim is drawn at the bucket's own diameter.
+    const double d = F + std::max(FProduct.GapLengthMm, 0.0);
+    TMeroltProfilePlacements placements;
+    BuildBucketPlacements(FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, d, FProduct.WidthMm, FProduct.HeightMm,
+                          FProduct.InsertHeightMm);
+    for (const TMeroltProfilePlacement &p : placements) {
+        const double u = FOffsetX + p.CenterX * FScale;
+        const double v = FOffsetY + p.CenterY * FScale;
+        // An upright bucket shows a solid rim around a dashed bottom, an inverted one the reverse.
+        FCanvas.SetPenDashed(p.Inverted);
+        DrawCircle(u, v, F);
+        FCanvas.SetPenDashed(!p.Inverted);
+        DrawCircle(u, v, FProduct.WidthMm);
+    }
+    FCanvas.SetPenDashed(false);
+}
+
+void TLayoutDrawing::DrawCircles()
+{
+    const double d = F + std::max(FProduct.GapLengthMm, 0.0);
+    TMeroltCirclePlacements placements;
+    BuildCirclePlacements(FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, d);
+    for (const TMeroltCirclePlacement &p : placements) {
+        const double left = FOffsetX + (p.CenterX - F / 2) * FScale;
+        const double top = FOffsetY + (p.CenterY - F / 2) * FScale;
+        // One pixel in from the item's box on every side keeps touching neighbours apart.
+        FCanvas.Ellipse(Round(left) + 1, Round(top) + 1, Round(left + F * FScale) - 1, Round(top + F * FScale) - 1);
+    }
+}
+
+void TLayoutDrawing::DrawEllipses()
+{
+    int method = 0;
+    double angle = 0;
+    const TProductSnapshot &p = FProduct;
+    PackEllipses(FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.GapLengthMm, p.GapWidthMm, method, angle);
+    TMeroltEllipsePlacements placements;
+    BuildEllipsePlacements(method, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm,
+                           p.GapLengthMm, p.GapWidthMm, angle);
+    for (const TMeroltEllipsePlacement &placement : placements)
+        DrawEllipsePlacement(placement);
+}
+
+void TLayoutDrawing::DrawEllipsePlacement(const TMeroltEllipsePlacement &P)
+{
+    // Each semi-axis loses 0.75 pixel (never below half a pixel) so that neighbours stay apart.
+    const double m = std::max(FScale, 1e-6);
+    const double a = std::max(P.Width / 2 - 0.75 / m, 0.5 / m);
+    const double b = std::max(P.Height / 2 - 0.75 / m, 0.5 / m);
+    const double cosPhi = std::cos(P.Angle);
+    const double sinPhi = std::sin(P.Angle);
+    std::vector<QPoint> points;
+    points.reserve(73);
+    for (int j = 0; j <= 72; ++j) {
+        const double t = j * 2 * std::numbers::pi / 72;
+        const double u = a * std::cos(t);
+        const double w = b * std::sin(t);
+        points.push_back(PlanePoint(P.CenterX + u * cosPhi - w * sinPhi, P.CenterY + u * sinPhi + w * cosPhi));
+    }
+    FCanvas.Polyline(points);
+}
+
+bool TLayoutDrawing::DrawTubes()
+{
+    const double g = F + std::max(FProduct.GapLengthMm, 0.0);
+    double angle = 0;
+    PackTubes(FPlane.BoxX, FPlane.BoxY, g, angle);
+    TMeroltProfilePlacements placements;
+    BuildTubePlacements(FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, g, angle);
+    if (placements.empty())
+        return false;
+    for (const TMeroltProfilePlacement &p : placements)
+        DrawTubeOutline(p.CenterX, p.CenterY, F, angle);
+    return true;
+}
+
+// A tube seen along its height: the round body drawn out into two points at the ends of the
+// flattened, sealed end, and the seal as a straight line through the centre from point to point,
+// rising from the X axis by Angle, counter-clockwise on the screen.
+void TLayoutDrawing::DrawTubeOutline(double X, double Y, double D, double Angle)
+{
+    const double cx = FOffsetX + X * FScale;
+    const double cy = FOffsetY + Y * FScale;
+    const double r = D * FScale / 2;
+    if (r < 1)
+        return;
+    const double q = 0.7337 * r;
+    const double bigR = r + q;
+    const double halfPi = std::numbers::pi / 2;
+    const QPointF c(cx, cy);
+    const QPointF e(halfPi * r * std::cos(Angle), -halfPi * r * std::sin(Angle));
+    const QPointF b(bigR * std::cos(Angle - 0.436), -bigR * std::sin(Angle - 0.436));
+    const QPointF k(bigR * std::cos(Angle + 0.436), -bigR * std::sin(Angle + 0.436));
+    const auto arc = [this](QPointF Center, double Radius, QPointF Start, QPointF End) {
+        FCanvas.Arc(Round(Center.x() - Radius), Round(Center.y() - Radius), Round(Center.x() + Radius),
+                    Round(Center.y() + Radius), Round(Start.x()), Round(Start.y()), Round(End.x()), Round(End.y()));
+    };
+    arc(c + b, q, c + e, c);
+    arc(c + k, q, c, c + e);
+    arc(c, r, c + k, c - b);
+    arc(c - b, q, c - e, c);
+    arc(c - k, q, c, c - e);
+    arc(c, r, c - k, c + b);
+    FCanvas.Line(Round(cx - e.x()), Round(cy - e.y()), Round(cx + e.x()), Round(cy + e.y()));
+}
+
+void TLayoutDrawing::DrawLenses()
+{
+    const TProductSnapshot &p = FProduct;
+    TProfileLayout layout;
+    PackLenses(layout, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.InsertHeightMm);
+    TMeroltProfilePlacements placements;
+    GenerateProfilePlacements(layout, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm);
+    std::vector<QPoint> points;
+    for (const TMeroltProfilePlacement &placement : placements) {
+        points.clear();
+        for (int j = 0; j <= 360; ++j) {
+            const TLensOutlinePoint o = LensOutlinePoint(p.LengthMm, p.WidthMm, p.InsertHeightMm, placement.Angle,
+                                                         j * 2 * std::numbers::pi / 360);
+            points.push_back(PlanePoint(placement.CenterX + o.X, placement.CenterY + o.Y));
+        }
+        FCanvas.Polyline(points);
+    }
+}
+
+void TLayoutDrawing::DrawHexagons()
+{
+    const TProductSnapshot &p = FProduct;
+    TProfileLayout layout;
+    PackHexagons(layout, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.InsertHeightMm);
+    TMeroltProfilePlacements placements;
+    GenerateGridPlacements(layout, FPlaneCount, placements);
+    // The side the packer placed; at angle 0 the first corner points along +Y.
+    const double rho = p.LengthMm - std::max(p.InsertHeightMm, 0.0);
+    std::vector<QPoint> points;
+    for (const TMeroltProfilePlacement &placement : placements) {
+        points.clear();
+        for (int j = 0; j <= 6; ++j) {
+            const double theta = j * std::numbers::pi / 3 + placement.Angle;
+            points.push_back(
+                PlanePoint(placement.CenterX + rho * std::sin(theta), placement.CenterY + rho * std::cos(theta)));
+        }
+        FCanvas.Polyline(points);
+    }
+}
+
+bool TLayoutDrawing::DrawGrid()
+{
+    // The items as their bounding rectangles; negative gaps count here.
+    double cellL = Ld + FProduct.GapLengthMm;
+    double cellW = Wd + FProduct.GapWidthMm;
+    double itemL = Ld;
+    double itemW = Wd;
+    if (cellL <= 0 || cellW <= 0 || itemL <= 0 || itemW <= 0)
+        return false;
+    long long columns = FloorToInt(FPlane.BoxX / cellL);
+    long long rows = FloorToInt(FPlane.BoxY / cellW);
+    const long long turnedColumns = FloorToInt(FPlane.BoxX / cellW);
+    const long long turnedRows = FloorToInt(FPlane.BoxY / cellL);
+    // The item is turned only when that gives strictly more cells.
+    if (turnedColumns * turnedRows > columns * rows) {
+        std::swap(cellL, cellW);
+        std::swap(itemL, itemW);
+        columns = turnedColumns;
+        rows = turnedRows;
+    }
+    if (columns <= 0 || rows <= 0)
+        return false;
+    const double ox = (FPlane.BoxX - columns * cellL) / 2;
+    const double oy = (FPlane.BoxY - rows * cellW) / 2;
+    int drawn = 0;
+    for (long long r = 0; r < rows && drawn < FPlaneCount; ++r)
+        for (long long c = 0; c < columns && drawn < FPlaneCount; ++c, ++drawn) {
+            const double a = (c * cellL + ox) * FScale;
+            const double b = (r * cellW + oy) * FScale;
+            const QPoint topLeft(Round(a) + FOffsetX, Round(b) + FOffsetY);
+            const QPoint bottomRight(Round(a + itemL * FScale) + FOffsetX, Round(b + itemW * FScale) + FOffsetY);
+            DrawProductCell(QRect(topLeft, bottomRight), FProduct.ProductType);
+        }
+    return true;
+}
+
+// Cell holds the corners in canvas form: its right and bottom are the excluded edges.
+void TLayoutDrawing::DrawProductCell(QRect Cell, int ProductType)
+{
+    const int x1 = Cell.left() + 1;
+    const int y1 = Cell.top() + 1;
+    const int x2 = Cell.right() - 1;
+    const int y2 = Cell.bottom() - 1;
+    const int w = x2 - x1;
+    const int h = y2 - y1;
+    if (w < 3 || h < 3)
+        return;
+    FCanvas.SetBrushClear();
+    FCanvas.SetPen(Qt::black, 1);
+    if (ProductType == TypeBottle)
+        FCanvas.RoundRect(x1, y1, x2, y2, std::max(w / 3, 4), std::max(h / 3, 4));
+    else
+        FCanvas.Rectangle(x1, y1, x2, y2);
+}
+
+// Whether the drawing already touches the edge line: a pure black pixel on it or one pixel to
+// either side, between From and To.
+bool IsEdgeOccupied(const TDiagramCanvas &Canvas, bool VerticalEdge, int Line, int From, int To)
+{
+    for (int i = From; i <= To; ++i)
+        for (int across = Line - 1; across <= Line + 1; ++across)
+            if (VerticalEdge ? Canvas.IsBlack(across, i) : Canvas.IsBlack(i, across))
+                return true;
+    return false;
+}
+
+// The inner outline of the box; an edge that items touch moves 3 pixels outwards so that their
+// outlines stay visible beside it.
+void DrawBoxFrame(TDiagramCanvas &Canvas, int Left, int Top, int Right, int Bottom)
+{
+    const bool left = IsEdgeOccupied(Canvas, true, Left, Top, Bottom);
+    const bool right = IsEdgeOccupied(Canvas, true, Right, Top, Bottom);
+    const bool top = IsEdgeOccupied(Canvas, false, Top, Left, Right);
+    const bool bottom = IsEdgeOccupied(Canvas, false, Bottom, Left, Right);
+    Canvas.SetPen(Qt::black, 2);
+    Canvas.SetBrushClear();
+    Canvas.Rectangle(left ? Left - 3 : Left, top ? Top - 3 : Top, right ? Right + 3 : Right,
+                     bottom ? Bottom + 3 : Bottom);
+    Canvas.SetPen(Qt::black, 1);
+}
+
+// The bar on the right: the share of the box side along the item height that the layers take,
+// a line between neighbouring layers, coloured by the orientation.
+void DrawHeightBar(TDiagramCanvas &Canvas, const TProductSnapshot &Product, const QString &Orientation, int Layers,
+                   double Vertical, int Right, int Top, int Bottom)
+{
+    const double layerHeight = Product.HeightMm + Product.GapHeightMm;
+    double t = 0;
+    if (Vertical > 0)
+        t = std::clamp(Layers * layerHeight / Vertical, 0.0, 1.0);
+    const int barLeft = Right - 28;
+    const int barRight = Right - 12;
+    Canvas.SetBrush(Qt::white);
+    Canvas.SetPen(Qt::black, 2);
+    Canvas.Rectangle(barLeft, Top, barRight, Bottom);
+    const int h = (Bottom - Top) - 4;
+    const int fillTop = Bottom - 2 - Round(h * t);
+    Canvas.FillRect(barLeft + 3, fillTop, barRight - 2, Bottom - 2, HeightBarColor(Orientation));
+    Canvas.SetPen(Qt::black, 1);
+    if (Layers > 1 && Vertical > 0)
+        for (int i = 1; i < Layers; ++i) {
+            const int y = Bottom - 2 - Round(h * i * layerHeight / Vertical);
+            if (y > fillTop)
+                Canvas.Line(barLeft + 2, y, barRight - 1, y);
+        }
+    Canvas.TextOut(barLeft + 3, Bottom + 3, QStringLiteral("H"));
+}
+
+void DrawDiagram(TDiagramCanvas &Canvas, const TBoxResult *ResultBox, const TProductSnapshot *Product)
+{
+    const int width = Canvas.Width();
+    const int height = Canvas.Height();
+    Canvas.FillRect(0, 0, width, height, Qt::white);
+    Canvas.SetFont(DiagramFont());
+    if (!ResultBox || !Product) {
+        Canvas.TextOut(12, 12, QStringLiteral("Схема укладки"));
+        return;
+    }
+    if (Product->ProductType == TypeBulk) {
+        Canvas.TextOut(12, 12, Translate(QStringLiteral("Для россыпи схема укладки не требуется.")));
+        return;
+    }
+    int planeCount = 0;
+    int layers = 0;
+    QString orientation;
+    CalculateLayoutDetails(Product, ResultBox, planeCount, layers, orientation);
+    const TLayerPlane plane = PlaneFor(orientation, *ResultBox);
+    if (plane.BoxX <= 0 || plane.BoxY <= 0 || planeCount <= 0)
+        return;
+
+    const double k = std::min((height - 36) / plane.BoxY, (width - 58) / plane.BoxX);
+    // An area too small for any plane shows nothing rather than a mirrored drawing.
+    if (!(k > 0) || !std::isfinite(k))
+        return;
+    const int offsetX = Round((width - BarStrip - plane.BoxX * k) / 2);
+    const int planeRight = Round(plane.BoxX * k) + offsetX;
+    const int planeBottom = static_cast<int>(std::ceil(plane.BoxY * k)) + PlaneTop;
+
+    Canvas.SetPen(Qt::black, 1);
+    Canvas.SetBrushClear();
+    TLayoutDrawing drawing(Canvas, *Product, plane, planeCount, k, offsetX);
+    if (!drawing.DrawItems())
+        return;
+    DrawBoxFrame(Canvas, offsetX, PlaneTop, planeRight, planeBottom);
+    DrawHeightBar(Canvas, *Product, orientation, layers, plane.Vertical, width, PlaneTop, planeBottom);
+}
+
+} // namespace
+
+QImage RenderLayoutDiagram(const TProductSnapshot *Product, const TBoxResult *ResultBox, int Width, int Height)
+{
+    if (Width <= 0 || Height <= 0)
+        return {};
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DiagramDotsPerMeter);
+    image.setDotsPerMeterY(DiagramDotsPerMeter);
+    {
+        TDiagramCanvas canvas(image);
+        DrawDiagram(canvas, ResultBox, Product);
+    }
+    return image;
+}
+
+void DrawLayoutDiagram(QPainter &Painter, const QRect &Bounds, const TBoxResult *ResultBox,
+                       const TProductSnapshot *Product)
+{
+    const QImage image = RenderLayoutDiagram(Product, ResultBox, Bounds.width(), Bounds.height());
+    if (!image.isNull())
+        Painter.drawImage(Bounds.topLeft(), image);
+    Painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
+    Painter.setBrush(Qt::white);
+}
+
+} // namespace Quorvik

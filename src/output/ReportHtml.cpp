@@ -1,0 +1,324 @@
+#include "ReportHtml.h"
+
+#include "model/DateTimeFormat.h"
+#include "model/Localization.h"
+#include "model/MessageFormat.h"
+#include "model/NumberFormat.h"
+#include "search/LayoutDetails.h"
+#include "search/LayoutSnapshot.h"
+
+#include <QStringList>
+
+namespace Quorvik {
+
+namespace {
+
+// The document line by line; every line ends with CR LF.
+class THtmlLines
+{
+public:
+    void Add(const QString &Line) { FText += Line + QStringLiteral("\r\n"); }
+    QString Text() const { return FText; }
+
+private:
+    QString FText;
+};
+
+const TProductSnapshot *FindSessionProduct(const TQuorvikSession &Session, int Id)
+{
+    for (const auto &product : Session.Products())
+        if (product->Id == Id)
+            return product.get();
+    return nullptr;
+}
+
+QString BoxSizeText(const TBoxResult &Box)
+{
+    return FormatMessage(QStringLiteral("%g x %g x %g"), {Box.LengthMm, Box.WidthMm, Box.HeightMm});
+}
+
+QString TypeNameText(const TProductSnapshot &Product)
+{
+    return Translate(ProductTypeName(Product.ProductType));
+}
+
+// Items per layer, layers, items in the box and orientation of a product in a box.
+struct TLayoutFigures
+{
+    int PlaneCount = 0;
+    int Layers = 0;
+    int Count = 0;
+    QString Orientation;
+};
+
+TLayoutFigures LayoutFigures(const TProductSnapshot &Product, const TBoxResult &Box)
+{
+    TLayoutFigures figures;
+    figures.Count = CalculateLayoutDetails(&Product, &Box, figures.PlaneCount, figures.Layers, figures.Orientation);
+    return figures;
+}
+
+QString LayoutCaption(const TLayoutFigures &Figures)
+{
+    return HtmlEscape(FormatMessage(QStringLiteral("%d в слое x %d сл.; всего %d. Ориентация: %s."),
+                                    {Figures.PlaneCount, Figures.Layers, Figures.Count, Figures.Orientation}));
+}
+
+void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime &Created, bool Improvement)
+{
+    Lines.Add(QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\">"));
+    Lines.Add(QStringLiteral("<style>"));
+    Lines.Add(QStringLiteral("@page { size: A4 portrait; margin: 12mm; }"));
+    Lines.Add(QStringLiteral("body{font-family:\"Segoe UI\",Arial,sans-serif;color:#172033;font-size:10pt;margin:0}"));
+    Lines.Add(QStringLiteral("h1{font-size:22pt;color:#073a6b;margin:0 0 4mm} h2{font-size:15pt;color:#075b9e;"
+                             "margin:8mm 0 3mm}"));
+    Lines.Add(QStringLiteral(".meta{color:#526273;margin-bottom:5mm}.summary{padding:3mm 4mm;background:#eaf6ff;"
+                             "border-left:4px solid #079ee8;margin-bottom:5mm}"));
+    if (Improvement)
+        Lines.Add(QStringLiteral(".gain{font-size:15pt;font-weight:700;color:#087d4d}.loss{font-size:15pt;"
+                                 "font-weight:700;color:#b33a2e}"));
+    Lines.Add(QStringLiteral("table{width:100%;border-collapse:collapse;margin:2mm 0 5mm} th{background:#0b4778;"
+                             "color:white;text-align:left}"));
+    Lines.Add(QStringLiteral("th,td{border:1px solid #9eabb8;padding:1.8mm 2mm;vertical-align:top} "
+                             "tr:nth-child(even) td{background:#f5f8fb}"));
+    if (Improvement) {
+        Lines.Add(QStringLiteral(".product-section{break-before:page}.layouts{display:grid;"
+                                 "grid-template-columns:1fr 1fr;gap:4mm}"));
+        Lines.Add(QStringLiteral(".layout-card{break-inside:avoid;border:1px solid #9eabb8;border-radius:2mm;"
+                                 "padding:3mm}"));
+    } else {
+        Lines.Add(QStringLiteral(".box-section{break-before:page}.layout-card{break-inside:avoid;border:1px solid "
+                                 "#9eabb8;border-radius:2mm;padding:3mm;margin:4mm 0}"));
+    }
+    Lines.Add(QStringLiteral(".layout-title{font-weight:600;color:#163b5c;margin-bottom:2mm}.layout-card img{"
+                             "display:block;width:100%;height:auto;background:white}"));
+    Lines.Add(QStringLiteral(".caption{color:#44576a;margin-top:2mm}.footer{position:fixed;bottom:-8mm;right:0;"
+                             "color:#7c8792;font-size:8pt}"));
+    Lines.Add(QStringLiteral("</style></head><body>"));
+    Lines.Add(QStringLiteral("<div class=\"footer\">Velinor Quorvik</div>"));
+    Lines.Add(Improvement ? QStringLiteral("<h1>Отчёт по улучшению стандартного ящика</h1>")
+                          : QStringLiteral("<h1>Отчёт по унификации стандартных ящиков</h1>"));
+    const QString organization = Session.Organization() ? Session.Organization()->Name : QString();
+    Lines.Add(QStringLiteral("<div class=\"meta\">Организация: <b>") + HtmlEscape(organization) +
+              QStringLiteral("</b><br>Сформирован: ") + HtmlEscape(FormatReportDateTime(Created)) +
+              QStringLiteral("</div>"));
+}
+
+QString ImageTag(const QString &PicturePath)
+{
+    return QStringLiteral("<img src=\"") + HtmlEscape(LocalFileAddress(PicturePath)) + QStringLiteral("\">");
+}
+
+QString ProductCells(const TProductSnapshot &Product)
+{
+    return FormatMessage(QStringLiteral("<td>%d</td><td>%s</td><td>%s</td><td>%s</td>"),
+                         {Product.Id, HtmlEscape(Product.Name), HtmlEscape(TypeNameText(Product)),
+                          HtmlEscape(ProductDimensionText(&Product))});
+}
+
+void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result, int Number,
+                   const QString &WorkFolder, std::vector<TReportPicture> &Pictures)
+{
+    const bool noBox = IsNoSuitableBoxResult(&Result);
+    const std::vector<int> ids = GroupProductIds(&Result);
+    Lines.Add(QStringLiteral("<section class=\"box-section\">"));
+    if (noBox)
+        Lines.Add(FormatMessage(QStringLiteral("<h2>%d. %s</h2>"), {Number, HtmlEscape(Result.StandardName)}));
+    else
+        Lines.Add(FormatMessage(QStringLiteral("<h2>%d. %s - %s мм</h2>"),
+                                {Number, HtmlEscape(Result.StandardName), HtmlEscape(BoxSizeText(Result))}));
+    Lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Изделие</th><th>Тип</th><th>Размеры, мм</th>"
+                             "<th>В слое</th><th>Слоёв</th><th>В ящике</th><th>Ориентация</th></tr></thead><tbody>"));
+    for (const int id : ids) {
+        const TProductSnapshot *product = FindSessionProduct(Session, id);
+        if (!product)
+            continue;
+        if (noBox) {
+            Lines.Add(QStringLiteral("<tr>") + ProductCells(*product) +
+                      QStringLiteral("<td>-</td><td>-</td><td>-</td><td>Нет подходящего ящика</td></tr>"));
+        } else {
+            const TLayoutFigures figures = LayoutFigures(*product, Result);
+            Lines.Add(
+                QStringLiteral("<tr>") + ProductCells(*product) +
+                FormatMessage(QStringLiteral("<td>%d</td><td>%d</td><td>%d</td><td>%s</td></tr>"),
+                              {figures.PlaneCount, figures.Layers, figures.Count, HtmlEscape(figures.Orientation)}));
+        }
+    }
+    Lines.Add(QStringLiteral("</tbody></table>"));
+    if (noBox) {
+        Lines.Add(QStringLiteral("<div class=\"summary\">Для изделий этой группы в выбранных ГОСТах нет допустимого "
+                                 "ящика.</div>"));
+    } else {
+        // Picture files are numbered by the position in the group, missing products included.
+        for (std::size_t j = 0; j < ids.size(); ++j) {
+            const TProductSnapshot *product = FindSessionProduct(Session, ids[j]);
+            if (!product)
+                continue;
+            const TLayoutFigures figures = LayoutFigures(*product, Result);
+            const QString picture =
+                WorkFolder + QLatin1Char('/') +
+                FormatMessage(QStringLiteral("layout-%d-%d.png"), {Number, static_cast<int>(j + 1)});
+            Pictures.push_back({picture, &Result, product});
+            Lines.Add(
+                QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">") +
+                HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схема укладки"), {product->Id, product->Name})) +
+                QStringLiteral("</div>"));
+            Lines.Add(ImageTag(picture));
+            Lines.Add(QStringLiteral("<div class=\"caption\">") + LayoutCaption(figures) +
+                      QStringLiteral("</div></div>"));
+        }
+    }
+    Lines.Add(QStringLiteral("</section>"));
+}
+
+} // namespace
+
+QString HtmlEscape(const QString &Text)
+{
+    QString result = Text;
+    result.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    result.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    result.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    result.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return result;
+}
+
+QString LocalFileAddress(const QString &Path)
+{
+    QString path = Path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return QStringLiteral("file:///") + path;
+}
+
+TReportDocument BuildStandardReportHtml(const TQuorvikSession &Session, const QString &WorkFolder,
+                                        const QDateTime &Created)
+{
+    TReportDocument document;
+    THtmlLines lines;
+    AddHead(lines, Session, Created, false);
+
+    const auto &results = Session.StandardResults();
+    double criterionSum = 0;
+    for (const auto &result : results)
+        criterionSum += result->GroupCriterion;
+    lines.Add(FormatMessage(
+        QStringLiteral("<div class=\"summary\">Сформировано групп результатов: <b>%d</b> &nbsp; "
+                       "Суммарный критерий найденных ящиков: <b>%s</b></div>"),
+        {static_cast<int>(results.size()), HtmlEscape(FormatPictureLocal(criterionSum, QStringLiteral("0.0000")))}));
+    lines.Add(QStringLiteral("<h2>Найденные стандартные ящики</h2>"));
+    lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Стандартный ящик</th><th>Размеры, мм</th>"
+                             "<th>Изделий</th><th>Критерий</th><th>Стоимость</th></tr></thead><tbody>"));
+    int number = 0;
+    for (const auto &result : results) {
+        ++number;
+        const int count = static_cast<int>(GroupProductIds(result.get()).size());
+        if (IsNoSuitableBoxResult(result.get()))
+            lines.Add(FormatMessage(QStringLiteral("<tr><td>%d</td><td>%s</td><td>-</td><td>%d</td><td>-</td>"
+                                                   "<td>-</td></tr>"),
+                                    {number, HtmlEscape(result->StandardName), count}));
+        else
+            lines.Add(FormatMessage(
+                QStringLiteral("<tr><td>%d</td><td>%s</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td></tr>"),
+                {number, HtmlEscape(result->StandardName), HtmlEscape(BoxSizeText(*result)), count,
+                 HtmlEscape(FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))),
+                 HtmlEscape(FormatPictureLocal(result->Cost, QStringLiteral("0.00")))}));
+    }
+    lines.Add(QStringLiteral("</tbody></table>"));
+
+    number = 0;
+    for (const auto &result : results)
+        AddBoxSection(lines, Session, *result, ++number, WorkFolder, document.Pictures);
+    lines.Add(QStringLiteral("</body></html>"));
+    document.Html = lines.Text();
+    return document;
+}
+
+TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const QString &WorkFolder,
+                                           const QDateTime &Created)
+{
+    TReportDocument document;
+    const TBoxResult *source = Session.SelectedStandardResult();
+    const TBoxResult *improved = Session.ImprovedResult();
+    if (!source || !improved)
+        return document;
+    THtmlLines lines;
+    AddHead(lines, Session, Created, true);
+
+    const double ratio = source->GroupCriterion > 0 ? improved->GroupCriterion / source->GroupCriterion * 100 : 0;
+    const double gain = 100 - ratio;
+    if (gain < 0)
+        lines.Add(QStringLiteral("<div class=\"summary\">Критерий ухудшился на: <span class=\"loss\">") +
+                  HtmlEscape(FormatPictureLocal(-gain, QStringLiteral("0.00"))) + QStringLiteral("%</span></div>"));
+    else
+        lines.Add(QStringLiteral("<div class=\"summary\">Улучшение критерия: <span class=\"gain\">") +
+                  HtmlEscape(FormatPictureLocal(gain, QStringLiteral("0.00"))) + QStringLiteral("%</span> &nbsp; ") +
+                  QStringLiteral("Новое значение составляет <b>") +
+                  HtmlEscape(FormatPictureLocal(ratio, QStringLiteral("0.00"))) +
+                  QStringLiteral("%</b> от исходного.</div>"));
+
+    lines.Add(QStringLiteral("<h2>Сравнение ящиков</h2>"));
+    lines.Add(QStringLiteral("<table><thead><tr><th>Показатель</th><th>Исходный стандартный</th>"
+                             "<th>Улучшенный нестандартный</th></tr></thead><tbody>"));
+    const auto addRow = [&lines](const char *Caption, const QString &SourceText, const QString &ImprovedText) {
+        lines.Add(QStringLiteral("<tr><td>") + QString::fromUtf8(Caption) + QStringLiteral("</td><td>") +
+                  HtmlEscape(SourceText) + QStringLiteral("</td><td>") + HtmlEscape(ImprovedText) +
+                  QStringLiteral("</td></tr>"));
+    };
+    addRow("Ящик", source->StandardName, improved->StandardName);
+    addRow("Размеры, мм", BoxSizeText(*source), BoxSizeText(*improved));
+    addRow("Критерий", FormatPictureLocal(source->GroupCriterion, QStringLiteral("0.0000")),
+           FormatPictureLocal(improved->GroupCriterion, QStringLiteral("0.0000")));
+    addRow("Площадь заготовки, м²", FormatPictureLocal(source->BlankAreaM2, QStringLiteral("0.0000")),
+           FormatPictureLocal(improved->BlankAreaM2, QStringLiteral("0.0000")));
+    addRow("Стоимость", FormatPictureLocal(source->Cost, QStringLiteral("0.00")),
+           FormatPictureLocal(improved->Cost, QStringLiteral("0.00")));
+    lines.Add(QStringLiteral("</tbody></table>"));
+
+    std::vector<int> ids = GroupProductIds(improved);
+    if (ids.empty())
+        ids = GroupProductIds(source);
+
+    lines.Add(QStringLiteral("<h2>Изделия выбранной группы</h2>"));
+    lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Изделие</th><th>Тип</th><th>Размеры, мм</th>"
+                             "<th>Исходный ящик</th><th>Улучшенный ящик</th></tr></thead><tbody>"));
+    for (const int id : ids) {
+        const TProductSnapshot *product = FindSessionProduct(Session, id);
+        if (!product)
+            continue;
+        lines.Add(QStringLiteral("<tr>") + ProductCells(*product) +
+                  FormatMessage(QStringLiteral("<td>%d шт.</td><td>%d шт.</td></tr>"),
+                                {LayoutFigures(*product, *source).Count, LayoutFigures(*product, *improved).Count}));
+    }
+    lines.Add(QStringLiteral("</tbody></table>"));
+
+    for (std::size_t j = 0; j < ids.size(); ++j) {
+        const TProductSnapshot *product = FindSessionProduct(Session, ids[j]);
+        if (!product)
+            continue;
+        const int position = static_cast<int>(j + 1);
+        const QString sourcePicture =
+            WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("source-layout-%d.png"), {position});
+        const QString improvedPicture =
+            WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("improved-layout-%d.png"), {position});
+        document.Pictures.push_back({sourcePicture, source, product});
+        document.Pictures.push_back({improvedPicture, improved, product});
+        lines.Add(QStringLiteral("<section class=\"product-section\"><h2>") +
+                  HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схемы укладки"), {product->Id, product->Name})) +
+                  QStringLiteral("</h2><div class=\"layouts\">"));
+        lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Исходный стандартный ящик"
+                                 "</div>") +
+                  ImageTag(sourcePicture) + QStringLiteral("<div class=\"caption\">") +
+                  LayoutCaption(LayoutFigures(*product, *source)) + QStringLiteral("</div></div>"));
+        lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Улучшенный нестандартный "
+                                 "ящик</div>") +
+                  ImageTag(improvedPicture) + QStringLiteral("<div class=\"caption\">") +
+                  LayoutCaption(LayoutFigures(*product, *improved)) + QStringLiteral("</div></div></div></section>"));
+    }
+    lines.Add(QStringLiteral("</body></html>"));
+    document.Html = lines.Text();
+    return document;
+}
+
+} // namespace Quorvik

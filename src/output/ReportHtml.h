@@ -1,0 +1,44 @@
+#pragma once
+// The HTML documents of the two PDF reports: the unification report of the standard search (every
+// group with its standard box, its products and their packing diagrams) and the improvement report
+// of the random search (the chosen standard box against the improved box for one group).
+//
+// Composing a document draws nothing: it names the diagram pictures it refers to, and the caller
+// draws them into the working folder (ReportPictures.h). Lines end with CR LF.
+
+#include "model/Models.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace Quorvik {
+
+// One packing diagram of a report: the picture file and the box and product drawn in it.
+struct TReportPicture
+{
+    QString FilePath;
+    const TBoxResult *Box = nullptr;
+    const TProductSnapshot *Product = nullptr;
+};
+
+struct TReportDocument
+{
+    QString Html;
+    std::vector<TReportPicture> Pictures;
+};
+
+// "&", "<", ">" and the double quote as entities, in that order; nothing else.
+QString HtmlEscape(const QString &Text);
+// "file:///" and the path with every "\" as "/" (the path's own leading "/" is not doubled).
+QString LocalFileAddress(const QString &Path);
+
+// The documents, with the pictures placed in WorkFolder and Created as the time of writing.
+// Numbers follow the user's locale.
+TReportDocument BuildStandardReportHtml(const TQuorvikSession &Session, const QString &WorkFolder,
+                                        const QDateTime &Created);
+// The session must hold both the selected standard result and the improved result.
+TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const QString &WorkFolder,
+                                           const QDateTime &Created);
+
+} // namespace Quorvik

@@ -1,0 +1,40 @@
+#pragma once
+// Writing one PDF report: a working folder of its own under the temporary folder holds the HTML
+// document, the diagram pictures and the browser's private profile; the browser prints the
+// document to the chosen file; the working folder is deleted afterwards, also after errors.
+
+#include "PdfPrinter.h"
+#include "model/Models.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace Quorvik {
+
+enum class EReportKind { rkStandard, rkImprovement };
+
+// The fixed texts of a report kind (the dialog title and the message are shown translated).
+struct TReportKindTexts
+{
+    const char *FolderPrefix; // of the working folder, followed by a new GUID
+    const char *DialogTitle;
+    const char *FileNamePrefix; // of the proposed PDF name, followed by "yyyy-mm-dd.pdf"
+    const char *MissingResults; // when the session has nothing to report
+};
+const TReportKindTexts &ReportKindTexts(EReportKind Kind);
+
+// The session holds what the report needs: a standard result, or both the selected standard
+// result and the improved result.
+bool HasReportResults(const TQuorvikSession &Session, EReportKind Kind);
+// The proposed PDF file name for the given day.
+QString ReportFileName(EReportKind Kind, const QDate &Day);
+
+// Draws one packing diagram (760 × 420, 24 bits) and saves it as PNG; throws EQuorvikFileError.
+void RenderLayoutPng(const TBoxResult *Result, const TProductSnapshot *Product, const QString &FilePath);
+
+// Writes the report of the session to PdfPath (an earlier file there is replaced) with the given
+// browser. Throws EQuorvikError with the message to show after "Не удалось сформировать отчёт: ".
+void WriteReportPdf(EReportKind Kind, const TQuorvikSession &Session, const QString &Browser, const QString &PdfPath,
+                    const QDateTime &Created, const TPdfPrintOptions &Options = {});
+
+} // namespace Quorvik

@@ -1,0 +1,151 @@
+// The report documents: golden documents of both reports for a fixed session, and the rules the
+// golden files rest on (escaping, skipped products, picture numbering, gain and loss).
+
+#include "OutputFixtures.h"
+#include "output/ReportHtml.h"
+#include "output/ReportWriter.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace QuorvikOutputTest;
+
+const QString WorkFolder = QStringLiteral("/tmp/Velinor Quorvik/Velinor-Quorvik-Report-0123456789abcdef");
+const QDateTime Created(QDate(2026, 12, 13), QTime(14, 5, 9));
+
+class ReportHtmlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Numbers as under Russian settings: "300,5", "0,1235".
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        FillReportSession(FSession);
+    }
+    void TearDown() override { QLocale::setDefault(FPreviousLocale); }
+
+    QLocale FPreviousLocale;
+    TQuorvikSession FSession;
+};
+
+QStringList PictureNames(const TReportDocument &Document)
+{
+    QStringList names;
+    for (const TReportPicture &picture : Document.Pictures)
+        names << QFileInfo(picture.FilePath).fileName();
+    return names;
+}
+
+TEST(HtmlEscapeTest, EscapesTheFourCharactersOnly)
+{
+    EXPECT_EQ(HtmlEscape(QStringLiteral("a&b<c>d\"e'f &amp;")), QStringLiteral("a&amp;b&lt;c&gt;d&quot;e'f &amp;amp;"));
+    EXPECT_EQ(LocalFileAddress(QStringLiteral("/tmp/a b/c.png")), QStringLiteral("file:///tmp/a b/c.png"));
+    EXPECT_EQ(LocalFileAddress(QStringLiteral("C:\\Temp\\a b\\c.png")), QStringLiteral("file:///C:/Temp/a b/c.png"));
+}
+
+TEST_F(ReportHtmlTest, StandardReportMatchesGolden)
+{
+    const TReportDocument document = BuildStandardReportHtml(FSession, WorkFolder, Created);
+    ExpectGolden("standard-report.html", document.Html.toUtf8());
+
+    EXPECT_TRUE(document.Html.contains(QStringLiteral("<b>ООО &quot;Тара &amp; Ко&quot; &lt;Юг&gt;</b>")));
+    EXPECT_TRUE(document.Html.contains(QStringLiteral("Сформирован: 13.12.2026 14:05</div>")));
+    // The sum counts the pseudo result too: 0.123456 + 0.5 + 0.25.
+    EXPECT_TRUE(document.Html.contains(QStringLiteral("Суммарный критерий найденных ящиков: <b>0,8735</b>")));
+    // A snapshot without product ids: a row with 0 products and a section without rows.
+    EXPECT_TRUE(document.Html.contains(
+        QStringLiteral("<tr><td>3</td><td>ГОСТ 9142 / № 8</td><td>200 x 200 x 100</td><td>0</td>")));
+    // Product 99 is gone from the session but still counts for the picture numbers.
+    EXPECT_EQ(PictureNames(document),
+              QStringList({QStringLiteral("layout-1-1.png"), QStringLiteral("layout-1-3.png")}));
+    EXPECT_FALSE(document.Html.contains(QStringLiteral("№99")));
+    EXPECT_TRUE(document.Html.contains(QStringLiteral(
+        "<img src=\"file:///tmp/Velinor Quorvik/Velinor-Quorvik-Report-0123456789abcdef/layout-1-3.png\">")));
+    EXPECT_TRUE(document.Html.endsWith(QStringLiteral("</body></html>\r\n")));
+    EXPECT_FALSE(document.Html.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+}
+
+TEST_F(ReportHtmlTest, ImprovementReportMatchesGolden)
+{
+    const TReportDocument document = BuildImprovementReportHtml(FSession, WorkFolder, Created);
+    ExpectGolden("improvement-report.html", document.Html.toUtf8());
+
+    // 0.1 against 0.123456: the new value is 81.00 % of the old one.
+    EXPECT_TRUE(document.Html.contains(QStringLiteral("<span class=\"gain\">19,00%</span> &nbsp; Новое значение "
+                                                      "составляет <b>81,00%</b> от исходного.</div>")));
+    // The improved result's order of products; product 99 only counts for the numbering.
+    EXPECT_EQ(PictureNames(document),
+              QStringList({QStringLiteral("source-layout-1.png"), QStringLiteral("improved-layout-1.png"),
+                           QStringLiteral("source-layout-3.png"), QStringLiteral("improved-layout-3.png")}));
+    ASSERT_EQ(document.Pictures.size(), 4u);
+    EXPECT_EQ(document.Pictures[0].Box, FSession.SelectedStandardResult());
+    EXPECT_EQ(document.Pictures[1].Box, FSession.ImprovedResult());
+    EXPECT_EQ(document.Pictures[0].Product->Id, 12);
+}
+
+TEST_F(ReportHtmlTest, ImprovementSummaryShowsGainOrLoss)
+{
+    struct TCase
+    {
+        double Source;
+        double Improved;
+        const char *Expected;
+    };
+    const TCase cases[] = {
+        {0.5, 0.6, "Критерий ухудшился на: <span class=\"loss\">20,00%</span></div>"},
+        {0.5, 0.5, "<span class=\"gain\">0,00%</span> &nbsp; Новое значение составляет <b>100,00%</b>"},
+        {0, 0.4, "<span class=\"gain\">100,00%</span> &nbsp; Новое значение составляет <b>0,00%</b>"},
+    };
+    for (const TCase &c : cases) {
+        FSession.SelectedStandardResult()->GroupCriterion = c.Source;
+        FSession.ImprovedResult()->GroupCriterion = c.Improved;
+        const QString html = BuildImprovementReportHtml(FSession, WorkFolder, Created).Html;
+        EXPECT_TRUE(html.contains(QString::fromUtf8(c.Expected))) << c.Source << " " << c.Improved;
+    }
+}
+
+TEST_F(ReportHtmlTest, ImprovementUsesTheSourceProductsWhenTheImprovedBoxNamesNone)
+{
+    FSession.ImprovedResult()->LayoutSnapshotJson.clear();
+    const TReportDocument document = BuildImprovementReportHtml(FSession, WorkFolder, Created);
+    EXPECT_EQ(PictureNames(document),
+              QStringList({QStringLiteral("source-layout-1.png"), QStringLiteral("improved-layout-1.png"),
+                           QStringLiteral("source-layout-3.png"), QStringLiteral("improved-layout-3.png")}));
+    EXPECT_EQ(document.Pictures[0].Product->Id, 11);
+}
+
+TEST(ReportPictureTest, DiagramIsA760By420PngWithoutAlpha)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TQuorvikSession session;
+    FillReportSession(session);
+    const QString path = folder.filePath(QStringLiteral("layout-1-1.png"));
+    RenderLayoutPng(session.StandardResults().front().get(), session.Products().front().get(), path);
+    const QImage image(path);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(760, 420));
+    EXPECT_FALSE(image.hasAlphaChannel());
+    EXPECT_EQ(QuorvikTest::ReadAll(path).left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+}
+
+TEST(ReportFileNameTest, ProposedNamesAndPreconditions)
+{
+    EXPECT_EQ(ReportFileName(EReportKind::rkStandard, QDate(2026, 3, 4)),
+              QStringLiteral("Отчёт Quorvik 2026-03-04.pdf"));
+    EXPECT_EQ(ReportFileName(EReportKind::rkImprovement, QDate(2026, 3, 4)),
+              QStringLiteral("Отчёт случайного поиска 2026-03-04.pdf"));
+    TQuorvikSession session;
+    EXPECT_FALSE(HasReportResults(session, EReportKind::rkStandard));
+    EXPECT_FALSE(HasReportResults(session, EReportKind::rkImprovement));
+    FillReportSession(session);
+    EXPECT_TRUE(HasReportResults(session, EReportKind::rkStandard));
+    EXPECT_TRUE(HasReportResults(session, EReportKind::rkImprovement));
+    session.SetImprovedResult(nullptr);
+    EXPECT_FALSE(HasReportResults(session, EReportKind::rkImprovement));
+}
+
+} // namespace

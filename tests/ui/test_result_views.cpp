@@ -1,0 +1,498 @@
+// The search pages and the result views driven through the window: the standard search started
+// and stopped by its buttons, the groups and their products, the choice of the box to improve,
+// the random search with a fixed generator, and the final comparison with the choice of the variant.
+
+#include "MainFormFixture.h"
+#include "model/MessageFormat.h"
+#include "model/NumberFormat.h"
+#include "search/BoxEconomics.h"
+#include "search/LayoutDetails.h"
+#include "search/LayoutSnapshot.h"
+#include "search/RandomSearch.h"
+#include "search/SearchFixtures.h"
+#include "ui/ListView.h"
+#include "ui/ResultViews.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <functional>
+
+using namespace QuorvikUiTest;
+using QuorvikTest::MakeBottle;
+
+namespace {
+
+// Runs Action from the window's message processing (the searches process messages regularly)
+// the first time Condition holds; the timer fires on every processing until then.
+class TDuringSearch
+{
+public:
+    TDuringSearch(std::function<bool()> Condition, std::function<void()> Action)
+        : FCondition(std::move(Condition)), FAction(std::move(Action))
+    {
+        FTimer.setInterval(0);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (FDone || !FCondition())
+                return;
+            FDone = true;
+            FTimer.stop();
+            FAction();
+        });
+        FTimer.start();
+    }
+    bool Done() const { return FDone; }
+
+private:
+    QTimer FTimer;
+    std::function<bool()> FCondition;
+    std::function<void()> FAction;
+    bool FDone = false;
+};
+
+QStringList RowTexts(const QTreeWidgetItem *Item)
+{
+    QStringList texts;
+    for (int column = 0; column < Item->columnCount(); ++column)
+        texts << Item->text(column);
+    return texts;
+}
+
+class ResultViewsTest : public MainFormTest
+{
+protected:
+    // Three products in session order 12, 7, 30: bottle 12 stands only in size "1", flat product 7
+    // lies only in size "2", and 30 fits nothing. Size "3" holds nothing.
+    void PrepareStandardTask()
+    {
+        Start();
+        TQuorvikSession &session = Session();
+        session.Reset();
+        session.Products().push_back(MakeBottle(12, 50, 40, 100));
+        session.Products().push_back(MakeBottle(7, 300, 300, 50));
+        session.Products().push_back(MakeBottle(30, 1000, 1000, 1000));
+        QuorvikTest::SelectStandard(session, QStringLiteral("9142"));
+        QuorvikTest::SelectSlottedBox(session);
+        session.StandardParameters().MaxBoxVariants = 1;
+        const QString catalog = TempPath(QStringLiteral("catalog.json"));
+        QuorvikTest::WriteCatalog(catalog, QStringLiteral("9142"),
+                                  {{"1", 200, 160, 100}, {"2", 310, 310, 60}, {"3", 20, 20, 20}});
+        Window().SetStandardCatalogPath(catalog);
+        session.FModified = false;
+        GoToStep(wsStandardSearch);
+    }
+
+    QString Text(const char *LabelName) { return Control<QLabel>(LabelName)->text(); }
+    void Click(const char *ButtonName) { Control<QPushButton>(ButtonName)->click(); }
+};
+
+} // namespace
+
+TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
+{
+    PrepareStandardTask();
+    Click("FStartSearchButton");
+    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join(u'\n').toStdString();
+
+    const auto &results = Session().StandardResults();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0]->Id, QStringLiteral("9142-1"));
+    EXPECT_EQ(results[1]->Id, QStringLiteral("9142-2"));
+    EXPECT_TRUE(IsNoSuitableBoxResult(results[2].get()));
+    EXPECT_TRUE(Session().FModified);
+
+    auto *list = Control<TListView>("FSearchResultsList");
+    ASSERT_EQ(list->Count(), 3);
+    EXPECT_EQ(list->Item(0)->text(0), results[0]->StandardName);
+    EXPECT_EQ(list->Item(0)->text(1), QStringLiteral("200 × 160 × 100"));
+    EXPECT_EQ(list->Item(0)->text(2), QStringLiteral("1"));
+    EXPECT_EQ(list->Item(0)->text(3), QStringLiteral("16"));
+    EXPECT_EQ(RowTexts(list->Item(2)),
+              (QStringList{QStringLiteral("Нет подходящего ящика"), QStringLiteral("—"), QStringLiteral("1"),
+                           QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")}));
+    EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск завершён. Совместимых групп: 2; групп без ящика: 1"));
+    const QString total = FormatPictureLocal(results[0]->GroupCriterion + results[1]->GroupCriterion, "0.0000");
+    EXPECT_EQ(Text("FSearchBestLabel"),
+              QStringLiteral("Поиск для остальных изделий выполнен; суммарный критерий: ") + total);
+    EXPECT_TRUE(Control<QPushButton>("FStartSearchButton")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("FStopSearchButton")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("FBackButton")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("FNextButton")->isEnabled());
+
+    // The standard result page: the groups, the products of the selected group and the layout text.
+    Window().GoNext();
+    ASSERT_EQ(Session().FCurrentStep, wsStandardResult);
+    auto *groups = Control<TListView>("FResultGroupsList");
+    auto *products = Control<TListView>("FResultProductsList");
+    ASSERT_EQ(groups->Count(), 3);
+    EXPECT_EQ(Text("FResultSummaryLabel"),
+              QStringLiteral("Совместимых групп: 2    Без подходящего ящика: 1    Суммарный критерий: ") + total);
+    EXPECT_TRUE(Control<QPushButton>("FReportButton")->isEnabled());
+    EXPECT_EQ(groups->Selected(), groups->Item(0));
+    ASSERT_EQ(products->Count(), 1);
+    EXPECT_EQ(products->Item(0)->text(0), QStringLiteral("12"));
+    EXPECT_EQ(products->Item(0)->text(5), QStringLiteral("16"));
+    EXPECT_EQ(Text("FResultDetailLabel"), QStringLiteral("Изделия группы: ") + results[0]->StandardName);
+    EXPECT_TRUE(Text("FLayoutInfoLabel").startsWith(QStringLiteral("Флакон 12: 16 в слое × 1 сл.; в ящике 16.")))
+        << Text("FLayoutInfoLabel").toStdString();
+
+    groups->SetSelected(groups->Item(2));
+    ASSERT_EQ(products->Count(), 1);
+    EXPECT_EQ(products->Item(0)->text(0), QStringLiteral("30"));
+    EXPECT_EQ(products->Item(0)->text(5), QStringLiteral("—"));
+    EXPECT_EQ(Text("FLayoutInfoLabel"), QStringLiteral("Флакон 30: в выбранных ГОСТах нет подходящего ящика."));
+}
+
+TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
+{
+    PrepareStandardTask();
+    Click("FStartSearchButton");
+    ASSERT_EQ(Session().StandardResults().size(), 3u);
+    GoToStep(wsImprovementChoice);
+    auto *groups = Control<TListView>("FImprovementGroupsList");
+    auto *improve = Control<QPushButton>("FImproveBoxButton");
+    ASSERT_EQ(groups->Count(), 3);
+    EXPECT_EQ(groups->Selected(), groups->Item(0));
+    EXPECT_TRUE(improve->isEnabled());
+
+    // The group without a box cannot be improved.
+    groups->SetSelected(groups->Item(2));
+    EXPECT_FALSE(improve->isEnabled());
+    EXPECT_EQ(Control<TListView>("FImprovementProductsList")->Count(), 1);
+    ForgetMessages();
+    emit groups->ItemDoubleClicked(groups->Item(2));
+    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+              QStringList{QStringLiteral("Эту группу нельзя улучшать: исходный ящик отсутствует.")});
+    EXPECT_EQ(Session().SelectedStandardResult(), nullptr);
+
+    // The second group becomes the source of the improvement; the improved result is dropped.
+    auto stale = std::make_unique<TBoxResult>();
+    stale->Id = QStringLiteral("RANDOM-1");
+    Session().SetImprovedResult(std::move(stale));
+    Session().FModified = false;
+    groups->SetSelected(groups->Item(1));
+    EXPECT_EQ(Text("FImprovementInfoLabel"),
+              QStringLiteral("L0 × B0 × H0: 310 × 310 × 60 мм.\r\nФлакон 7: 1 в слое × 1 сл.; в ящике 1. Ориентация: "
+                             "на дно."));
+    improve->click();
+    const TBoxResult *chosen = Session().SelectedStandardResult();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_NE(chosen, Session().StandardResults()[1].get());
+    EXPECT_EQ(chosen->Id, QStringLiteral("9142-2"));
+    EXPECT_EQ(chosen->LayoutSnapshotJson, Session().StandardResults()[1]->LayoutSnapshotJson);
+    EXPECT_EQ(Session().ImprovedResult(), nullptr);
+    EXPECT_EQ(Session().FCurrentStep, wsRandomParameters);
+    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(QFile::exists(AutosaveFile()));
+
+    // Coming back selects the row of the copy, by its identifier and size.
+    GoToStep(wsImprovementChoice);
+    EXPECT_EQ(groups->Selected(), groups->Item(1));
+}
+
+TEST_F(ResultViewsTest, StopKeepsTheSizesEvaluatedSoFarAndHoldsTheWizardMeanwhile)
+{
+    PrepareStandardTask();
+    auto *back = Control<QPushButton>("FBackButton");
+    auto *next = Control<QPushButton>("FNextButton");
+    auto *start = Control<QPushButton>("FStartSearchButton");
+    auto *stop = Control<QPushButton>("FStopSearchButton");
+    auto *steps = Control<QListWidget>("FStepList");
+    QStringList seen;
+    bool enabledWhileRunning = true;
+    TDuringSearch stopAtSecondSize(
+        [&] { return Text("FSearchCurrentBoxLabel").startsWith(QStringLiteral("Обработано 2 из 3.")); },
+        [&] {
+            seen << Text("FSearchCurrentBoxLabel");
+            enabledWhileRunning = back->isEnabled() || next->isEnabled() || start->isEnabled() || steps->isEnabled();
+            EXPECT_TRUE(stop->isEnabled());
+            stop->click();
+            EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Остановка поиска..."));
+        });
+    start->click();
+
+    ASSERT_TRUE(stopAtSecondSize.Done());
+    EXPECT_EQ(seen, QStringList{QStringLiteral("Обработано 2 из 3. Текущий: ГОСТ 9142, № 2, 310 × 310 × 60 мм")});
+    EXPECT_FALSE(enabledWhileRunning);
+    // Only the first size was evaluated: product 12 has its group, 7 and 30 have no box.
+    const auto &results = Session().StandardResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0]->Id, QStringLiteral("9142-1"));
+    EXPECT_EQ(GroupProductIds(results[1].get()), (std::vector<int>{7, 30}));
+    EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск остановлен. Сохранено лучших вариантов: 2"));
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(steps->isEnabled());
+}
+
+TEST_F(ResultViewsTest, ClosingDuringASearchStopsItAndClosesAfterwards)
+{
+    PrepareStandardTask();
+    QFile::remove(AutosaveFile());
+    bool closedAtOnce = true;
+    TDuringSearch closeWindow([] { return true; }, [&] { closedAtOnce = Window().close(); });
+    Click("FStartSearchButton");
+    ASSERT_TRUE(closeWindow.Done());
+    EXPECT_FALSE(closedAtOnce);
+    EXPECT_FALSE(Window().SearchRunning());
+    // The search stopped at once, kept what it had and the window closed with its automatic save.
+    EXPECT_TRUE(QFile::exists(AutosaveFile()));
+    EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск остановлен. Сохранено лучших вариантов: 1"));
+}
+
+TEST_F(ResultViewsTest, StandardSearchErrorsAreShownWithTheirPrefix)
+{
+    PrepareStandardTask();
+    Window().SetStandardCatalogPath(TempPath(QStringLiteral("missing.json")));
+    Click("FStartSearchButton");
+    EXPECT_EQ(
+        Messages(EMessageKind::mkError),
+        QStringList{QStringLiteral("Не удалось выполнить стандартный поиск: Не найден единый каталог типоразмеров "
+                                   "ГОСТ.")});
+    EXPECT_TRUE(Control<QPushButton>("FStartSearchButton")->isEnabled());
+    EXPECT_TRUE(Control<QListWidget>("FStepList")->isEnabled());
+    EXPECT_FALSE(Session().FModified);
+}
+
+namespace {
+
+class RandomSearchPageTest : public ResultViewsTest
+{
+protected:
+    void PrepareSource()
+    {
+        Start();
+        Session().Reset();
+        Session().Products().push_back(MakeBottle(12, 50, 40, 100));
+        QuorvikTest::SelectSlottedBox(Session());
+        Session().SetSelectedStandardResult(GroupResult(QStringLiteral("9142-1"), 210, 170, 110, QStringLiteral("12")));
+        TRandomSearchParameters &parameters = Session().RandomParameters();
+        parameters.StartRadiusMm = 30;
+        parameters.FinishRadiusMm = 10;
+        parameters.SearchPointCount = 40;
+        parameters.LengthWidthRatio = 0;
+        parameters.FixHeight = false;
+        Session().FCurrentStep = wsRandomSearch;
+        Window().ShowCurrentStep();
+        Session().FModified = false;
+    }
+
+    // Runs the search from the page with a generator of a fixed seed; the improved box's size.
+    QList<double> RunSeeded(std::uint32_t Seed)
+    {
+        Window().SetRandomSearchSource(SeededUniformIntegers(Seed));
+        Click("FStartRandomSearchButton");
+        const TBoxResult *improved = Session().ImprovedResult();
+        if (!improved)
+            return {};
+        return {improved->LengthMm, improved->WidthMm, improved->HeightMm};
+    }
+};
+
+} // namespace
+
+TEST_F(RandomSearchPageTest, SeededSearchGivesTheImprovedBoxAndShowsIt)
+{
+    PrepareSource();
+    EXPECT_EQ(Text("FRandomSearchBestLabel"), QStringLiteral("Текущий лучший ящик: поиск ещё не запущен"));
+    EXPECT_TRUE(Control<QPushButton>("FStartRandomSearchButton")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("FRandomSearchReportButton")->isEnabled());
+
+    const QList<double> first = RunSeeded(17);
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
+    const TBoxResult *improved = Session().ImprovedResult();
+    EXPECT_TRUE(improved->Id.startsWith(QStringLiteral("RANDOM-")));
+    const TGroupBoxEvaluation source = EvaluateGroupBox(Session(), Session().SelectedStandardResult(), 210, 170, 110);
+    ASSERT_TRUE(source.Valid);
+    EXPECT_LE(improved->GroupCriterion, source.Criterion);
+    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(QFile::exists(AutosaveFile()));
+    EXPECT_TRUE(Text("FRandomSearchProgressLabel").startsWith(QStringLiteral("Поиск завершён. Исследовано точек: ")));
+    EXPECT_EQ(Text("FRandomSearchBestLabel"),
+              FormatMessage(QStringLiteral("Текущий лучший ящик: %g × %g × %g мм"), {first[0], first[1], first[2]}));
+    EXPECT_EQ(Text("FRandomSearchMetricsLabel"),
+              FormatRandomSearchMetrics(0.5, improved->GroupCriterion, QString::fromUtf8(RandomSearchMetricsFormat)));
+    EXPECT_TRUE(Control<QPushButton>("FRandomSearchReportButton")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>("FBackButton")->isEnabled());
+
+    // The same seed samples the same points.
+    EXPECT_EQ(RunSeeded(17), first);
+}
+
+TEST_F(RandomSearchPageTest, StopEndsTheSearchWithTheBestBoxSoFar)
+{
+    PrepareSource();
+    Session().RandomParameters().SearchPointCount = 500;
+    bool navigationEnabled = true;
+    TDuringSearch stop([this] { return !Text("FRandomSearchProgressLabel").isEmpty(); },
+                       [&] {
+                           navigationEnabled = Control<QPushButton>("FBackButton")->isEnabled() ||
+                                               Control<QPushButton>("FNextButton")->isEnabled() ||
+                                               Control<QPushButton>("FStartRandomSearchButton")->isEnabled();
+                           Click("FStopRandomSearchButton");
+                       });
+    Control<QLabel>("FRandomSearchProgressLabel")->clear();
+    Window().SetRandomSearchSource(SeededUniformIntegers(3));
+    Click("FStartRandomSearchButton");
+    ASSERT_TRUE(stop.Done());
+    EXPECT_FALSE(navigationEnabled);
+    EXPECT_EQ(Text("FRandomSearchProgressLabel"), QStringLiteral("Поиск остановлен. Исследовано точек: 20."));
+    ASSERT_NE(Session().ImprovedResult(), nullptr);
+    EXPECT_TRUE(Control<QPushButton>("FStartRandomSearchButton")->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>("FStopRandomSearchButton")->isEnabled());
+}
+
+TEST_F(RandomSearchPageTest, WithoutASourceTheSearchIsNotAvailable)
+{
+    PrepareSource();
+    Session().SetSelectedStandardResult(nullptr);
+    Window().ShowCurrentStep();
+    EXPECT_EQ(Text("FRandomSearchSourceLabel"), QStringLiteral("Исходный стандартный ящик не выбран"));
+    EXPECT_EQ(Text("FRandomSearchBestLabel"), QStringLiteral("Поиск недоступен"));
+    EXPECT_FALSE(Control<QPushButton>("FStartRandomSearchButton")->isEnabled());
+    Window().StartRandomSearchClick();
+    EXPECT_EQ(
+        Messages(EMessageKind::mkError),
+        QStringList{QStringLiteral("Не удалось выполнить случайный поиск: Не выбран исходный стандартный ящик.")});
+}
+
+namespace {
+
+class FinalResultTest : public ResultViewsTest
+{
+protected:
+    void PrepareComparison(double ImprovedCriterion)
+    {
+        Start();
+        Session().Reset();
+        Session().Products().push_back(MakeBottle(12, 50, 40, 100));
+        Session().SetSelectedStandardResult(GroupResult(QStringLiteral("9142-1"), 300, 200, 100, QStringLiteral("12")));
+        auto improved = GroupResult(QStringLiteral("RANDOM-1"), 280, 200, 100, QStringLiteral("12"));
+        improved->GroupCriterion = ImprovedCriterion;
+        improved->ItemCount = 0;
+        improved->PalletResultJson = QStringLiteral("{}");
+        Session().SetImprovedResult(std::move(improved));
+        Session().SelectedStandardResult()->ItemCount = 0;
+        Session().FModified = false;
+        GoToStep(wsFinalResult);
+    }
+};
+
+} // namespace
+
+TEST_F(FinalResultTest, ComparesTheBoxesAndChoosesTheImprovedOneOnAFirstVisit)
+{
+    PrepareComparison(0.4);
+    EXPECT_EQ(Text("FFinalImprovementLabel"), QStringLiteral("Улучшение критерия: 20,00 %"));
+    EXPECT_EQ(Session().FFinalResultKind, QStringLiteral("improved"));
+    EXPECT_TRUE(Control<QRadioButton>("FFinalImprovedRadio")->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>("FFinalStandardRadio")->isChecked());
+    EXPECT_EQ(Text("FFinalSourceCaption"), QStringLiteral("Исходный ящик: 300 × 200 × 100 мм"));
+
+    auto *rows = Control<TListView>("FFinalComparisonList");
+    ASSERT_EQ(rows->Count(), 11);
+    const std::vector<QStringList> expected = {
+        {QStringLiteral("Длина, мм"), QStringLiteral("300"), QStringLiteral("280"), QStringLiteral("-20"),
+         QStringLiteral("-6,67")},
+        {QStringLiteral("Ширина, мм"), QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("0"),
+         QStringLiteral("0,00")},
+        {QStringLiteral("Количество изделий"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+         QStringLiteral("0,00")},
+        {QStringLiteral("Групповой критерий"), QStringLiteral("0,5000"), QStringLiteral("0,4000"),
+         QStringLiteral("-0,1"), QStringLiteral("-20,00")},
+        {QStringLiteral("Паллетизация"), QStringLiteral("не рассчитывалась"), QStringLiteral("есть результат"),
+         QString(), QString()},
+    };
+    for (const QStringList &row : expected) {
+        bool found = false;
+        for (int i = 0; i < rows->Count(); ++i)
+            if (rows->Item(i)->text(0) == row[0]) {
+                EXPECT_EQ(RowTexts(rows->Item(i)), row);
+                found = true;
+            }
+        EXPECT_TRUE(found) << row[0].toStdString();
+    }
+
+    // The product of the group is shown, and the fill row compares it in both boxes.
+    auto *products = Control<TListView>("FFinalProductsList");
+    ASSERT_EQ(products->Count(), 1);
+    EXPECT_EQ(products->Selected(), products->Item(0));
+    const QTreeWidgetItem *fill = rows->Item(4);
+    EXPECT_EQ(fill->text(0), QStringLiteral("Эффективный объём, %"));
+    EXPECT_NE(fill->text(1), QStringLiteral("—"));
+    EXPECT_TRUE(fill->text(3).endsWith(QStringLiteral(" п.п."))) << fill->text(3).toStdString();
+
+    // Choosing the standard box is a change of the task.
+    Control<QRadioButton>("FFinalStandardRadio")->click();
+    EXPECT_EQ(Session().FFinalResultKind, QStringLiteral("standard"));
+    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(QFile::exists(AutosaveFile()));
+}
+
+TEST_F(FinalResultTest, WithoutImprovementTheStandardBoxIsKept)
+{
+    PrepareComparison(0.5);
+    EXPECT_EQ(Text("FFinalImprovementLabel"), QStringLiteral("Улучшение не достигнуто"));
+    EXPECT_EQ(Session().FFinalResultKind, QStringLiteral("standard"));
+    EXPECT_TRUE(Control<QRadioButton>("FFinalStandardRadio")->isChecked());
+
+    Session().SetImprovedResult(nullptr);
+    Window().ShowCurrentStep();
+    EXPECT_EQ(Text("FFinalImprovementLabel"), QStringLiteral("Нет результатов для сравнения"));
+    EXPECT_EQ(Control<TListView>("FFinalComparisonList")->Count(), 0);
+    EXPECT_FALSE(Control<QPushButton>("FFinalReportButton")->isEnabled());
+}
+
+TEST(ResultViewTexts, CaptionsCountsAndDifferences)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    struct TNameCase
+    {
+        QString Name;
+        QString Caption;
+    };
+    const std::vector<TNameCase> names = {
+        {QStringLiteral("ГОСТ 9142 / № 3 — 24 изд."), QStringLiteral("ГОСТ 9142 / № 3")},
+        {QStringLiteral("ГОСТ 9142 / № 3 — A изд. B"), QStringLiteral("ГОСТ 9142 / № 3")},
+        {QStringLiteral("ГОСТ 9142 / № 3 — 24 шт."), QStringLiteral("ГОСТ 9142 / № 3 — 24 шт.")},
+        {QStringLiteral("ГОСТ 9142 / № 3 изд."), QStringLiteral("ГОСТ 9142 / № 3 изд.")},
+        {QStringLiteral("Нестандартный ящик"), QStringLiteral("Нестандартный ящик")},
+    };
+    for (const TNameCase &c : names)
+        EXPECT_EQ(DisplayStandardName(c.Name), c.Caption) << c.Name.toStdString();
+
+    TBoxResult result;
+    result.LayoutSnapshotJson = QStringLiteral("{\"method\":\"MEROLT grouping\",\"productIds\":\"12, 7, x, 3\"}");
+    EXPECT_EQ(CountGroupProducts(&result), 3);
+    result.LayoutSnapshotJson = QStringLiteral("not json");
+    EXPECT_EQ(CountGroupProducts(&result), 0);
+    EXPECT_EQ(CountGroupProducts(nullptr), 0);
+
+    struct TDifferenceCase
+    {
+        double Improved;
+        double Standard;
+        QString Difference;
+        QString Relative;
+    };
+    const std::vector<TDifferenceCase> differences = {
+        {280, 300, QStringLiteral("-20"), QStringLiteral("-6,67")},
+        {300, 300, QStringLiteral("0"), QStringLiteral("0,00")},
+        {5, 0, QStringLiteral("+5"), QStringLiteral("0,00")},
+        {1.5, 1.2, QStringLiteral("+0,3"), QStringLiteral("+25,00")},
+    };
+    for (const TDifferenceCase &c : differences) {
+        const TDifferenceCells cells = ComparisonDifference(c.Improved, c.Standard);
+        EXPECT_EQ(cells.Difference, c.Difference) << c.Improved;
+        EXPECT_EQ(cells.Relative, c.Relative) << c.Improved;
+    }
+    QLocale::setDefault(previous);
+}
