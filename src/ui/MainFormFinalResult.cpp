@@ -8,6 +8,7 @@
 #include "ResultViews.h"
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
+#include "output/HandOff.h"
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
 
@@ -158,6 +159,7 @@ void TMainForm::RefreshFinalResultPage()
         FFinalImprovementLabel->setText(Translate(QStringLiteral("Нет результатов для сравнения")));
         FFinalReportButton->setEnabled(false);
         FFinalGravantelButton->setEnabled(false);
+        UpdateSiblingButtons();
         FFinalSourcePaintBox->update();
         FFinalImprovedPaintBox->update();
         return;
@@ -202,6 +204,9 @@ void TMainForm::RefreshFinalResultPage()
     FFinalImprovedRadio->setChecked(!standard);
 
     FFinalReportButton->setEnabled(true);
+    QString palletProgram;
+    FFinalGravantelButton->setEnabled(LocatePalletLoadingProgram(palletProgram));
+    UpdateSiblingButtons();
     FFinalLayoutPages->setCurrentWidget(FFinalImprovedTab);
     FFinalSourcePaintBox->update();
     FFinalImprovedPaintBox->update();

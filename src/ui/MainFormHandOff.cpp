@@ -9,42 +9,13 @@
 #include "model/Localization.h"
 #include "output/HandOff.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <functional>
 
 namespace Quorvik {
-
-namespace {
-
-// Runs an update once the page has been shown and filled: the wizard shows a page before it
-// fills it, so the update waits for the event loop.
-class TPageShownWatcher : public QObject
-{
-public:
-    TPageShownWatcher(QWidget *Page, std::function<void()> Update) : QObject(Page), FUpdate(std::move(Update))
-    {
-        Page->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() == QEvent::ShowToParent)
-            QTimer::singleShot(0, this, FUpdate);
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    std::function<void()> FUpdate;
-};
-
-} // namespace
 
 void TMainForm::ConnectReportAndHandOffButtons()
 {
@@ -56,16 +27,6 @@ void TMainForm::ConnectReportAndHandOffButtons()
     for (QPushButton *button : {FLoadButton, FOrderCostButton, FTechCardButton, FFinalLoadButton, FFinalOrderCostButton,
                                 FFinalTechCardButton})
         connect(button, &QPushButton::clicked, this, [this, button] { SendBoxToSiblingProgram(button); });
-
-    // The buttons follow the selected group and the pages' contents.
-    connect(FResultGroupsList, &TListView::ItemSelected, this, [this] { UpdatePalletLoadingStatus(); });
-    new TPageShownWatcher(FStandardResultPanel, [this] { UpdatePalletLoadingStatus(); });
-    new TPageShownWatcher(FFinalResultPanel, [this] {
-        QString program;
-        const bool bothResults = FSession->SelectedStandardResult() && FSession->ImprovedResult();
-        FFinalGravantelButton->setEnabled(bothResults && LocatePalletLoadingProgram(program));
-        UpdateSiblingButtons();
-    });
 }
 
 void TMainForm::UpdateSiblingButtons()

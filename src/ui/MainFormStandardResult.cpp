@@ -151,6 +151,7 @@ void TMainForm::RefreshStandardResultPage()
     FSelectedLayoutProduct = nullptr;
     FLayoutInfoLabel->setText(Translate(QStringLiteral("Выберите изделие для просмотра схемы.")));
     FLayoutPaintBox->update();
+    UpdatePalletLoadingStatus();
 
     FResultProductsList->Clear();
     FResultGroupsList->setUpdatesEnabled(false);
@@ -186,6 +187,7 @@ void TMainForm::RefreshStandardResultPage()
 void TMainForm::ResultGroupSelected(TBoxResult *Result)
 {
     FSelectedLayoutResult = IsNoSuitableBoxResult(Result) ? nullptr : Result;
+    UpdatePalletLoadingStatus();
     FSelectedLayoutProduct = nullptr;
     FResultDetailLabel->setText(Translate(QStringLiteral("Изделия группы: ")) + Result->StandardName);
     FillGroupProductRows(FResultProductsList, Result, FSelectedLayoutResult, true);
