@@ -14,17 +14,6 @@ using namespace QuorvikTest;
 
 namespace {
 
-// The user's locale for numbers, restored when the test ends.
-class TLocaleScope
-{
-public:
-    explicit TLocaleScope(const QLocale &Locale) { QLocale::setDefault(Locale); }
-    ~TLocaleScope() { QLocale::setDefault(FSaved); }
-
-private:
-    QLocale FSaved;
-};
-
 const QLocale PointLocale(QLocale::English, QLocale::UnitedStates);
 const QLocale CommaLocale(QLocale::Russian, QLocale::Russia);
 
@@ -83,7 +72,7 @@ TRow Headers()
 TEST(ExcelImportCells, CellTextTrimsAndWritesNumbersInTheUsersLocale)
 {
     const TWorkbookRange data = Sheet({{T(u"  Банка 0,5 л \t"), 12.5, Empty, true, T(u"   ")}});
-    TLocaleScope locale(CommaLocale);
+    TLocaleGuard locale(CommaLocale);
     EXPECT_EQ(CellText(data, 1, 0), QString());
     EXPECT_EQ(CellText(data, 1, 1), QStringLiteral("Банка 0,5 л"));
     EXPECT_EQ(CellText(data, 1, 2), QStringLiteral("12,5"));
@@ -116,7 +105,7 @@ TEST(ExcelImportCells, CellNumberTriesTheLocaleThenThePoint)
     };
     for (const TCase &test : cases) {
         SCOPED_TRACE(test.Cell.toString().toStdString() + (test.CommaLocale ? " (comma)" : " (point)"));
-        TLocaleScope locale(test.CommaLocale ? CommaLocale : PointLocale);
+        TLocaleGuard locale(test.CommaLocale ? CommaLocale : PointLocale);
         const TWorkbookRange data = Sheet({{test.Cell}});
         double value = -1;
         EXPECT_EQ(CellNumber(data, 1, 1, value), test.Success);
@@ -164,7 +153,7 @@ TEST(ExcelImportColumns, GuessTakesTheFirstColumnWhoseWholeHeaderIsAWordOfTheFie
 
 TEST(ExcelImportRows, ChecksRunInOrderAndTheLastFailureIsShown)
 {
-    TLocaleScope locale(PointLocale);
+    TLocaleGuard locale(PointLocale);
     struct TCase
     {
         TRow Row;
@@ -202,7 +191,7 @@ TEST(ExcelImportRows, ChecksRunInOrderAndTheLastFailureIsShown)
 
 TEST(ExcelImportRows, AValidRowFillsTheProduct)
 {
-    TLocaleScope locale(CommaLocale);
+    TLocaleGuard locale(CommaLocale);
     const TWorkbookRange data =
         Sheet({Headers(), {T(u" Ведро 5 л "), 10, 230, T(u"180,5"), T(u"210.5"), 400, 1, 2, 3}});
     TExcelColumns columns = AllColumns;
@@ -233,7 +222,7 @@ TEST(ExcelImportRows, AValidRowFillsTheProduct)
 
 TEST(ExcelImportRows, TypeRoundsHalfToEven)
 {
-    TLocaleScope locale(CommaLocale);
+    TLocaleGuard locale(CommaLocale);
     const std::pair<QVariant, int> cases[] = {{2.6, 3},       {2.5, 2},   {3.5, 4}, {T(u"2,5"), 2},
                                               {T(u"3.5"), 4}, {10.5, 10}, {0.5, 0}};
     for (const auto &[cell, type] : cases) {
@@ -246,7 +235,7 @@ TEST(ExcelImportRows, TypeRoundsHalfToEven)
 
 TEST(ExcelImportRows, PreviewShowsEachDataRowWithItsError)
 {
-    TLocaleScope locale(CommaLocale);
+    TLocaleGuard locale(CommaLocale);
     const TWorkbookRange data = Sheet({Headers(),
                                        {T(u"Банка"), 1, 80, Empty, 120, 12.5},
                                        {Empty, 3, 70, 50, 100},
@@ -408,7 +397,7 @@ TEST(ExcelImportStore, ImportedRowsArriveInTheLegacyDatabase)
     TOwningList<TProductSnapshot> before;
     store.LoadProducts(organizationId, before);
 
-    TLocaleScope locale(PointLocale);
+    TLocaleGuard locale(PointLocale);
     const TWorkbookRange data = Sheet({Headers(),
                                        {T(u"Импорт: банка"), 1, 82, Empty, 121, 350, 1, 1, 2},
                                        {T(u"Импорт: без высоты"), 2, 60, 40, Empty},

@@ -1,5 +1,6 @@
 // The demonstration database and the setting that says where the legacy database is.
 
+#include "support/TestSupport.h"
 #include "LegacyFixtures.h"
 #include "data/DemoDatabase.h"
 #include "data/LegacyData.h"
@@ -13,35 +14,6 @@
 using namespace Quorvik;
 using namespace QuorvikTest;
 
-namespace {
-
-// Sets environment variables for one test and puts them back afterwards.
-class TEnvironment
-{
-public:
-    ~TEnvironment()
-    {
-        for (const auto &[name, value] : FSaved)
-            if (value)
-                qputenv(name.constData(), *value);
-            else
-                qunsetenv(name.constData());
-    }
-    void Set(const char *Name, const QString &Value)
-    {
-        if (!FSaved.count(Name))
-            FSaved[Name] = qEnvironmentVariableIsSet(Name) ? std::optional<QByteArray>(qgetenv(Name)) : std::nullopt;
-        if (Value.isNull())
-            qunsetenv(Name);
-        else
-            qputenv(Name, Value.toUtf8());
-    }
-
-private:
-    std::map<QByteArray, std::optional<QByteArray>> FSaved;
-};
-
-} // namespace
 
 TEST(DemoDatabase, HoldsOrganizationsProductsOfEveryTypeAndSettings)
 {
@@ -112,7 +84,7 @@ TEST(DemoDatabase, BrokenDescriptionGivesAnErrorAndNoTables)
 TEST(LegacyDatabaseSetting, EnvironmentThenSettingsFileThenTheDemonstrationDatabase)
 {
     QTemporaryDir home;
-    TEnvironment environment;
+    TEnvironmentGuard environment;
     environment.Set("LOCALAPPDATA", home.path());
     environment.Set("QUORVIK_LEGACY_DB", QString());
 

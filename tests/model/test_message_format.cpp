@@ -1,5 +1,7 @@
 #include "model/MessageFormat.h"
 
+#include "support/TestSupport.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,7 @@ using namespace Quorvik;
 
 TEST(FormatMessage, FillsPlaceholdersInOrder)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
     EXPECT_EQ(FormatMessage(QStringLiteral("Обработано %d из %d. Текущий: %s"), {3, 45, QStringLiteral("ГОСТ 1")}),
               QStringLiteral("Обработано 3 из 45. Текущий: ГОСТ 1"));
     EXPECT_EQ(FormatMessage(QStringLiteral("Ø%g × %g"), {82.5, 120.0}), QStringLiteral("Ø82,5 × 120"));
@@ -16,5 +18,4 @@ TEST(FormatMessage, FillsPlaceholdersInOrder)
     EXPECT_EQ(FormatMessage(QStringLiteral("%s и %s, %x"), {QStringLiteral("a")}), QStringLiteral("a и %s, %x"));
     EXPECT_EQ(FormatMessage(QStringLiteral("%d"), {2.5}), QStringLiteral("2"));
     EXPECT_EQ(FormatMessage(QStringLiteral("конец %"), {}), QStringLiteral("конец %"));
-    QLocale::setDefault(QLocale::c());
 }

@@ -1,5 +1,7 @@
 #include "model/Models.h"
 
+#include "support/TestSupport.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -136,7 +138,7 @@ TEST(Lookups, ProductTypeNames)
 
 TEST(Lookups, DimensionTextByType)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
     auto product = [](int type, double l, double w, double h, double d = 0, double insert = 0) {
         TProductSnapshot p;
         p.ProductType = type;
@@ -162,7 +164,6 @@ TEST(Lookups, DimensionTextByType)
     for (const auto &c : cases)
         EXPECT_EQ(ProductDimensionText(&c.Product), QString::fromUtf8(c.Text)) << c.Text;
     EXPECT_EQ(ProductDimensionText(nullptr), QString());
-    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Lookups, WizardStepTexts)

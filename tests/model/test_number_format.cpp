@@ -1,23 +1,14 @@
 #include "model/NumberFormat.h"
 
+#include "support/TestSupport.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <cmath>
 
 using namespace Quorvik;
 
-namespace {
-// Runs a block under the given locale and restores the previous one.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &Locale) : FPrevious(QLocale()) { QLocale::setDefault(Locale); }
-    ~LocaleScope() { QLocale::setDefault(FPrevious); }
-
-private:
-    QLocale FPrevious;
-};
-} // namespace
+using QuorvikTest::TLocaleGuard;
 
 TEST(FormatGeneral, ShortestFormWithFifteenDigits)
 {
@@ -48,7 +39,7 @@ TEST(FormatGeneral, ShortestFormWithFifteenDigits)
 
 TEST(FormatGeneral, LocaleSeparatorOnlyInTheInterfaceForm)
 {
-    LocaleScope russian{QLocale(QLocale::Russian, QLocale::Russia)};
+    TLocaleGuard russian{QLocale(QLocale::Russian, QLocale::Russia)};
     EXPECT_EQ(FormatGeneralLocal(12.5), QStringLiteral("12,5"));
     EXPECT_EQ(FormatGeneralLocal(1.5e-7), QStringLiteral("1,5E-7"));
     EXPECT_EQ(FormatGeneral(12.5), QStringLiteral("12.5"));
@@ -93,7 +84,7 @@ TEST(FormatPicture, SectionsForPositiveNegativeAndZero)
     for (const auto &c : cases)
         EXPECT_EQ(FormatPicture(c.Value, QString::fromLatin1(c.Picture)).toStdString(), c.Text)
             << c.Value << " " << c.Picture;
-    LocaleScope russian{QLocale(QLocale::Russian, QLocale::Russia)};
+    TLocaleGuard russian{QLocale(QLocale::Russian, QLocale::Russia)};
     EXPECT_EQ(FormatPictureLocal(-0.5, QStringLiteral("+0.00;-0.00;0.00")), QStringLiteral("-0,50"));
 }
 
@@ -112,7 +103,7 @@ TEST(ParseNumber, UserLocaleAndInvariantForms)
 {
     double value = -1;
     {
-        LocaleScope russian{QLocale(QLocale::Russian, QLocale::Russia)};
+        TLocaleGuard russian{QLocale(QLocale::Russian, QLocale::Russia)};
         EXPECT_TRUE(TryParseLocalNumber(QStringLiteral(" 12,5 "), value));
         EXPECT_DOUBLE_EQ(value, 12.5);
         EXPECT_FALSE(TryParseLocalNumber(QStringLiteral("12.5"), value));
@@ -120,7 +111,7 @@ TEST(ParseNumber, UserLocaleAndInvariantForms)
         EXPECT_DOUBLE_EQ(value, -1500);
     }
     {
-        LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
+        TLocaleGuard english{QLocale(QLocale::English, QLocale::UnitedStates)};
         EXPECT_TRUE(TryParseLocalNumber(QStringLiteral("12.5"), value));
         EXPECT_DOUBLE_EQ(value, 12.5);
         EXPECT_FALSE(TryParseLocalNumber(QStringLiteral("1,250"), value)); // no group separators

@@ -216,7 +216,7 @@ TEST(ProjectFile, RefusedFilesLeaveTheSessionUntouched)
 
 TEST(ProjectFile, ValuesAreReadByTheKindTheFieldExpects)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
     QTemporaryDir dir;
     const QString path = WriteProject(dir, "values.quorvik.json", QByteArray(R"({"format":"Velinor.Quorvik.Project","version":1,"session":{)"
         R"("currentStep":12,"orderNumber":42,)"
@@ -226,7 +226,6 @@ TEST(ProjectFile, ValuesAreReadByTheKindTheFieldExpects)
         R"("boxType":null,"improvedResult":[],"selectedStandardResult":{"id":"S"}}})"));
     TQuorvikSession session;
     LoadProjectFile(session, path);
-    QLocale::setDefault(QLocale::c());
 
     EXPECT_EQ(session.FCurrentStep, wsOrganization);
     EXPECT_EQ(session.FOrderNumber, QStringLiteral("42")) << "a number read as text gives its literal";

@@ -20,6 +20,7 @@
 namespace QuorvikOutputTest {
 
 using namespace Quorvik;
+using QuorvikTest::TEnvironmentGuard;
 
 inline std::unique_ptr<TProductSnapshot> MakeProduct(int Id, const char *Name, int Type, double L, double W, double H)
 {
@@ -83,36 +84,6 @@ inline void FillReportSession(TQuorvikSession &Session)
     improved->BoxTypeCode.clear();
     Session.SetImprovedResult(std::move(improved));
 }
-
-// Sets environment variables for one test and puts them back afterwards.
-class TEnvironmentGuard
-{
-public:
-    TEnvironmentGuard() = default;
-    TEnvironmentGuard(const TEnvironmentGuard &) = delete;
-    TEnvironmentGuard &operator=(const TEnvironmentGuard &) = delete;
-    ~TEnvironmentGuard()
-    {
-        for (const auto &[name, value] : FSaved)
-            if (value)
-                qputenv(name.constData(), *value);
-            else
-                qunsetenv(name.constData());
-    }
-    // A null text removes the variable.
-    void Set(const char *Name, const QString &Value)
-    {
-        if (!FSaved.count(Name))
-            FSaved[Name] = qEnvironmentVariableIsSet(Name) ? std::optional<QByteArray>(qgetenv(Name)) : std::nullopt;
-        if (Value.isNull())
-            qunsetenv(Name);
-        else
-            qputenv(Name, Value.toUtf8());
-    }
-
-private:
-    std::map<QByteArray, std::optional<QByteArray>> FSaved;
-};
 
 inline QString GoldenPath(const char *Name)
 {

@@ -1,4 +1,4 @@
-#include "search/LocaleGuard.h"
+#include "support/TestSupport.h"
 #include "support/TestSupport.h"
 
 #include "model/IniFile.h"

@@ -1,4 +1,4 @@
-#include "search/LocaleGuard.h"
+#include "support/TestSupport.h"
 
 #include "search/CardboardPage.h"
 #include "search/RandomParametersPage.h"

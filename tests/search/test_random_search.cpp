@@ -1,4 +1,4 @@
-#include "search/LocaleGuard.h"
+#include "support/TestSupport.h"
 #include "search/SearchFixtures.h"
 
 #include "model/Models.h"

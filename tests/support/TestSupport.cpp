@@ -31,4 +31,23 @@ void WriteAll(const QString &path, const QByteArray &bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+TEnvironmentGuard::~TEnvironmentGuard()
+{
+    for (const auto &[name, value] : FSaved)
+        if (value)
+            qputenv(name.constData(), *value);
+        else
+            qunsetenv(name.constData());
+}
+
+void TEnvironmentGuard::Set(const char *Name, const QString &Value)
+{
+    if (!FSaved.count(Name))
+        FSaved[Name] = qEnvironmentVariableIsSet(Name) ? std::optional<QByteArray>(qgetenv(Name)) : std::nullopt;
+    if (Value.isNull())
+        qunsetenv(Name);
+    else
+        qputenv(Name, Value.toUtf8());
+}
+
 } // namespace QuorvikTest

@@ -31,32 +31,6 @@ struct TRecordedMessage
     QString Text;
 };
 
-// Sets environment variables for one test and puts them back afterwards.
-class TEnvironment
-{
-public:
-    ~TEnvironment()
-    {
-        for (const auto &[name, value] : FSaved)
-            if (value)
-                qputenv(name.constData(), *value);
-            else
-                qunsetenv(name.constData());
-    }
-    void Set(const char *Name, const QString &Value)
-    {
-        if (!FSaved.count(Name))
-            FSaved[Name] = qEnvironmentVariableIsSet(Name) ? std::optional<QByteArray>(qgetenv(Name)) : std::nullopt;
-        if (Value.isNull())
-            qunsetenv(Name);
-        else
-            qputenv(Name, Value.toUtf8());
-    }
-
-private:
-    std::map<QByteArray, std::optional<QByteArray>> FSaved;
-};
-
 class MainFormTest : public ::testing::Test
 {
 protected:
@@ -138,7 +112,7 @@ protected:
 
     QLocale FPreviousLocale;
     QTemporaryDir FRoot;
-    TEnvironment FEnvironment;
+    QuorvikTest::TEnvironmentGuard FEnvironment;
     std::unique_ptr<TMainForm> FWindow;
     std::vector<TRecordedMessage> FMessages;
     bool FAnswer = true;
