@@ -3,6 +3,7 @@
 // blank of a sample box, with cut lines solid and creases dashed, laid out from the construction's
 // blank formulas. The pictures shipped in data/box-type-previews are made with this command.
 
+#include "CliArguments.h"
 #include "CliCommand.h"
 
 #include "data/BoxTypeCatalog.h"
@@ -148,22 +149,9 @@ int RunBoxPreviews(const QStringList &Args)
 {
     QString folder;
     QString catalog = BoxTypeCatalogPath();
-    for (qsizetype i = 0; i < Args.size(); ++i) {
-        if (Args[i] == QLatin1String("--catalog") && i + 1 < Args.size())
-            catalog = Args[++i];
-        else if (Args[i].startsWith(QLatin1String("--catalog=")))
-            catalog = Args[i].mid(10);
-        else if (folder.isEmpty() && !Args[i].startsWith(QLatin1String("--")))
-            folder = Args[i];
-        else {
-            CliErr() << "Unexpected argument: " << Args[i] << '\n';
-            return 2;
-        }
-    }
-    if (folder.isEmpty()) {
-        CliErr() << "Usage: quorvik-cli box-previews FOLDER [--catalog FILE]\n";
+    if (!ParseFolderWithOption(Args, QStringLiteral("--catalog"), folder, catalog,
+                               "box-previews FOLDER [--catalog FILE]"))
         return 2;
-    }
     if (!QDir().mkpath(folder)) {
         CliErr() << "Cannot create " << folder << '\n';
         return 1;

@@ -2,6 +2,7 @@
 // (Org.DB, items.DB, statuquo.DB) in FOLDER from its description, by default the one shipped
 // beside the program; then lists what the tables hold, read back through the store.
 
+#include "CliArguments.h"
 #include "CliCommand.h"
 
 #include "data/DemoDatabase.h"
@@ -16,22 +17,8 @@ int RunDemoDb(const QStringList &Args)
 {
     QString folder;
     QString fixture = DemoDatabaseFixturePath();
-    for (qsizetype i = 0; i < Args.size(); ++i) {
-        if (Args[i] == QLatin1String("--fixture") && i + 1 < Args.size())
-            fixture = Args[++i];
-        else if (Args[i].startsWith(QLatin1String("--fixture=")))
-            fixture = Args[i].mid(10);
-        else if (folder.isEmpty() && !Args[i].startsWith(QLatin1String("--")))
-            folder = Args[i];
-        else {
-            CliErr() << "Unexpected argument: " << Args[i] << '\n';
-            return 2;
-        }
-    }
-    if (folder.isEmpty()) {
-        CliErr() << "Usage: quorvik-cli demo-db FOLDER [--fixture FILE]\n";
+    if (!ParseFolderWithOption(Args, QStringLiteral("--fixture"), folder, fixture, "demo-db FOLDER [--fixture FILE]"))
         return 2;
-    }
     try {
         const int products = CreateDemoDatabase(folder, fixture);
         TLegacyDataStore store(folder);

@@ -1,0 +1,14 @@
+#pragma once
+// Command lines of the form "FOLDER [--OPTION VALUE]" shared by the commands that write into a folder.
+
+#include <QStringList>
+
+namespace Quorvik {
+
+// Reads one positional folder and one optional "--option VALUE" / "--option=VALUE" (Value keeps
+// its default when absent). On a bad command line prints the problem and Usage on standard error
+// and returns false.
+bool ParseFolderWithOption(const QStringList &Args, const QString &Option, QString &Folder, QString &Value,
+                           const char *Usage);
+
+} // namespace Quorvik
