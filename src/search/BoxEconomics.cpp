@@ -149,8 +149,16 @@ int CountProductItems(const TProductSnapshot *Product, double L, double W, doubl
     return CalculateLayoutDetails(Product, &box, planeCount, layers, orientation);
 }
 
-TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, double L, double W, double H,
-                                           const TBoxBlank &Blank)
+int CountProductItems(const TLayoutProduct &Product, double L, double W, double H)
+{
+    int planeCount = 0;
+    int layers = 0;
+    ELayoutOrientation orientation = ELayoutOrientation::loNone;
+    return CalculateLayoutDetails(&Product, L, W, H, planeCount, layers, orientation);
+}
+
+TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, const TLayoutProduct &Layout, double L,
+                                           double W, double H, const TBoxBlank &Blank)
 {
     TProductBoxMetric metric;
     if (Blank.Cost <= 0)
@@ -158,7 +166,7 @@ TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, doub
     const double volume = L * W * H / 1000000.0;
     if (!FitsProductLimits(Product, L, W, H, volume, Blank.BlankLengthMm))
         return metric;
-    const int count = CountProductItems(&Product, L, W, H);
+    const int count = CountProductItems(Layout, L, W, H);
     if (count <= 0)
         return metric;
     metric.Valid = true;
@@ -214,8 +222,10 @@ TGroupBoxEvaluator::TGroupBoxEvaluator(const TQuorvikSession &Session, const TBo
         return;
     const std::vector<int> ids = GroupProductIds(Source);
     for (const auto &product : products) {
-        if (std::find(ids.begin(), ids.end(), product->Id) != ids.end())
+        if (std::find(ids.begin(), ids.end(), product->Id) != ids.end()) {
             FGroup.push_back(product.get());
+            FGroupLayouts.push_back(ToLayoutProduct(*product));
+        }
     }
 }
 
@@ -233,12 +243,13 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
     const double volume = L * W * H / 1000000.0;
     double criterion = 0;
     int itemCount = 0;
-    for (const TProductSnapshot *product : FGroup) {
+    for (std::size_t i = 0; i < FGroup.size(); ++i) {
+        const TProductSnapshot *product = FGroup[i];
         // The bulk mass limit is left to the layout's own count.
         if (product->ProductType != BulkProductType &&
             !FitsProductDimensionLimits(*product, L, W, H, volume, blank.BlankLengthMm))
             return result;
-        const int count = CountProductItems(product, L, W, H);
+        const int count = CountProductItems(FGroupLayouts[i], L, W, H);
         if (count <= 0)
             return result;
         itemCount += count;

@@ -10,6 +10,7 @@
 // the box type and the products of a group can be prepared once per search (TPreparedBoxBlank,
 // TGroupBoxEvaluator); the session-taking forms prepare and evaluate in one call.
 
+#include "geometry/ProductLayout.h"
 #include "model/Models.h"
 
 #include <QString>
@@ -87,6 +88,9 @@ bool FitsProductDimensionLimits(const TProductSnapshot &Product, double L, doubl
 // Items of the product in the box L × W × H by its layout; 0 when it does not fit or breaks a
 // limit the layout checks (item limits, multiplicity, gaps, weight).
 int CountProductItems(const TProductSnapshot *Product, double L, double W, double H);
+// The same for a product's layout record prepared once (ToLayoutProduct): the searches count
+// every product in every candidate box, so they convert each product only once.
+int CountProductItems(const TLayoutProduct &Product, double L, double W, double H);
 
 // ---- Criterion ------------------------------------------------------------------------------
 
@@ -99,8 +103,9 @@ struct TProductBoxMetric
 };
 
 // The metric of a product in a candidate box whose blank (with Cost > 0) is known.
-TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, double L, double W, double H,
-                                           const TBoxBlank &Blank);
+// Layout is Product's prepared layout record.
+TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, const TLayoutProduct &Layout, double L,
+                                           double W, double H, const TBoxBlank &Blank);
 
 // Normalised weights of the products in the standard search, one per product in list order.
 // Matched[i] tells whether product i had a valid metric in some candidate. Raw weight: the
@@ -136,6 +141,7 @@ private:
     double FWeightSum = 0;      // divisor of every product's share
     bool FEqualWeights = false; // the weight sum equals the number of products: each weighs 1
     std::vector<const TProductSnapshot *> FGroup;
+    std::vector<TLayoutProduct> FGroupLayouts; // FGroup's layout records, in the same order
 };
 
 // The evaluation of one box in one call (prepares and evaluates).

@@ -1,6 +1,7 @@
 #include "StandardSearch.h"
 
 #include "BoxEconomics.h"
+#include "LayoutDetails.h"
 #include "LayoutSnapshot.h"
 #include "StandardGrouping.h"
 #include "model/MessageFormat.h"
@@ -55,6 +56,10 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
     const int productCount = static_cast<int>(products.size());
     const int candidateCount = static_cast<int>(Candidates.size());
     TProductBoxMetricMatrix metrics(productCount, candidateCount);
+    std::vector<TLayoutProduct> layouts;
+    layouts.reserve(products.size());
+    for (const auto &product : products)
+        layouts.push_back(ToLayoutProduct(*product));
     for (int j = 0; j < candidateCount; ++j) {
         if (IsCancelled(Options))
             break;
@@ -68,7 +73,8 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
         if (blank.Cost > 0) {
             for (int p = 0; p < productCount; ++p)
                 metrics.At(p, j) =
-                    EvaluateProductBoxMetric(*products[static_cast<std::size_t>(p)], box.L, box.W, box.H, blank);
+                    EvaluateProductBoxMetric(*products[static_cast<std::size_t>(p)],
+                                             layouts[static_cast<std::size_t>(p)], box.L, box.W, box.H, blank);
         }
         Outcome.EvaluatedCount = j + 1;
     }

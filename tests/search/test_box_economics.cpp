@@ -1,9 +1,9 @@
 #include "support/TestSupport.h"
-#include "support/TestSupport.h"
 
 #include "model/IniFile.h"
 #include "model/Models.h"
 #include "search/BoxEconomics.h"
+#include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
 
 #include <gtest/gtest.h>
@@ -229,21 +229,21 @@ TEST_F(BoxEconomicsTest, MetricIsCostPerItemWhenTheProductFits)
     auto product = MakeBlockProduct(1, 50, 50, 150); // 6 × 4 on the bottom, one layer
     ASSERT_EQ(CountProductItems(product.get(), 300, 200, 150), 24);
 
-    const TProductBoxMetric metric = EvaluateProductBoxMetric(*product, 300, 200, 150, blank);
+    const TProductBoxMetric metric = EvaluateProductBoxMetric(*product, ToLayoutProduct(*product), 300, 200, 150, blank);
     EXPECT_TRUE(metric.Valid);
     EXPECT_EQ(metric.ItemCount, 24);
     EXPECT_NEAR(metric.Criterion, 0.2349533, 1e-7);
 
     TBoxBlank unusable = blank;
     unusable.Cost = 0;
-    EXPECT_FALSE(EvaluateProductBoxMetric(*product, 300, 200, 150, unusable).Valid);
+    EXPECT_FALSE(EvaluateProductBoxMetric(*product, ToLayoutProduct(*product), 300, 200, 150, unusable).Valid);
 
     product->MaxBlankLengthMm = 1000;
-    EXPECT_FALSE(EvaluateProductBoxMetric(*product, 300, 200, 150, blank).Valid);
+    EXPECT_FALSE(EvaluateProductBoxMetric(*product, ToLayoutProduct(*product), 300, 200, 150, blank).Valid);
 
     auto tooTall = MakeBlockProduct(2, 50, 50, 151);
     EXPECT_EQ(CountProductItems(tooTall.get(), 300, 200, 150), 0);
-    const TProductBoxMetric none = EvaluateProductBoxMetric(*tooTall, 300, 200, 150, blank);
+    const TProductBoxMetric none = EvaluateProductBoxMetric(*tooTall, ToLayoutProduct(*tooTall), 300, 200, 150, blank);
     EXPECT_FALSE(none.Valid);
     EXPECT_EQ(none.ItemCount, 0);
     EXPECT_EQ(CountProductItems(nullptr, 300, 200, 150), 0);

@@ -1,5 +1,4 @@
 #include "support/TestSupport.h"
-#include "support/TestSupport.h"
 
 #include "model/AppPaths.h"
 #include "model/QuorvikError.h"
