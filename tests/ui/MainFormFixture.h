@@ -8,9 +8,9 @@
 #include "model/Models.h"
 #include "model/ProjectIO.h"
 #include "support/TestSupport.h"
-#include "ui/FileDialogs.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBoxes.h"
+#include "ui/dialogs/FileDialogs.h"
+#include "ui/wizard/MainForm.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QApplication>
 #include <QLocale>

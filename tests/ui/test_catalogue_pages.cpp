@@ -2,7 +2,7 @@
 // (constructions of the box-type catalogue file).
 
 #include "MainFormFixture.h"
-#include "ui/ListView.h"
+#include "ui/widgets/ListView.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // opened on a folder and the names it shows are read.
 
 #include "model/Localization.h"
-#include "ui/FileDialogs.h"
+#include "ui/dialogs/FileDialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

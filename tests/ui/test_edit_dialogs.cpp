@@ -3,10 +3,10 @@
 // their names and answers OK or Cancel.
 
 #include "model/Localization.h"
-#include "ui/EditDialogs.h"
-#include "ui/MessageBoxes.h"
-#include "ui/ModalDialogs.h"
-#include "ui/ProductPictures.h"
+#include "ui/dialogs/EditDialogs.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/widgets/ProductPictures.h"
 
 #include <QCheckBox>
 #include <QLabel>

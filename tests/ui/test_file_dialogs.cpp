@@ -3,8 +3,8 @@
 // and a name in a folder that does not exist is refused while the dialog stays open.
 
 #include "support/TestSupport.h"
-#include "ui/FileDialogs.h"
-#include "ui/MessageBoxes.h"
+#include "ui/dialogs/FileDialogs.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

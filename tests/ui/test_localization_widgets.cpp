@@ -1,5 +1,5 @@
 #include "model/Localization.h"
-#include "ui/LocalizationWidgets.h"
+#include "ui/widgets/LocalizationWidgets.h"
 
 #include "support/TestSupport.h"
 

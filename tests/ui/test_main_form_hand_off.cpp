@@ -4,8 +4,8 @@
 
 #include "MainFormFixture.h"
 #include "model/Json.h"
-#include "ui/ListView.h"
-#include "ui/ModalDialogs.h"
+#include "ui/widgets/ListView.h"
+#include "ui/dialogs/ModalDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

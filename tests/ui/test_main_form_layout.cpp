@@ -2,8 +2,8 @@
 // size of the window.
 
 #include "MainFormFixture.h"
-#include "ui/ListView.h"
-#include "ui/PaintBox.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/PaintBox.h"
 
 #include <QComboBox>
 #include <QLabel>

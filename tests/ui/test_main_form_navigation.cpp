@@ -4,7 +4,7 @@
 #include "MainFormFixture.h"
 #include "model/ProjectIO.h"
 #include "search/TransportCatalog.h"
-#include "ui/ListView.h"
+#include "ui/widgets/ListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "MainFormFixture.h"
 #include "model/FileIO.h"
-#include "ui/ListView.h"
+#include "ui/widgets/ListView.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "MainFormFixture.h"
 #include "model/FileIO.h"
 #include "model/ProjectIO.h"
-#include "ui/ListView.h"
+#include "ui/widgets/ListView.h"
 
 #include <QDir>
 #include <QFile>

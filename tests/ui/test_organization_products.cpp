@@ -3,12 +3,13 @@
 // import stores the valid rows of a small workbook made here.
 
 #include "MainFormFixture.h"
+#include "ui/pages/ProductsPage.h"
 #include "data/LegacyData.h"
 #include "data/WorkbookFixtures.h"
-#include "ui/EditDialogs.h"
-#include "ui/ExcelImportDialog.h"
-#include "ui/ListView.h"
-#include "ui/ModalDialogs.h"
+#include "ui/dialogs/EditDialogs.h"
+#include "ui/dialogs/ExcelImportDialog.h"
+#include "ui/widgets/ListView.h"
+#include "ui/dialogs/ModalDialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -262,7 +263,7 @@ TEST_F(OrganizationProductsTest, ProductsAreAddedEditedAndDeletedInTheTable)
     Products()->SetChecked(row, true);
     Products()->SetChecked(Products()->Item(0), true);
     Products()->SetSelected(row); // the list's click handler is what the user's check runs
-    Window().UpdateProductSelection(true);
+    Window().FindPage<TProductsPage>()->UpdateProductSelection(true);
     ASSERT_EQ(Session().Products().size(), 2u);
     FDialogAnswer = [](QDialog &Dialog) {
         SetText(Dialog, "FNameEdit", QStringLiteral("Банка какао, 300 г"));

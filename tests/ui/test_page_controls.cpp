@@ -2,8 +2,8 @@
 // list row gives back the object it carries.
 
 #include "model/Models.h"
-#include "ui/ListView.h"
-#include "ui/PageControls.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/PageControls.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "ui/Pictures.h"
-#include "ui/Resources.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/Resources.h"
 
 #include <QFile>
 #include <QImage>

@@ -3,6 +3,8 @@
 // the random search with a fixed generator, and the final comparison with the choice of the variant.
 
 #include "MainFormFixture.h"
+#include "ui/pages/ImprovementPage.h"
+#include "ui/pages/RandomSearchPage.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 #include "search/BoxEconomics.h"
@@ -10,8 +12,8 @@
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
 #include "search/SearchFixtures.h"
-#include "ui/ListView.h"
-#include "ui/ResultViews.h"
+#include "ui/widgets/ListView.h"
+#include "wizard/ResultViews.h"
 
 #include <QFile>
 #include <QLabel>
@@ -358,7 +360,7 @@ TEST_F(RandomSearchPageTest, WithoutASourceTheSearchIsNotAvailable)
     EXPECT_EQ(Text("FRandomSearchSourceLabel"), QStringLiteral("Исходный стандартный ящик не выбран"));
     EXPECT_EQ(Text("FRandomSearchBestLabel"), QStringLiteral("Поиск недоступен"));
     EXPECT_FALSE(Control<QPushButton>("FStartRandomSearchButton")->isEnabled());
-    Window().StartRandomSearchClick();
+    Window().FindPage<TRandomSearchPage>()->StartRandomSearchClick();
     EXPECT_EQ(
         Messages(EMessageKind::mkError),
         QStringList{QStringLiteral("Не удалось выполнить случайный поиск: Не выбран исходный стандартный ящик.")});
@@ -451,53 +453,6 @@ TEST_F(FinalResultTest, WithoutImprovementTheStandardBoxIsKept)
     EXPECT_FALSE(Control<QPushButton>("FFinalReportButton")->isEnabled());
 }
 
-TEST(ResultViewTexts, CaptionsCountsAndDifferences)
-{
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    struct TNameCase
-    {
-        QString Name;
-        QString Caption;
-    };
-    const std::vector<TNameCase> names = {
-        {QStringLiteral("ГОСТ 9142 / № 3 — 24 изд."), QStringLiteral("ГОСТ 9142 / № 3")},
-        {QStringLiteral("ГОСТ 9142 / № 3 — A изд. B"), QStringLiteral("ГОСТ 9142 / № 3")},
-        {QStringLiteral("ГОСТ 9142 / № 3 — 24 шт."), QStringLiteral("ГОСТ 9142 / № 3 — 24 шт.")},
-        {QStringLiteral("ГОСТ 9142 / № 3 изд."), QStringLiteral("ГОСТ 9142 / № 3 изд.")},
-        {QStringLiteral("Нестандартный ящик"), QStringLiteral("Нестандартный ящик")},
-    };
-    for (const TNameCase &c : names)
-        EXPECT_EQ(DisplayStandardName(c.Name), c.Caption) << c.Name.toStdString();
-
-    TBoxResult result;
-    result.LayoutSnapshotJson = QStringLiteral("{\"method\":\"MEROLT grouping\",\"productIds\":\"12, 7, x, 3\"}");
-    EXPECT_EQ(CountGroupProducts(&result), 3);
-    result.LayoutSnapshotJson = QStringLiteral("not json");
-    EXPECT_EQ(CountGroupProducts(&result), 0);
-    EXPECT_EQ(CountGroupProducts(nullptr), 0);
-
-    struct TDifferenceCase
-    {
-        double Improved;
-        double Standard;
-        QString Difference;
-        QString Relative;
-    };
-    const std::vector<TDifferenceCase> differences = {
-        {280, 300, QStringLiteral("-20"), QStringLiteral("-6,67")},
-        {300, 300, QStringLiteral("0"), QStringLiteral("0,00")},
-        {5, 0, QStringLiteral("+5"), QStringLiteral("0,00")},
-        {1.5, 1.2, QStringLiteral("+0,3"), QStringLiteral("+25,00")},
-    };
-    for (const TDifferenceCase &c : differences) {
-        const TDifferenceCells cells = ComparisonDifference(c.Improved, c.Standard);
-        EXPECT_EQ(cells.Difference, c.Difference) << c.Improved;
-        EXPECT_EQ(cells.Relative, c.Relative) << c.Improved;
-    }
-    QLocale::setDefault(previous);
-}
-
 namespace {
 
 // The fixed texts of a page that are still Russian: its labels and its list captions (the data in
@@ -561,7 +516,7 @@ TEST_F(RandomSearchPageTest, TheStatusFollowsTheLanguageAndGoesWithANewSourceBox
     auto *groups = Control<TListView>("FImprovementGroupsList");
     ASSERT_GT(groups->Count(), 0);
     groups->SetSelected(groups->Item(0));
-    Window().ImproveBoxClick();
+    Window().FindPage<TImprovementPage>()->ImproveBoxClick();
     GoToStep(wsRandomSearch);
     EXPECT_EQ(Text("FRandomSearchProgressLabel"), QString());
 }

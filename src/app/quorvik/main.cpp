@@ -7,11 +7,11 @@
 //                                     draws wizard step STEP (1-12) into the PNG FILE and exits
 
 #include "search/PatternSettings.h"
-#include "ui/MainForm.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Resources.h"
-#include "ui/Screenshot.h"
-#include "ui/SplashForm.h"
+#include "ui/wizard/MainForm.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/widgets/Resources.h"
+#include "ui/wizard/Screenshot.h"
+#include "ui/widgets/SplashForm.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,0 +1,120 @@
+#include "ui/pages/CardboardPage.h"
+
+#include "model/Localization.h"
+#include "model/NumberFormat.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/widgets/PageControls.h"
+#include "wizard/CardboardPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Quorvik {
+
+TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
+    : TWizardPage(Shell, wsCardboard, "FCardboardPanel", Parent, EFrame::fScrolling)
+{
+    QWidget *page = this;
+
+    FCardboardPriceGroup =
+        NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 145));
+    QGroupBox *price = FCardboardPriceGroup;
+    NewGroupLabel(price, QStringLiteral("Стоимость, $/м²"), 20, 28, 185);
+    FCardboardPriceEdit = NewEdit(price, "FCardboardPriceEdit", QRect(20, 50, 170, 27));
+    NewGroupLabel(price, QStringLiteral("Возвратная стоимость, $/м²"), 210, 28, 220);
+    FCardboardReturnPriceEdit = NewEdit(price, "FCardboardReturnPriceEdit", QRect(210, 50, 170, 27));
+    NewGroupLabel(price, QStringLiteral("Число слоёв"), 400, 28, 135);
+    FLayerCountCombo = NewDropDownList(price, "FLayerCountCombo", LayerCountItems(), QRect(400, 50, 140, 27));
+    NewGroupLabel(price, QStringLiteral("Марка картона"), 560, 28, 165);
+    FBoardGradeEdit = NewEdit(price, "FBoardGradeEdit", QRect(560, 50, 170, 27));
+    NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 20, 101, 690);
+
+    FFluteProfileGroup =
+        NewGroupBox(page, "FFluteProfileGroup", QStringLiteral("Профиль гофры"), QRect(26, 177, 760, 112));
+    QGroupBox *flute = FFluteProfileGroup;
+    NewGroupLabel(flute, QStringLiteral("Профиль"), 20, 28, 120);
+    FFluteProfileCombo = NewDropDownList(flute, "FFluteProfileCombo", FluteProfileItems(), QRect(20, 50, 170, 27));
+    NewGroupLabel(flute, QStringLiteral("Высота гофра, мм"), 220, 28, 190);
+    FFluteHeightEdit = NewEdit(flute, "FFluteHeightEdit", QRect(220, 50, 170, 27));
+    // The first letter after "Профили" is the Cyrillic А, as the older program's form wrote it.
+    NewGroupLabel(flute, QStringLiteral("Профили А, B, C, E, F и их высоты взяты из формы MEROLT."), 420, 42, 310);
+
+    FCorrugatorGroup =
+        NewGroupBox(page, "FCorrugatorGroup", QStringLiteral("Гофроагрегат и форматы"), QRect(26, 303, 760, 170));
+    QGroupBox *corrugator = FCorrugatorGroup;
+    NewGroupLabel(corrugator, QStringLiteral("Ширина рабочего полотна, мм"), 20, 28, 245);
+    FCorrugatorWidthEdit = NewEdit(corrugator, "FCorrugatorWidthEdit", QRect(20, 50, 210, 27));
+    NewGroupLabel(corrugator, QStringLiteral("Процент брака, %"), 255, 28, 170);
+    FWastePercentEdit = NewEdit(corrugator, "FWastePercentEdit", QRect(255, 50, 170, 27));
+    NewGroupLabel(corrugator, QStringLiteral("Доступные форматы, мм (через запятую)"), 450, 28, 285);
+    FSheetFormatsEdit = NewEdit(corrugator, "FSheetFormatsEdit", QRect(450, 50, 280, 27));
+    FAutoSelectFormatCheck = NewCheckBox(corrugator, "FAutoSelectFormatCheck",
+                                         QStringLiteral("Подбирать оптимальный формат"), QRect(20, 105, 330, 24));
+    NewGroupLabel(corrugator, QStringLiteral("Форматы и ширина полотна используются при раскрое заготовки."), 365, 108,
+                  365);
+
+    connect(FFluteProfileCombo, &QComboBox::currentIndexChanged, this, &TCardboardPage::ApplyFluteProfileHeight);
+}
+
+void TCardboardPage::LayoutPage(const TPageSizes &Sizes)
+{
+    for (QGroupBox *group : {FCardboardPriceGroup, FFluteProfileGroup, FCorrugatorGroup})
+        group->resize(Sizes.M, group->height());
+}
+
+void TCardboardPage::Fill()
+{
+    const TCardboardPageInput texts = CardboardPageTexts(Session().Cardboard());
+    FCardboardPriceEdit->setText(texts.Price);
+    FBoardGradeEdit->setText(texts.BoardGrade);
+    FCardboardReturnPriceEdit->setText(texts.ReturnPrice);
+    FCorrugatorWidthEdit->setText(texts.CorrugatorWidth);
+    FWastePercentEdit->setText(texts.WastePercent);
+    FFluteHeightEdit->setText(texts.FluteHeight);
+    FLayerCountCombo->setCurrentIndex(texts.LayerCountIndex);
+    {
+        // Showing the stored profile keeps the stored flute height; only the user's choice
+        // of another profile puts in the profile's height.
+        const QSignalBlocker blocker(FFluteProfileCombo);
+        FFluteProfileCombo->setCurrentIndex(FluteProfileComboIndex(Session().Cardboard().FluteProfile));
+    }
+    FAutoSelectFormatCheck->setChecked(texts.AutoSelectSheetFormat);
+    FSheetFormatsEdit->setText(texts.SheetFormats);
+}
+
+void TCardboardPage::ApplyFluteProfileHeight()
+{
+    // The heights are written with a comma; under settings with another decimal separator the
+    // edit shows that one, so that the page can read back what it put in.
+    QString height = FluteProfileHeightText(FFluteProfileCombo->currentText());
+    if (!height.isEmpty())
+        FFluteHeightEdit->setText(height.replace(QLatin1Char(','), LocaleDecimalSeparator()));
+}
+
+bool TCardboardPage::Commit(bool ShowMessages)
+{
+    TCardboardPageInput input;
+    input.Price = FCardboardPriceEdit->text();
+    input.BoardGrade = FBoardGradeEdit->text();
+    input.ReturnPrice = FCardboardReturnPriceEdit->text();
+    input.CorrugatorWidth = FCorrugatorWidthEdit->text();
+    input.WastePercent = FWastePercentEdit->text();
+    input.FluteHeight = FFluteHeightEdit->text();
+    input.LayerCountIndex = FLayerCountCombo->currentIndex();
+    input.FluteProfile = FFluteProfileCombo->currentIndex() >= 0 ? FFluteProfileCombo->currentText() : QString();
+    input.AutoSelectSheetFormat = FAutoSelectFormatCheck->isChecked();
+    input.SheetFormats = FSheetFormatsEdit->text();
+
+    const TCardboardPageResult result = CheckCardboardPage(input);
+    if (!ApplyCardboardPage(result, Session())) {
+        if (ShowMessages)
+            ShowInformation(window(), Translate(result.Message));
+        return false;
+    }
+    return true;
+}
+
+} // namespace Quorvik

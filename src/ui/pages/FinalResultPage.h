@@ -1,0 +1,62 @@
+#pragma once
+// The final result step: the standard box and the improved box side by side, the choice between
+// them, the products of the group and their packing diagrams in both boxes.
+
+#include "ui/wizard/WizardPage.h"
+
+#include <QIcon>
+#include <QList>
+
+class QComboBox;
+class QLabel;
+class QPainter;
+class QRadioButton;
+class QTabWidget;
+
+namespace Quorvik {
+
+class THandOffBar;
+class TListView;
+class TPaintBox;
+
+class TFinalResultPage : public TWizardPage
+{
+    Q_OBJECT
+public:
+    TFinalResultPage(IWizardShell &Shell, QWidget *Parent);
+
+    void Fill() override;
+    void LayoutPage(const TPageSizes &Sizes) override;
+
+    void FinalProductSelected(TProductSnapshot *Product);
+    void FinalKindClick();
+
+private:
+    void AddComparisonRow(const QString &Caption, const QString &StandardText, const QString &ImprovedText,
+                          bool Numeric, double ImprovedValue, double StandardValue);
+    void FillFinalProducts(const TBoxResult *Result);
+    void UpdateFillRow();
+    void PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, const QRect &ClientRect);
+    // The box the hand-off buttons give: the chosen variant.
+    TBoxResult *HandOffBox();
+
+    QLabel *FFinalImprovementLabel = nullptr;
+    THandOffBar *FFinalHandOffBar = nullptr;
+    TListView *FFinalComparisonList = nullptr;
+    QLabel *FFinalProductsLabel = nullptr;
+    QComboBox *FFinalProductViewModeCombo = nullptr;
+    TListView *FFinalProductsList = nullptr;
+    QRadioButton *FFinalStandardRadio = nullptr;
+    QRadioButton *FFinalImprovedRadio = nullptr;
+    QTabWidget *FFinalLayoutPages = nullptr;
+    QWidget *FFinalSourceTab = nullptr;
+    QWidget *FFinalImprovedTab = nullptr;
+    QLabel *FFinalSourceCaption = nullptr;
+    QLabel *FFinalImprovedCaption = nullptr;
+    TPaintBox *FFinalSourcePaintBox = nullptr;
+    TPaintBox *FFinalImprovedPaintBox = nullptr;
+    QList<QIcon> FProductImages;
+    TProductSnapshot *FFinalPreviewProduct = nullptr;
+};
+
+} // namespace Quorvik

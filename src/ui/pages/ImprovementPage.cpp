@@ -1,0 +1,214 @@
+#include "ui/pages/ImprovementPage.h"
+
+#include "model/Localization.h"
+#include "model/NumberFormat.h"
+#include "output/LayoutDiagram.h"
+#include "search/LayoutDetails.h"
+#include "search/LayoutSnapshot.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/pages/ProductRows.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/PageControls.h"
+#include "ui/widgets/PaintBox.h"
+#include "wizard/ResultViews.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+namespace Quorvik {
+
+TImprovementPage::TImprovementPage(IWizardShell &Shell, QWidget *Parent)
+    : TWizardPage(Shell, wsImprovementChoice, "FImprovementPanel", Parent)
+{
+    QWidget *page = this;
+    FImprovementSummaryLabel = NewHeading(page, QStringLiteral("Выберите стандартный ящик - начальную точку улучшения"),
+                                          QRect(26, 18, 600, 24), 11, AccentColor, "FImprovementSummaryLabel");
+    FImproveBoxButton = NewButton(page, "FImproveBoxButton", QStringLiteral("Улучшить ящик..."), QRect(0, 10, 166, 34));
+    FImproveBoxButton->setEnabled(false);
+    FImprovementGroupsList = NewListView(page, "FImprovementGroupsList",
+                                         {{QStringLiteral("Группа / ГОСТ"), 230},
+                                          {QStringLiteral("Размеры, мм"), 150},
+                                          {QStringLiteral("Критерий"), 90}},
+                                         QRect(26, 58, 360, 200));
+    FImprovementProductsLabel = NewHeading(page, QStringLiteral("Изделия выбранного ящика"), QRect(26, 270, 360, 24),
+                                           10, Qt::white, "FImprovementProductsLabel");
+    FImprovementProductsList = NewListView(page, "FImprovementProductsList",
+                                           {{QStringLiteral("№"), 60},
+                                            {QStringLiteral("Название"), 190},
+                                            {QStringLiteral("Тип"), 90},
+                                            {QStringLiteral("В ящике"), 80}},
+                                           QRect(26, 298, 360, 150));
+    FImprovementLayoutPaintBox = new TPaintBox(page);
+    FImprovementLayoutPaintBox->setObjectName(QStringLiteral("FImprovementLayoutPaintBox"));
+    FImprovementLayoutPaintBox->setGeometry(402, 58, 400, 300);
+    FImprovementInfoLabel = NewLabel(page, QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий."),
+                                     QRect(402, 366, 400, 76), "FImprovementInfoLabel");
+    SetWordWrap(FImprovementInfoLabel);
+
+    connect(FImproveBoxButton, &QPushButton::clicked, this, &TImprovementPage::ImproveBoxClick);
+    connect(FImprovementGroupsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
+        if (auto *result = FImprovementGroupsList->ItemObject<TBoxResult>(Item))
+            ImprovementGroupSelected(result);
+    });
+    connect(FImprovementGroupsList, &TListView::ItemDoubleClicked, this, &TImprovementPage::ImproveBoxClick);
+    connect(FImprovementProductsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
+        if (auto *product = FImprovementProductsList->ItemObject<TProductSnapshot>(Item))
+            ImprovementProductSelected(product);
+    });
+    FImprovementLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
+        DrawLayoutDiagram(Painter, ClientRect, FImprovementLayoutResult, FImprovementLayoutProduct,
+                          SessionLayerPatterns(Session()));
+    });
+}
+
+void TImprovementPage::LayoutPage(const TPageSizes &Sizes)
+{
+    const int W = Sizes.W;
+    const int H = Sizes.H;
+    const int S = Sizes.S;
+    FImprovementSummaryLabel->setGeometry(26, 18, W - 240, 24);
+    FImproveBoxButton->move(W - 192, 10);
+    FImprovementGroupsList->setGeometry(26, 58, S, (H - 110) / 2);
+    const int labelTop = FImprovementGroupsList->geometry().bottom() + 1 + 12;
+    FImprovementProductsLabel->setGeometry(26, labelTop, S, 24);
+    FImprovementProductsList->setGeometry(26, labelTop + 28, S, H - labelTop - 44);
+    FImprovementLayoutPaintBox->setGeometry(S + 42, 58, W - S - 68, H - 146);
+    FImprovementInfoLabel->setGeometry(S + 42, FImprovementLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68, 76);
+}
+
+namespace {
+
+// The row of the improvement list that shows the task's chosen source box: the session holds a
+// copy of it, so it is found again by its identifier and its size.
+bool IsSameBox(const TBoxResult &Row, const TBoxResult &Chosen)
+{
+    return Row.Id == Chosen.Id && std::abs(Row.LengthMm - Chosen.LengthMm) <= 0.001 &&
+           std::abs(Row.WidthMm - Chosen.WidthMm) <= 0.001 && std::abs(Row.HeightMm - Chosen.HeightMm) <= 0.001;
+}
+
+} // namespace
+
+void TImprovementPage::Fill()
+{
+    FImprovementLayoutResult = nullptr;
+    FImprovementLayoutProduct = nullptr;
+    FImproveBoxButton->setEnabled(false);
+    FImprovementProductsList->Clear();
+    FImprovementGroupsList->setUpdatesEnabled(false);
+    FImprovementGroupsList->Clear();
+
+    const TBoxResult *chosen = Session().SelectedStandardResult();
+    QTreeWidgetItem *remembered = nullptr;
+    for (const auto &result : Session().StandardResults()) {
+        QStringList cells{DisplayStandardName(result->StandardName)};
+        if (IsNoSuitableBoxResult(result.get()))
+            cells << QStringLiteral("—") << QStringLiteral("—");
+        else
+            cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"));
+        QTreeWidgetItem *item = FImprovementGroupsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
+        if (chosen && IsSameBox(*result, *chosen))
+            remembered = item;
+    }
+    FImprovementGroupsList->setUpdatesEnabled(true);
+
+    FImprovementInfoLabel->setText(
+        Translate(QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий.")));
+    FImprovementLayoutPaintBox->update();
+    if (!remembered && FImprovementGroupsList->Count() > 0)
+        remembered = FImprovementGroupsList->Item(0);
+    if (remembered) {
+        FImprovementGroupsList->ReportView()->setFocus();
+        FImprovementGroupsList->SetSelected(remembered);
+    }
+}
+
+void TImprovementPage::ImprovementGroupSelected(TBoxResult *Result)
+{
+    const bool withoutBox = IsNoSuitableBoxResult(Result);
+    FImprovementLayoutResult = withoutBox ? nullptr : Result;
+    FImprovementLayoutProduct = nullptr;
+    FImproveBoxButton->setEnabled(FImprovementLayoutResult != nullptr);
+    FImprovementProductsLabel->setText(Translate(QStringLiteral("Изделия: ")) + Result->StandardName);
+    FillGroupProductRows(FImprovementProductsList, Session(), Result, FImprovementLayoutResult, false);
+    if (withoutBox)
+        FImprovementInfoLabel->setText(Translate(
+            QStringLiteral("Для изделий этой группы в выбранных ГОСТах нет подходящего ящика. Группа не может быть "
+                           "исходной точкой улучшения.")));
+    else
+        FImprovementInfoLabel->setText(
+            TranslateFormat(QStringLiteral("Начальные размеры L0 × B0 × H0: %g × %g × %g мм.%sГрупповой критерий: %s."),
+                            {Result->LengthMm, Result->WidthMm, Result->HeightMm, QStringLiteral("\r\n"),
+                             FormatPictureLocal(Result->GroupCriterion, QStringLiteral("0.0000"))}));
+    if (FImprovementProductsList->Count() == 0) {
+        FImprovementLayoutPaintBox->update();
+        return;
+    }
+    FImprovementProductsList->SetSelected(FImprovementProductsList->Item(0));
+}
+
+void TImprovementPage::ImprovementProductSelected(TProductSnapshot *Product)
+{
+    FImprovementLayoutProduct = Product;
+    if (const TBoxResult *box = FImprovementLayoutResult) {
+        int planeCount = 0;
+        int layers = 0;
+        QString orientation;
+        const int count =
+            CalculateLayoutDetails(Product, box, planeCount, layers, orientation, SessionLayerPatterns(Session()));
+        FImprovementInfoLabel->setText(TranslateFormat(
+            QStringLiteral("L0 × B0 × H0: %g × %g × %g мм.%s%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s."),
+            {box->LengthMm, box->WidthMm, box->HeightMm, QStringLiteral("\r\n"), Product->Name, planeCount, layers,
+             count, Translate(orientation)}));
+    } else {
+        FImprovementInfoLabel->setText(
+            TranslateFormat(QStringLiteral("%s: в выбранных ГОСТах нет подходящего ящика."), {Product->Name}));
+    }
+    FImprovementLayoutPaintBox->update();
+}
+
+void TImprovementPage::ImproveBoxClick()
+{
+    const TBoxResult *chosen = FImprovementGroupsList->ItemObject<TBoxResult>(FImprovementGroupsList->Selected());
+    if (!chosen) {
+        ShowInformation(window(), Translate(QStringLiteral("Выберите стандартный ящик для улучшения.")));
+        return;
+    }
+    if (IsNoSuitableBoxResult(chosen)) {
+        ShowInformation(window(), Translate(QStringLiteral("Эту группу нельзя улучшать: исходный ящик отсутствует.")));
+        return;
+    }
+    Session().SetSelectedStandardResult(chosen->Clone());
+    Session().SetImprovedResult(nullptr);
+    FShell.NotifyPages(ETaskChange::tcSourceBoxChosen);
+    FShell.MoveToStep(wsRandomParameters);
+}
+
+bool TImprovementPage::CheckBeforeNext()
+{
+    const TBoxResult *chosen = FImprovementGroupsList->ItemObject<TBoxResult>(FImprovementGroupsList->Selected());
+    const char *refusal = nullptr;
+    if (!chosen)
+        refusal = "Выберите стандартный ящик для улучшения.";
+    else if (IsNoSuitableBoxResult(chosen))
+        refusal = "Выберите группу, для которой найден стандартный ящик.";
+    if (refusal) {
+        ShowInformation(window(), Translate(QString::fromUtf8(refusal)));
+        return false;
+    }
+    Session().SetSelectedStandardResult(chosen->Clone());
+    Session().SetImprovedResult(nullptr);
+    FShell.NotifyPages(ETaskChange::tcSourceBoxChosen);
+    return true;
+}
+
+void TImprovementPage::TaskChanged(ETaskChange Change)
+{
+    if (Change != ETaskChange::tcResultsCleared)
+        return;
+    FImprovementGroupsList->Clear();
+    FImprovementLayoutResult = nullptr;
+}
+
+} // namespace Quorvik

@@ -1,0 +1,117 @@
+#include "ui/pages/RandomParametersPage.h"
+
+#include "model/Localization.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/widgets/PageControls.h"
+#include "wizard/RandomParametersPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+namespace Quorvik {
+
+TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Parent)
+    : TWizardPage(Shell, wsRandomParameters, "FRandomParametersPanel", Parent, EFrame::fScrolling)
+{
+    FRandomStartBoxLabel = NewHeading(this, QString(), QRect(26, 12, 720, 24), 11, AccentColor, "FRandomStartBoxLabel");
+
+    FRandomSearchGroup = NewGroupBox(this, "FRandomSearchGroup",
+                                     QStringLiteral("Параметры поиска нестандартных ящиков"), QRect(26, 44, 760, 218));
+    QGroupBox *search = FRandomSearchGroup;
+    NewGroupLabel(search, QStringLiteral("Стартовый радиус, мм"), 20, 30, 210);
+    FRandomStartRadiusEdit = NewEdit(search, "FRandomStartRadiusEdit", QRect(20, 52, 210, 27));
+    NewGroupLabel(search, QStringLiteral("Финишный радиус, мм"), 270, 30, 210);
+    FRandomFinishRadiusEdit = NewEdit(search, "FRandomFinishRadiusEdit", QRect(270, 52, 210, 27));
+    NewGroupLabel(search, QStringLiteral("Число точек поиска"), 520, 30, 210);
+    FRandomPointCountEdit = NewEdit(search, "FRandomPointCountEdit", QRect(520, 52, 210, 27));
+    NewGroupLabel(search, QStringLiteral("Отношение длины к ширине"), 20, 98, 230);
+    FRandomRatioEdit = NewEdit(search, "FRandomRatioEdit", QRect(20, 120, 210, 27));
+    FRandomRatioEdit->setToolTip(Translate(QStringLiteral("0 — произвольное отношение")));
+    FRandomFixHeightCheck =
+        NewCheckBox(search, "FRandomFixHeightCheck", QStringLiteral("Зафиксировать высоту исходного ящика"),
+                    QRect(270, 116, 300, 28));
+    FRandomIntermediatePackingCheck =
+        NewCheckBox(search, "FRandomIntermediatePackingCheck", QStringLiteral("Использовать промежуточную упаковку"),
+                    QRect(20, 163, 310, 26));
+    NewGroupLabel(search, QStringLiteral("Для произвольного отношения длины к ширине укажите 0."), 350, 168, 380);
+
+    const TTransportControls transport =
+        NewTransportGroup(this, "FRandomTransportGroup", "Random",
+                          QStringLiteral("Параметры поддона и контейнеров используются после поиска ящика."),
+                          QRect(26, 280, 760, 190));
+    FRandomTransportGroup = transport.Group;
+    FRandomOptimizePalletCheck = transport.OptimizePallet;
+    FRandomPalletIdEdit = transport.PalletId;
+    FRandomMaxPalletHeightEdit = transport.MaxPalletHeight;
+    FRandomOptimizeContainerCheck = transport.OptimizeContainer;
+    FRandomContainerIdsEdit = transport.ContainerIds;
+}
+
+TTransportControls TRandomParametersPage::Transport() const
+{
+    return {FRandomTransportGroup,      FRandomOptimizePalletCheck,    FRandomPalletIdEdit,
+            FRandomMaxPalletHeightEdit, FRandomOptimizeContainerCheck, FRandomContainerIdsEdit};
+}
+
+void TRandomParametersPage::LayoutPage(const TPageSizes &Sizes)
+{
+    FRandomStartBoxLabel->setGeometry(26, 12, Sizes.M, 24);
+    FRandomSearchGroup->resize(Sizes.M, FRandomSearchGroup->height());
+    FRandomTransportGroup->resize(Sizes.M, FRandomTransportGroup->height());
+    const int comboWidth = std::max(200, Sizes.W - 346);
+    FRandomPalletIdEdit->resize(comboWidth, 27);
+    FRandomContainerIdsEdit->resize(comboWidth, 27);
+}
+
+void TRandomParametersPage::Fill()
+{
+    if (const TBoxResult *source = Session().SelectedStandardResult())
+        FRandomStartBoxLabel->setText(
+            TranslateFormat(QStringLiteral("Исходный ящик: %s — %g × %g × %g мм"),
+                            {source->StandardName, source->LengthMm, source->WidthMm, source->HeightMm}));
+    else
+        FRandomStartBoxLabel->setText(Translate(QStringLiteral("Исходный стандартный ящик не выбран")));
+
+    const TRandomParametersInput texts = RandomParametersPageTexts(Session());
+    FRandomStartRadiusEdit->setText(texts.StartRadius);
+    FRandomFinishRadiusEdit->setText(texts.FinishRadius);
+    FRandomPointCountEdit->setText(texts.PointCount);
+    FRandomRatioEdit->setText(texts.LengthWidthRatio);
+    FRandomMaxPalletHeightEdit->setText(texts.MaxPalletHeight);
+    FRandomFixHeightCheck->setChecked(texts.FixHeight);
+    FRandomIntermediatePackingCheck->setChecked(texts.IntermediatePacking);
+    FRandomOptimizePalletCheck->setChecked(texts.OptimizePallet);
+    FRandomOptimizeContainerCheck->setChecked(texts.OptimizeContainer);
+    FRandomPalletIdEdit->setEditText(texts.PalletId);
+    FRandomContainerIdsEdit->setEditText(texts.ContainerIds);
+    UpdateTransportControls(Transport());
+}
+
+bool TRandomParametersPage::Commit(bool ShowMessages)
+{
+    TRandomParametersInput input;
+    input.HasSourceResult = Session().SelectedStandardResult() != nullptr;
+    input.StartRadius = FRandomStartRadiusEdit->text();
+    input.FinishRadius = FRandomFinishRadiusEdit->text();
+    input.PointCount = FRandomPointCountEdit->text();
+    input.LengthWidthRatio = FRandomRatioEdit->text();
+    input.FixHeight = FRandomFixHeightCheck->isChecked();
+    input.IntermediatePacking = FRandomIntermediatePackingCheck->isChecked();
+    input.OptimizePallet = FRandomOptimizePalletCheck->isChecked();
+    input.PalletId = FRandomPalletIdEdit->currentText();
+    input.MaxPalletHeight = FRandomMaxPalletHeightEdit->text();
+    input.OptimizeContainer = FRandomOptimizeContainerCheck->isChecked();
+    input.ContainerIds = FRandomContainerIdsEdit->currentText();
+
+    const TRandomParametersPageResult result = CheckRandomParametersPage(input);
+    const bool stored = ApplyRandomParametersPage(result, Session());
+    if (!stored && ShowMessages)
+        ShowInformation(window(), Translate(result.Message));
+    return stored;
+}
+
+} // namespace Quorvik

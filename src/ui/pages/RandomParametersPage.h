@@ -1,0 +1,41 @@
+#pragma once
+// The random search parameters step: radii, points, the length-to-width ratio, and the loading
+// options of the improved box.
+
+#include "ui/pages/TransportGroup.h"
+#include "ui/wizard/WizardPage.h"
+
+class QLabel;
+
+namespace Quorvik {
+
+class TRandomParametersPage : public TWizardPage
+{
+    Q_OBJECT
+public:
+    TRandomParametersPage(IWizardShell &Shell, QWidget *Parent);
+
+    void Fill() override;
+    bool Commit(bool ShowMessages) override;
+    void LayoutPage(const TPageSizes &Sizes) override;
+
+private:
+    TTransportControls Transport() const;
+
+    QLabel *FRandomStartBoxLabel = nullptr;
+    QGroupBox *FRandomSearchGroup = nullptr;
+    QGroupBox *FRandomTransportGroup = nullptr;
+    QLineEdit *FRandomStartRadiusEdit = nullptr;
+    QLineEdit *FRandomFinishRadiusEdit = nullptr;
+    QLineEdit *FRandomPointCountEdit = nullptr;
+    QLineEdit *FRandomRatioEdit = nullptr;
+    QCheckBox *FRandomFixHeightCheck = nullptr;
+    QCheckBox *FRandomIntermediatePackingCheck = nullptr;
+    QCheckBox *FRandomOptimizePalletCheck = nullptr;
+    QComboBox *FRandomPalletIdEdit = nullptr;
+    QLineEdit *FRandomMaxPalletHeightEdit = nullptr;
+    QCheckBox *FRandomOptimizeContainerCheck = nullptr;
+    QComboBox *FRandomContainerIdsEdit = nullptr;
+};
+
+} // namespace Quorvik

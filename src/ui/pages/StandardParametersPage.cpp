@@ -1,0 +1,99 @@
+#include "ui/pages/StandardParametersPage.h"
+
+#include "model/Localization.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/widgets/PageControls.h"
+#include "wizard/StandardParametersPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Quorvik {
+
+TStandardParametersPage::TStandardParametersPage(IWizardShell &Shell, QWidget *Parent)
+    : TWizardPage(Shell, wsStandardParameters, "FStandardParametersPanel", Parent, EFrame::fScrolling)
+{
+    FStandardSearchGroup = NewGroupBox(this, "FStandardSearchGroup",
+                                       QStringLiteral("Параметры поиска стандартных ящиков"), QRect(26, 18, 760, 180));
+    QGroupBox *search = FStandardSearchGroup;
+    NewGroupLabel(search, QStringLiteral("Максимальное число вариантов ящиков"), 20, 30, 225);
+    FMaxVariantsEdit = NewEdit(search, "FMaxVariantsEdit", QRect(20, 52, 210, 27));
+    NewGroupLabel(search, QStringLiteral("Допустимое ухудшение критерия, %"), 270, 30, 220);
+    FAllowedDegradationEdit = NewEdit(search, "FAllowedDegradationEdit", QRect(270, 52, 210, 27));
+    NewGroupLabel(search, QStringLiteral("Число вариантов группировки"), 520, 30, 210);
+    FGroupingCountEdit = NewEdit(search, "FGroupingCountEdit", QRect(520, 52, 210, 27));
+    FIntermediatePackingCheck =
+        NewCheckBox(search, "FIntermediatePackingCheck", QStringLiteral("Использовать промежуточную упаковку"),
+                    QRect(20, 101, 310, 24));
+    FBestLayerPatternsCheck = NewCheckBox(search, "FBestLayerPatternsCheck",
+                                          QStringLiteral("Лучшие известные схемы укладки"), QRect(370, 101, 360, 24));
+    NewGroupLabel(search,
+                  QStringLiteral("Меньшее значение критерия считается лучшим; процент задаёт допустимое отклонение."),
+                  20, 137, 700);
+
+    const TTransportControls transport = NewTransportGroup(
+        this, "FStandardTransportGroup", "",
+        QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
+        QRect(26, 216, 760, 190));
+    FStandardTransportGroup = transport.Group;
+    FOptimizePalletCheck = transport.OptimizePallet;
+    FPalletIdEdit = transport.PalletId;
+    FMaxPalletHeightEdit = transport.MaxPalletHeight;
+    FOptimizeContainerCheck = transport.OptimizeContainer;
+    FContainerIdsEdit = transport.ContainerIds;
+}
+
+TTransportControls TStandardParametersPage::Transport() const
+{
+    return {FStandardTransportGroup, FOptimizePalletCheck,    FPalletIdEdit,
+            FMaxPalletHeightEdit,    FOptimizeContainerCheck, FContainerIdsEdit};
+}
+
+void TStandardParametersPage::LayoutPage(const TPageSizes &Sizes)
+{
+    // The page keeps its places; its group boxes follow the page's width.
+    FStandardSearchGroup->resize(Sizes.M, FStandardSearchGroup->height());
+    FStandardTransportGroup->resize(Sizes.M, FStandardTransportGroup->height());
+}
+
+void TStandardParametersPage::Fill()
+{
+    const TStandardParametersInput texts = StandardParametersPageTexts(Session().StandardParameters());
+    FMaxVariantsEdit->setText(texts.MaxVariants);
+    FAllowedDegradationEdit->setText(texts.AllowedDegradation);
+    FGroupingCountEdit->setText(texts.GroupingCount);
+    FIntermediatePackingCheck->setChecked(texts.IntermediatePacking);
+    FBestLayerPatternsCheck->setChecked(texts.BestLayerPatterns);
+    FOptimizePalletCheck->setChecked(texts.OptimizePallet);
+    FOptimizeContainerCheck->setChecked(texts.OptimizeContainer);
+    FPalletIdEdit->setEditText(texts.PalletId);
+    FMaxPalletHeightEdit->setText(texts.MaxPalletHeight);
+    FContainerIdsEdit->setEditText(texts.ContainerIds);
+    UpdateTransportControls(Transport());
+}
+
+bool TStandardParametersPage::Commit(bool ShowMessages)
+{
+    TStandardParametersInput input;
+    input.MaxVariants = FMaxVariantsEdit->text();
+    input.AllowedDegradation = FAllowedDegradationEdit->text();
+    input.GroupingCount = FGroupingCountEdit->text();
+    input.IntermediatePacking = FIntermediatePackingCheck->isChecked();
+    input.BestLayerPatterns = FBestLayerPatternsCheck->isChecked();
+    input.OptimizePallet = FOptimizePalletCheck->isChecked();
+    input.PalletId = FPalletIdEdit->currentText();
+    input.MaxPalletHeight = FMaxPalletHeightEdit->text();
+    input.OptimizeContainer = FOptimizeContainerCheck->isChecked();
+    input.ContainerIds = FContainerIdsEdit->currentText();
+
+    const TStandardParametersPageResult result = CheckStandardParametersPage(input);
+    const bool stored = ApplyStandardParametersPage(result, Session());
+    if (!stored && ShowMessages)
+        ShowInformation(window(), Translate(result.Message));
+    return stored;
+}
+
+} // namespace Quorvik

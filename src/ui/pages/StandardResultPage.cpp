@@ -1,0 +1,225 @@
+#include "ui/pages/StandardResultPage.h"
+
+#include "model/Localization.h"
+#include "model/NumberFormat.h"
+#include "output/LayoutDiagram.h"
+#include "search/LayoutDetails.h"
+#include "search/LayoutSnapshot.h"
+#include "ui/pages/ProductRows.h"
+#include "ui/widgets/HandOffBar.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/PageControls.h"
+#include "ui/widgets/PaintBox.h"
+#include "ui/widgets/ProductPictures.h"
+#include "ui/wizard/HandOffCommands.h"
+#include "ui/wizard/ReportCommands.h"
+#include "wizard/ResultViews.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace Quorvik {
+
+TStandardResultPage::TStandardResultPage(IWizardShell &Shell, QWidget *Parent)
+    : TWizardPage(Shell, wsStandardResult, "FStandardResultPanel", Parent)
+{
+    QWidget *page = this;
+    FProductImages = ProductTypeImages();
+    FResultSummaryLabel = NewHeading(page, QString(), QRect(26, 8, 480, 42), 11, AccentColor, "FResultSummaryLabel");
+    SetWordWrap(FResultSummaryLabel);
+    FHandOffBar = new THandOffBar(page, "");
+    FHandOffBar->ReportButton()->setEnabled(false);
+    FGravantelStatusLabel = NewLabel(page, QString(), QRect(26, 54, 300, 16), "FGravantelStatusLabel");
+    FGravantelStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FGravantelStatusLabel->setWordWrap(true);
+
+    FResultGroupsList = NewListView(page, "FResultGroupsList",
+                                    {{QStringLiteral("Группа / ГОСТ"), 260},
+                                     {QStringLiteral("Размеры, мм"), 180},
+                                     {QStringLiteral("Критерий"), 110},
+                                     {QStringLiteral("Стоимость"), 110}},
+                                    QRect(26, 96, 360, 200));
+    FResultDetailLabel = NewHeading(page, QStringLiteral("Изделия в выбранной группе"), QRect(26, 308, 218, 24), 10,
+                                    Qt::white, "FResultDetailLabel");
+    FResultProductViewModeCombo =
+        NewDropDownList(page, "FResultProductViewModeCombo", ProductViewModeItems(), QRect(254, 305, 132, 28));
+    FResultProductsList = NewListView(page, "FResultProductsList",
+                                      {{QStringLiteral("№"), 70},
+                                       {QStringLiteral("Название"), 260},
+                                       {QStringLiteral("Тип"), 120},
+                                       {QStringLiteral("Размеры, мм"), 190},
+                                       {QStringLiteral("Масса, г"), 100},
+                                       {QStringLiteral("В ящике"), 85}},
+                                      QRect(26, 336, 360, 150));
+    FResultProductsList->SetLargeImages(FProductImages, QSize(72, 60));
+    FLayoutPaintBox = new TPaintBox(page);
+    FLayoutPaintBox->setObjectName(QStringLiteral("FLayoutPaintBox"));
+    FLayoutPaintBox->setGeometry(402, 96, 400, 300);
+    FLayoutInfoLabel = NewLabel(page, QStringLiteral("Выберите изделие для просмотра схемы."), QRect(402, 404, 400, 62),
+                                "FLayoutInfoLabel");
+    SetWordWrap(FLayoutInfoLabel);
+
+    connect(FResultProductViewModeCombo, &QComboBox::currentIndexChanged, this,
+            [this] { ApplyProductViewMode(FResultProductsList, FResultProductViewModeCombo); });
+    connect(FResultGroupsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
+        if (auto *result = FResultGroupsList->ItemObject<TBoxResult>(Item))
+            ResultGroupSelected(result);
+    });
+    connect(FResultProductsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
+        if (auto *product = FResultProductsList->ItemObject<TProductSnapshot>(Item))
+            ResultProductSelected(product);
+    });
+    connect(FResultProductsList, &TListView::ItemDoubleClicked, this,
+            [this](QTreeWidgetItem *Item) { ViewResultProduct(window(), FResultProductsList, Item); });
+    FLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
+        DrawLayoutDiagram(Painter, ClientRect, FSelectedLayoutResult, FSelectedLayoutProduct,
+                          SessionLayerPatterns(Session()));
+    });
+    connect(FHandOffBar, &THandOffBar::ReportClicked, this, [this] { WriteReportOfKind(window(), Session(), false); });
+    connect(FHandOffBar, &THandOffBar::PalletLoadingClicked, this, [this] {
+        if (!SendBoxToPalletLoading(window(), FShell, FSelectedLayoutResult))
+            UpdatePalletLoadingStatus();
+    });
+    connect(FHandOffBar, &THandOffBar::SiblingClicked, this, [this](int Kind) {
+        if (!SendBoxToSiblingProgram(window(), FShell, FSelectedLayoutResult, Kind))
+            FHandOffBar->UpdateSiblingButtons(FSelectedLayoutResult != nullptr);
+    });
+}
+
+void TStandardResultPage::LayoutPage(const TPageSizes &Sizes)
+{
+    const int W = Sizes.W;
+    const int H = Sizes.H;
+    const int S = Sizes.S;
+    FResultSummaryLabel->setGeometry(26, 8, W - 368, 42);
+    FitLabelFont(FResultSummaryLabel, 11);
+    FHandOffBar->LayoutBar(W);
+    // Beside the second row of buttons, over two lines where the page is narrow.
+    FGravantelStatusLabel->setGeometry(26, 50, W - 570, 34);
+    FitLabelFont(FGravantelStatusLabel, 10);
+    FResultGroupsList->setGeometry(26, 96, S, (H - 148) / 2);
+    const int detailTop = FResultGroupsList->geometry().bottom() + 1 + 12;
+    FResultDetailLabel->setGeometry(26, detailTop, S - 142, 24);
+    FResultProductViewModeCombo->move(S - 106, detailTop - 3);
+    FResultProductsList->setGeometry(26, detailTop + 28, S, H - detailTop - 44);
+    FLayoutPaintBox->setGeometry(S + 42, 96, W - S - 68, H - 170);
+    FLayoutInfoLabel->setGeometry(S + 42, FLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68, 62);
+}
+
+namespace {
+// Bulk goods: WeightGram holds the density in kg/m³ and the box is simply filled.
+constexpr int BulkProductType = 9;
+} // namespace
+
+void TStandardResultPage::TaskChanged(ETaskChange Change)
+{
+    if (Change != ETaskChange::tcResultsCleared)
+        return;
+    FResultGroupsList->Clear();
+    FSelectedLayoutResult = nullptr;
+}
+
+void TStandardResultPage::UpdatePalletLoadingStatus()
+{
+    const bool available = FHandOffBar->UpdatePalletLoadingButton(FSelectedLayoutResult != nullptr);
+    if (!available)
+        FGravantelStatusLabel->setText(Translate(QStringLiteral("Gravantel не установлен")));
+    else if (FSelectedLayoutResult)
+        FGravantelStatusLabel->setText(TranslateFormat(
+            QStringLiteral("Ящик %g × %g × %g мм"),
+            {FSelectedLayoutResult->LengthMm, FSelectedLayoutResult->WidthMm, FSelectedLayoutResult->HeightMm}));
+    else
+        FGravantelStatusLabel->setText(Translate(QStringLiteral("Выберите оптимальный ящик")));
+    FitLabelFont(FGravantelStatusLabel, 10);
+    FHandOffBar->UpdateSiblingButtons(FSelectedLayoutResult != nullptr);
+}
+
+void TStandardResultPage::Fill()
+{
+    FSelectedLayoutResult = nullptr;
+    FSelectedLayoutProduct = nullptr;
+    FLayoutInfoLabel->setText(Translate(QStringLiteral("Выберите изделие для просмотра схемы.")));
+    FLayoutPaintBox->update();
+    UpdatePalletLoadingStatus();
+
+    FResultProductsList->Clear();
+    FResultGroupsList->setUpdatesEnabled(false);
+    FResultGroupsList->Clear();
+    int groups = 0;
+    int withoutBox = 0;
+    double total = 0;
+    for (const auto &result : Session().StandardResults()) {
+        QStringList cells{DisplayStandardName(result->StandardName)};
+        if (IsNoSuitableBoxResult(result.get())) {
+            ++withoutBox;
+            cells << QStringLiteral("—") << QStringLiteral("—") << QStringLiteral("—");
+        } else {
+            ++groups;
+            cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))
+                  << FormatPictureLocal(result->Cost, QStringLiteral("0.00"));
+        }
+        total += result->GroupCriterion;
+        FResultGroupsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
+    }
+    FResultGroupsList->setUpdatesEnabled(true);
+
+    FResultSummaryLabel->setText(
+        TranslateFormat(QStringLiteral("Совместимых групп: %d    Без подходящего ящика: %d    Суммарный критерий: %s"),
+                        {groups, withoutBox, FormatPictureLocal(total, QStringLiteral("0.0000"))}));
+    FitLabelFont(FResultSummaryLabel, 11);
+    FHandOffBar->ReportButton()->setEnabled(!Session().StandardResults().empty());
+    if (FResultGroupsList->Count() > 0) {
+        FResultGroupsList->ReportView()->setFocus();
+        FResultGroupsList->SetSelected(FResultGroupsList->Item(0));
+    }
+}
+
+void TStandardResultPage::ResultGroupSelected(TBoxResult *Result)
+{
+    FSelectedLayoutResult = IsNoSuitableBoxResult(Result) ? nullptr : Result;
+    UpdatePalletLoadingStatus();
+    FSelectedLayoutProduct = nullptr;
+    FResultDetailLabel->setText(Translate(QStringLiteral("Изделия группы: ")) + Result->StandardName);
+    FillGroupProductRows(FResultProductsList, Session(), Result, FSelectedLayoutResult, true);
+    ApplyProductViewMode(FResultProductsList, FResultProductViewModeCombo);
+    if (FResultProductsList->Count() == 0) {
+        FLayoutInfoLabel->setText(Translate(QStringLiteral("В группе нет изделий.")));
+        FLayoutPaintBox->update();
+        return;
+    }
+    FResultProductsList->SetSelected(FResultProductsList->Item(0));
+}
+
+void TStandardResultPage::ResultProductSelected(TProductSnapshot *Product)
+{
+    FSelectedLayoutProduct = Product;
+    const TBoxResult *box = FSelectedLayoutResult;
+    if (!box) {
+        FLayoutInfoLabel->setText(
+            TranslateFormat(QStringLiteral("%s: в выбранных ГОСТах нет подходящего ящика."), {Product->Name}));
+    } else {
+        int planeCount = 0;
+        int layers = 0;
+        QString orientation;
+        const int count =
+            CalculateLayoutDetails(Product, box, planeCount, layers, orientation, SessionLayerPatterns(Session()));
+        if (Product->ProductType == BulkProductType) {
+            // Bulk goods fill the box: the mass of its contents is the inner volume times the density.
+            const double mass = box->LengthMm * box->WidthMm * box->HeightMm / 1e9 * Product->WeightGram;
+            FLayoutInfoLabel->setText(
+                TranslateFormat(QStringLiteral("%s: плотность %s кг/м³; масса содержимого ящика %s кг."),
+                                {Product->Name, FormatPictureLocal(Product->WeightGram, QStringLiteral("0.###")),
+                                 FormatPictureLocal(mass, QStringLiteral("0.###"))}));
+        } else {
+            FLayoutInfoLabel->setText(TranslateFormat(
+                QStringLiteral("%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s. H: зелёный — плашмя, "
+                               "жёлтый — ребром, красный — торцем."),
+                {Product->Name, planeCount, layers, count, Translate(orientation)}));
+        }
+    }
+    FLayoutPaintBox->update();
+}
+
+} // namespace Quorvik

@@ -1,0 +1,34 @@
+#pragma once
+// The group "Оптимизация транспортной укладки" that both parameter pages carry: the pallet flag with
+// the pallet and the largest height with it, and the container flag with the containers.
+
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+namespace Quorvik {
+
+struct TTransportControls
+{
+    QGroupBox *Group = nullptr;
+    QCheckBox *OptimizePallet = nullptr;
+    QComboBox *PalletId = nullptr;
+    QLineEdit *MaxPalletHeight = nullptr;
+    QCheckBox *OptimizeContainer = nullptr;
+    QComboBox *ContainerIds = nullptr;
+};
+
+// The group at Place on Page. The controls are named "F" + Prefix + "OptimizePalletCheck",
+// "…PalletIdEdit", "…MaxPalletHeightEdit", "…OptimizeContainerCheck", "…ContainerIdsEdit"; Hint is
+// the line under them. A click on a flag enables or disables its list.
+TTransportControls NewTransportGroup(QWidget *Page, const char *GroupName, const char *Prefix, const QString &Hint,
+                                     const QRect &Place);
+// The lists are enabled while their flags are on.
+void UpdateTransportControls(const TTransportControls &Controls);
+
+} // namespace Quorvik

@@ -1,0 +1,305 @@
+#include "ui/widgets/ListView.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace Quorvik {
+
+namespace {
+
+// Where an item keeps the number of its large picture.
+constexpr int ImageIndexRole = Qt::UserRole + 1;
+
+// Draws the large picture of an item in the icon view; the report view shows no pictures.
+class TLargeIconDelegate : public QStyledItemDelegate
+{
+public:
+    TLargeIconDelegate(const QList<QIcon> *Images, const QSize *Size, QObject *Parent)
+        : QStyledItemDelegate(Parent), FImages(Images), FSize(Size)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *Option, const QModelIndex &Index) const override
+    {
+        QStyledItemDelegate::initStyleOption(Option, Index);
+        const QVariant image = Index.data(ImageIndexRole);
+        const int number = image.isValid() ? image.toInt() : -1;
+        if (number >= 0 && number < FImages->size()) {
+            Option->icon = FImages->at(number);
+            Option->features |= QStyleOptionViewItem::HasDecoration;
+            Option->decorationSize = *FSize;
+        }
+        Option->features |= QStyleOptionViewItem::WrapText;
+        Option->textElideMode = Qt::ElideNone;
+    }
+
+private:
+    const QList<QIcon> *FImages;
+    const QSize *FSize;
+};
+
+} // namespace
+
+TListView::TListView(QWidget *Parent)
+    : QStackedWidget(Parent), FReport(new QTreeWidget(this)), FIcons(new QListView(this))
+{
+    FReport->setRootIsDecorated(false);
+    FReport->setItemsExpandable(false);
+    FReport->setUniformRowHeights(true);
+    FReport->setSelectionMode(QAbstractItemView::SingleSelection);
+    FReport->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FReport->setAllColumnsShowFocus(true);
+    FReport->header()->setStretchLastSection(false);
+    FReport->header()->setSectionsMovable(false);
+    FReport->header()->setSectionResizeMode(QHeaderView::Interactive);
+    FReport->viewport()->installEventFilter(this);
+    connect(FReport->header(), &QHeaderView::sectionResized, this, [this] {
+        if (!FFittingColumns)
+            FUserSizedColumns = true;
+    });
+
+    FIcons->setModel(FReport->model());
+    FIcons->setSelectionModel(FReport->selectionModel());
+    FIcons->setViewMode(QListView::IconMode);
+    FIcons->setResizeMode(QListView::Adjust);
+    FIcons->setMovement(QListView::Static);
+    FIcons->setWrapping(true);
+    FIcons->setWordWrap(true);
+    FIcons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FIcons->setSelectionMode(QAbstractItemView::SingleSelection);
+    FIcons->setIconSize(FLargeImageSize);
+    FIcons->setItemDelegate(new TLargeIconDelegate(&FLargeImages, &FLargeImageSize, FIcons));
+
+    addWidget(FReport);
+    addWidget(FIcons);
+    setCurrentWidget(FReport);
+
+    connect(FReport, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!FFilling)
+            emit ItemSelected(Selected());
+    });
+    connect(FReport, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *Item, int) { emit ItemClicked(Item); });
+    connect(FReport, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *Item, int) { emit ItemDoubleClicked(Item); });
+    connect(FIcons, &QListView::clicked, this, [this](const QModelIndex &Index) {
+        if (QTreeWidgetItem *item = ItemAt(Index))
+            emit ItemClicked(item);
+    });
+    connect(FIcons, &QListView::doubleClicked, this, [this](const QModelIndex &Index) {
+        if (QTreeWidgetItem *item = ItemAt(Index))
+            emit ItemDoubleClicked(item);
+    });
+    connect(FReport, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *Item, int Column) {
+        if (!FFilling && FCheckBoxes && Column == 0)
+            emit ItemCheckChanged(Item);
+    });
+}
+
+void TListView::SetColumns(const QList<TColumn> &Columns)
+{
+    FReport->setColumnCount(int(Columns.size()));
+    QStringList captions;
+    for (const TColumn &column : Columns)
+        captions << column.Caption;
+    FReport->setHeaderLabels(captions);
+    FFittingColumns = true;
+    FGivenWidths.clear();
+    for (int i = 0; i < Columns.size(); ++i) {
+        FReport->setColumnWidth(i, Columns[i].Width);
+        FGivenWidths << Columns[i].Width;
+    }
+    FFittingColumns = false;
+    FUserSizedColumns = false;
+    ScheduleFitColumns();
+}
+
+bool TListView::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == FReport->viewport() && Event->type() == QEvent::Resize)
+        ScheduleFitColumns();
+    return QStackedWidget::eventFilter(Watched, Event);
+}
+
+void TListView::ScheduleFitColumns()
+{
+    if (FFitScheduled)
+        return;
+    FFitScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        FFitScheduled = false;
+        FitColumns();
+    });
+}
+
+void TListView::FitColumns()
+{
+    const int count = int(FGivenWidths.size());
+    if (FUserSizedColumns || count < 2)
+        return;
+    const int available = FReport->viewport()->width();
+    int given = 0;
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        given += FGivenWidths[i];
+        if (FGivenWidths[i] > FGivenWidths[widest])
+            widest = i;
+    }
+    QList<int> widths = FGivenWidths;
+    if (given > available) {
+        // What each column needs: its caption and its cells, plus the margins of a cell.
+        int others = 0;
+        for (int i = 0; i < count; ++i) {
+            if (i == widest)
+                continue;
+            const int needed = std::max(FReport->header()->sectionSizeHint(i),
+                                        static_cast<const QAbstractItemView *>(FReport)->sizeHintForColumn(i)) +
+                               4;
+            widths[i] = std::min(FGivenWidths[i], needed);
+            others += widths[i];
+        }
+        const int minimum = std::min(FGivenWidths[widest], 80);
+        widths[widest] = std::clamp(available - others, minimum, FGivenWidths[widest]);
+    }
+    FFittingColumns = true;
+    for (int i = 0; i < count; ++i)
+        if (FReport->columnWidth(i) != widths[i])
+            FReport->setColumnWidth(i, widths[i]);
+    FFittingColumns = false;
+}
+
+void TListView::SetCheckBoxes(bool Value)
+{
+    FCheckBoxes = Value;
+}
+
+void TListView::SetLargeImages(const QList<QIcon> &Images, const QSize &Size)
+{
+    FLargeImages = Images;
+    FLargeImageSize = Size;
+    FIcons->setIconSize(Size);
+}
+
+void TListView::SetHideSelection(bool Value)
+{
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(FReport), static_cast<QAbstractItemView *>(FIcons)}) {
+        QPalette palette = view->palette();
+        if (Value) {
+            palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                             palette.color(QPalette::Inactive, QPalette::Base));
+            palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                             palette.color(QPalette::Inactive, QPalette::Text));
+        } else {
+            palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                             palette.color(QPalette::Active, QPalette::Highlight));
+            palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                             palette.color(QPalette::Active, QPalette::HighlightedText));
+        }
+        view->setPalette(palette);
+    }
+}
+
+void TListView::SetViewStyle(EViewStyle Style)
+{
+    FViewStyle = Style;
+    setCurrentWidget(Style == vsIcon ? static_cast<QWidget *>(FIcons) : static_cast<QWidget *>(FReport));
+}
+
+void TListView::SetIconSpacing(const QSize &Spacing)
+{
+    FIcons->setGridSize(Spacing);
+}
+
+QTreeWidgetItem *TListView::AddItem(const QStringList &Texts, int ImageIndex, const QVariant &Data)
+{
+    FFilling = true;
+    auto *item = new QTreeWidgetItem(FReport, Texts);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                   (FCheckBoxes ? Qt::ItemIsUserCheckable : Qt::NoItemFlags));
+    if (FCheckBoxes)
+        item->setCheckState(0, Qt::Unchecked);
+    if (ImageIndex >= 0)
+        item->setData(0, ImageIndexRole, ImageIndex);
+    item->setData(0, Qt::UserRole, Data);
+    FFilling = false;
+    ScheduleFitColumns();
+    return item;
+}
+
+void TListView::Clear()
+{
+    FFilling = true;
+    FReport->clear();
+    FFilling = false;
+    ScheduleFitColumns();
+}
+
+int TListView::Count() const
+{
+    return FReport->topLevelItemCount();
+}
+
+QTreeWidgetItem *TListView::Item(int Index) const
+{
+    return FReport->topLevelItem(Index);
+}
+
+QVariant TListView::ItemData(const QTreeWidgetItem *Item) const
+{
+    return Item ? Item->data(0, Qt::UserRole) : QVariant();
+}
+
+void TListView::SetItemCaption(QTreeWidgetItem *Item, const QString &Caption)
+{
+    if (!Item)
+        return;
+    FFilling = true;
+    Item->setText(0, Caption);
+    FFilling = false;
+}
+
+bool TListView::IsChecked(const QTreeWidgetItem *Item) const
+{
+    return Item && FCheckBoxes && Item->checkState(0) == Qt::Checked;
+}
+
+void TListView::SetChecked(QTreeWidgetItem *Item, bool Value)
+{
+    if (!Item || !FCheckBoxes)
+        return;
+    FFilling = true;
+    Item->setCheckState(0, Value ? Qt::Checked : Qt::Unchecked);
+    FFilling = false;
+}
+
+QTreeWidgetItem *TListView::Selected() const
+{
+    const QList<QTreeWidgetItem *> items = FReport->selectedItems();
+    return items.isEmpty() ? nullptr : items.constFirst();
+}
+
+void TListView::SetSelected(QTreeWidgetItem *Item)
+{
+    if (Item) {
+        FReport->setCurrentItem(Item);
+        Item->setSelected(true);
+        FReport->scrollToItem(Item);
+    } else {
+        FReport->clearSelection();
+        FReport->setCurrentItem(nullptr);
+    }
+}
+
+QTreeWidgetItem *TListView::ItemAt(const QModelIndex &Index) const
+{
+    return Index.isValid() ? FReport->topLevelItem(Index.row()) : nullptr;
+}
+
+} // namespace Quorvik

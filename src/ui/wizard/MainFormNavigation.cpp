@@ -1,0 +1,118 @@
+// The wizard's navigation: showing a step, checking a page when the user leaves it, and the
+// pages' checks of "Далее >" that keep the steps in order.
+
+#include "model/Localization.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/wizard/MainForm.h"
+#include "ui/wizard/WizardPage.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace Quorvik {
+
+void TMainForm::ShowCurrentStep()
+{
+    const TQuorvikWizardStep step = FSession->FCurrentStep;
+    QWidget *current = Page(step)->Frame();
+    for (TWizardPage *page : FPages)
+        if (page->Frame() != current)
+            page->Frame()->hide();
+    current->show();
+    try {
+        Page(step)->Fill();
+    } catch (const std::exception &Error) {
+        // A page that cannot be filled (the database cannot be read) is shown as far as it got.
+        ShowError(this, ErrorText(Error));
+    }
+    current->raise();
+
+    SelectStepListItem(step);
+
+    FStepLabel->setText(TranslateFormat(QStringLiteral("ЭТАП %d ИЗ %d"), {int(step) + 1, WizardStepCount}));
+    FTitleLabel->setText(Translate(WizardStepTitle(step)));
+    FDescriptionLabel->setText(Translate(WizardStepDescription(step)));
+
+    FBackButton->setEnabled(step != wsOrganization);
+    FCancelButton->setVisible(true);
+    FNextButton->setText(Translate(step == wsFinalResult ? QStringLiteral("Завершить") : QStringLiteral("Далее >")));
+    FBackButton->setText(Translate(QStringLiteral("< Назад")));
+    FCancelButton->setText(Translate(QStringLiteral("Сброс")));
+
+    UpdateCaption();
+}
+
+void TMainForm::UpdateCaption()
+{
+    QString caption = Translate(QStringLiteral("Velinor Quorvik"));
+    if (!FSession->FFileName.isEmpty())
+        caption += QStringLiteral(" — ") + QFileInfo(FSession->FFileName).fileName();
+    setWindowTitle(caption);
+}
+
+void TMainForm::SelectStepListItem(int Index)
+{
+    FStepListUpdating = true;
+    FStepList->setCurrentRow(Index);
+    FStepListUpdating = false;
+}
+
+bool TMainForm::CommitCurrentStep(bool ShowMessages)
+{
+    return Page(FSession->FCurrentStep)->Commit(ShowMessages);
+}
+
+void TMainForm::AutosaveAfterChange()
+{
+    try {
+        WriteAutosave();
+    } catch (const std::exception &Error) {
+        ShowError(this, ErrorText(Error));
+    }
+}
+
+void TMainForm::MoveToStep(TQuorvikWizardStep Step)
+{
+    FSession->FCurrentStep = Step;
+    FSession->MarkModified();
+    ShowCurrentStep();
+    AutosaveAfterChange();
+}
+
+void TMainForm::GoNext()
+{
+    const TQuorvikWizardStep step = FSession->FCurrentStep;
+    // Each page checks itself and shows its own message.
+    if (!Page(step)->CheckBeforeNext())
+        return;
+    if (int(step) + 1 == WizardStepCount) {
+        close();
+        return;
+    }
+    MoveToStep(TQuorvikWizardStep(int(step) + 1));
+}
+
+void TMainForm::GoBack()
+{
+    const TQuorvikWizardStep step = FSession->FCurrentStep;
+    if (step == wsOrganization)
+        return;
+    if (!CommitCurrentStep(true))
+        return;
+    MoveToStep(TQuorvikWizardStep(int(step) - 1));
+}
+
+void TMainForm::StepListClick(int Index)
+{
+    if (Index < 0 || Index >= WizardStepCount || Index == int(FSession->FCurrentStep))
+        return;
+    if (!CommitCurrentStep(true)) {
+        SelectStepListItem(FSession->FCurrentStep);
+        return;
+    }
+    MoveToStep(TQuorvikWizardStep(Index));
+}
+
+} // namespace Quorvik

@@ -1,0 +1,150 @@
+#include "CardboardPage.h"
+
+#include "search/TransportCatalog.h"
+#include "model/Json.h"
+#include "model/NumberFormat.h"
+
+#include <iterator>
+
+namespace Quorvik {
+
+namespace {
+
+// The layer counts the combo offers, in its order.
+constexpr int LayerCounts[] = {2, 3, 4, 5, 7};
+constexpr int DefaultLayerIndex = 1;
+constexpr int DefaultFluteIndex = 1;
+
+bool ReadNumber(const QString &Text, double &Value)
+{
+    return TryParseLocalNumber(Text.trimmed(), Value);
+}
+
+} // namespace
+
+QStringList LayerCountItems()
+{
+    return {QStringLiteral("2 — двухслойный"), QStringLiteral("3 — трёхслойный"), QStringLiteral("4 — четырёхслойный"),
+            QStringLiteral("5 — пятислойный"), QStringLiteral("7 — семислойный")};
+}
+
+QStringList FluteProfileItems()
+{
+    return {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("E"), QStringLiteral("F")};
+}
+
+int LayerCountComboIndex(int LayerCount)
+{
+    for (int i = 0; i < static_cast<int>(std::size(LayerCounts)); ++i) {
+        if (LayerCounts[i] == LayerCount)
+            return i;
+    }
+    return DefaultLayerIndex;
+}
+
+int LayerCountFromComboIndex(int Index)
+{
+    if (Index >= 0 && Index < static_cast<int>(std::size(LayerCounts)))
+        return LayerCounts[Index];
+    return LayerCounts[DefaultLayerIndex];
+}
+
+int FluteProfileComboIndex(const QString &FluteProfile)
+{
+    const int index = static_cast<int>(FluteProfileItems().indexOf(FluteProfile));
+    return index >= 0 ? index : DefaultFluteIndex;
+}
+
+QString FluteProfileHeightText(const QString &FluteProfile)
+{
+    // Flute heights in millimetres, written with a comma as the board page has always shown them.
+    if (FluteProfile == QLatin1String("A"))
+        return QStringLiteral("5");
+    if (FluteProfile == QLatin1String("B"))
+        return QStringLiteral("3");
+    if (FluteProfile == QLatin1String("C"))
+        return QStringLiteral("4");
+    if (FluteProfile == QLatin1String("E"))
+        return QStringLiteral("1,8");
+    if (FluteProfile == QLatin1String("F"))
+        return QStringLiteral("0,95");
+    return QString();
+}
+
+QString SheetFormatsDisplayText(const QString &SheetFormatsJson)
+{
+    return JsonArrayDisplayText(SheetFormatsJson);
+}
+
+TCardboardPageInput CardboardPageTexts(const TCardboardParameters &Cardboard)
+{
+    TCardboardPageInput texts;
+    texts.Price = FormatGeneralLocal(Cardboard.PricePerSquareMeter);
+    texts.BoardGrade = Cardboard.BoardGrade;
+    texts.ReturnPrice = FormatGeneralLocal(Cardboard.ReturnPricePerSquareMeter);
+    texts.CorrugatorWidth = FormatGeneralLocal(Cardboard.CorrugatorWidthMm);
+    texts.WastePercent = FormatGeneralLocal(Cardboard.WastePercent);
+    texts.FluteHeight = FormatGeneralLocal(Cardboard.ThicknessMm);
+    texts.LayerCountIndex = LayerCountComboIndex(Cardboard.LayerCount);
+    texts.FluteProfile = FluteProfileItems().at(FluteProfileComboIndex(Cardboard.FluteProfile));
+    texts.AutoSelectSheetFormat = Cardboard.AutoSelectSheetFormat;
+    texts.SheetFormats = SheetFormatsDisplayText(Cardboard.SheetFormatsJson);
+    return texts;
+}
+
+TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input)
+{
+    TCardboardPageResult result;
+    auto fail = [&result](const QString &Message) {
+        result.Message = Message;
+        return result;
+    };
+    TCardboardParameters &values = result.Values;
+    if (!ReadNumber(Input.Price, values.PricePerSquareMeter) || values.PricePerSquareMeter < 0)
+        return fail(QStringLiteral("Стоимость картона должна быть неотрицательным числом."));
+    if (!ReadNumber(Input.ReturnPrice, values.ReturnPricePerSquareMeter) || values.ReturnPricePerSquareMeter < 0)
+        return fail(QStringLiteral("Возвратная стоимость должна быть неотрицательным числом."));
+    if (values.ReturnPricePerSquareMeter > values.PricePerSquareMeter)
+        return fail(QStringLiteral("Возвратная стоимость не может быть выше стоимости картона."));
+    if (!ReadNumber(Input.FluteHeight, values.ThicknessMm) || !(values.ThicknessMm > 0) || values.ThicknessMm > 20)
+        return fail(QStringLiteral("Высота гофра должна быть больше 0 и не более 20 мм."));
+    if (!ReadNumber(Input.CorrugatorWidth, values.CorrugatorWidthMm) || values.CorrugatorWidthMm < 100 ||
+        values.CorrugatorWidthMm > 10000)
+        return fail(QStringLiteral("Ширина полотна должна быть от 100 до 10000 мм."));
+    if (!ReadNumber(Input.WastePercent, values.WastePercent) || values.WastePercent < 0 || values.WastePercent > 100)
+        return fail(QStringLiteral("Процент брака должен быть от 0 до 100."));
+    if (Input.FluteProfile.trimmed().isEmpty())
+        return fail(QStringLiteral("Выберите профиль гофры."));
+    if (Input.SheetFormats.trimmed().isEmpty())
+        return fail(QStringLiteral("Укажите хотя бы один формат."));
+
+    // Every part counts, empty ones too: "2100," is a mistake, not one format.
+    QString formatsText = Input.SheetFormats;
+    formatsText.replace(QLatin1Char(';'), QLatin1Char(','));
+    TJsonValue formats = TJsonValue::Array();
+    const QStringList parts = formatsText.split(QLatin1Char(','));
+    for (const QString &part : parts) {
+        int format = 0;
+        if (!TryParseInteger(part.trimmed(), format) || format < 100 || format > 10000)
+            return fail(QStringLiteral("Каждый формат должен быть целым числом от 100 до 10000 мм."));
+        formats.Append(TJsonValue::String(QString::number(format)));
+    }
+
+    values.SheetFormatsJson = QString::fromUtf8(WriteJson(formats));
+    values.BoardGrade = Input.BoardGrade.trimmed();
+    values.LayerCount = LayerCountFromComboIndex(Input.LayerCountIndex);
+    values.FluteProfile = Input.FluteProfile;
+    values.AutoSelectSheetFormat = Input.AutoSelectSheetFormat;
+    return result;
+}
+
+bool ApplyCardboardPage(const TCardboardPageResult &Result, TQuorvikSession &Session)
+{
+    if (!Result.Passed())
+        return false;
+    Session.Cardboard() = Result.Values;
+    Session.MarkModified();
+    return true;
+}
+
+} // namespace Quorvik

@@ -1,0 +1,81 @@
+#include "RandomParametersPage.h"
+
+#include "search/TransportCatalog.h"
+#include "search/TransportChecks.h"
+#include "model/NumberFormat.h"
+
+namespace Quorvik {
+
+TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session)
+{
+    const TRandomSearchParameters &parameters = Session.RandomParameters();
+    TRandomParametersInput texts;
+    texts.HasSourceResult = Session.SelectedStandardResult() != nullptr;
+    texts.StartRadius = FormatGeneralLocal(parameters.StartRadiusMm);
+    texts.FinishRadius = FormatGeneralLocal(parameters.FinishRadiusMm);
+    texts.PointCount = QString::number(parameters.SearchPointCount);
+    texts.LengthWidthRatio = FormatGeneralLocal(parameters.LengthWidthRatio);
+    texts.FixHeight = parameters.FixHeight;
+    texts.IntermediatePacking = parameters.IntermediatePacking;
+    texts.OptimizePallet = parameters.OptimizePallet;
+    texts.PalletId = PalletDisplayText(parameters.PalletId);
+    texts.MaxPalletHeight = FormatGeneralLocal(parameters.MaxPalletHeightMm);
+    texts.OptimizeContainer = parameters.OptimizeContainer;
+    texts.ContainerIds = JsonArrayDisplayText(parameters.ContainerIdsJson);
+    return texts;
+}
+
+TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInput &Input)
+{
+    TRandomParametersPageResult result;
+    TRandomSearchParameters &values = result.Values;
+    auto fail = [&result](const QString &Message) {
+        result.Message = Message;
+        return result;
+    };
+    if (!Input.HasSourceResult)
+        return fail(QStringLiteral("Сначала выберите исходный стандартный ящик."));
+    if (!TryParseLocalNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
+        return fail(QStringLiteral("Стартовый радиус должен быть больше нуля."));
+    if (!TryParseLocalNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))
+        return fail(QStringLiteral("Финишный радиус должен быть больше нуля."));
+    if (values.FinishRadiusMm > values.StartRadiusMm)
+        return fail(QStringLiteral("Финишный радиус не может быть больше стартового."));
+    if (!TryParseInteger(Input.PointCount.trimmed(), values.SearchPointCount) || values.SearchPointCount < 1 ||
+        values.SearchPointCount > 10000000)
+        return fail(QStringLiteral("Число точек поиска должно быть от 1 до 10000000."));
+    if (!TryParseLocalNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
+        return fail(QStringLiteral("Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное."));
+    const QString transport =
+        CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
+    if (!transport.isEmpty())
+        return fail(transport);
+
+    values.FixHeight = Input.FixHeight;
+    values.IntermediatePacking = Input.IntermediatePacking;
+    values.OptimizePallet = Input.OptimizePallet;
+    result.StoreSearchValues = true;
+    return ReadTransportValues(Input, result);
+}
+
+bool ApplyRandomParametersPage(const TRandomParametersPageResult &Result, TQuorvikSession &Session)
+{
+    TRandomSearchParameters &target = Session.RandomParameters();
+    const TRandomSearchParameters &values = Result.Values;
+    if (Result.StoreSearchValues) {
+        target.StartRadiusMm = values.StartRadiusMm;
+        target.FinishRadiusMm = values.FinishRadiusMm;
+        target.SearchPointCount = values.SearchPointCount;
+        target.LengthWidthRatio = values.LengthWidthRatio;
+        target.FixHeight = values.FixHeight;
+        target.IntermediatePacking = values.IntermediatePacking;
+        target.OptimizePallet = values.OptimizePallet;
+    }
+    ApplyTransportValues(Result, target);
+    if (!Result.Passed())
+        return false;
+    Session.MarkModified();
+    return true;
+}
+
+} // namespace Quorvik

@@ -1,0 +1,394 @@
+#include "support/TestSupport.h"
+
+#include "wizard/CardboardPage.h"
+#include "wizard/RandomParametersPage.h"
+#include "wizard/StandardParametersPage.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Quorvik;
+using QuorvikTest::TLocaleGuard;
+
+namespace {
+
+class ParameterPagesTest : public ::testing::Test
+{
+protected:
+    TLocaleGuard FLocale{QLocale::English};
+    TQuorvikSession FSession;
+};
+
+// One row of a table of checks: a change to valid page texts and the message it must give.
+template <typename TInput> struct TCheckCase
+{
+    const char *Name;
+    std::function<void(TInput &)> Change;
+    const char *Message; // "" when the texts pass
+};
+
+} // namespace
+
+// ---- Board and corrugator -------------------------------------------------------------------
+
+TEST_F(ParameterPagesTest, CardboardTextsOfTheDefaultsPassAndStoreTheSameValues)
+{
+    const TCardboardPageInput texts = CardboardPageTexts(FSession.Cardboard());
+    EXPECT_EQ(texts.Price, QStringLiteral("12"));
+    EXPECT_EQ(texts.CorrugatorWidth, QStringLiteral("1345"));
+    EXPECT_EQ(texts.LayerCountIndex, 1);
+    EXPECT_EQ(texts.FluteProfile, QStringLiteral("B"));
+    EXPECT_EQ(texts.SheetFormats, QStringLiteral("1700, 1400"));
+
+    const TCardboardPageResult result = CheckCardboardPage(texts);
+    ASSERT_TRUE(result.Passed()) << result.Message.toStdString();
+    EXPECT_TRUE(ApplyCardboardPage(result, FSession));
+    EXPECT_TRUE(FSession.FModified);
+    const TCardboardParameters &stored = FSession.Cardboard();
+    EXPECT_DOUBLE_EQ(stored.PricePerSquareMeter, 12);
+    EXPECT_DOUBLE_EQ(stored.ThicknessMm, 3);
+    EXPECT_DOUBLE_EQ(stored.CorrugatorWidthMm, 1345);
+    EXPECT_DOUBLE_EQ(stored.WastePercent, 1);
+    EXPECT_EQ(stored.LayerCount, 3);
+    EXPECT_EQ(stored.FluteProfile, QStringLiteral("B"));
+    EXPECT_EQ(stored.SheetFormatsJson, QStringLiteral(R"(["1700","1400"])"));
+}
+
+TEST_F(ParameterPagesTest, CardboardChecksReportTheFirstFailure)
+{
+    using TCase = TCheckCase<TCardboardPageInput>;
+    const TCase cases[] = {
+        {"price negative", [](auto &t) { t.Price = "-1"; }, "Стоимость картона должна быть неотрицательным числом."},
+        {"price empty", [](auto &t) { t.Price = " "; }, "Стоимость картона должна быть неотрицательным числом."},
+        {"price and return bad",
+         [](auto &t) {
+             t.Price = "x";
+             t.ReturnPrice = "x";
+         },
+         "Стоимость картона должна быть неотрицательным числом."},
+        {"return negative", [](auto &t) { t.ReturnPrice = "-0.5"; },
+         "Возвратная стоимость должна быть неотрицательным числом."},
+        {"return above price", [](auto &t) { t.ReturnPrice = "12.01"; },
+         "Возвратная стоимость не может быть выше стоимости картона."},
+        {"return equal to price", [](auto &t) { t.ReturnPrice = "12"; }, ""},
+        {"flute zero", [](auto &t) { t.FluteHeight = "0"; }, "Высота гофра должна быть больше 0 и не более 20 мм."},
+        {"flute above 20", [](auto &t) { t.FluteHeight = "20.5"; },
+         "Высота гофра должна быть больше 0 и не более 20 мм."},
+        {"flute 20", [](auto &t) { t.FluteHeight = "20"; }, ""},
+        {"web 99", [](auto &t) { t.CorrugatorWidth = "99"; }, "Ширина полотна должна быть от 100 до 10000 мм."},
+        {"web 10001", [](auto &t) { t.CorrugatorWidth = "10001"; }, "Ширина полотна должна быть от 100 до 10000 мм."},
+        {"web bounds", [](auto &t) { t.CorrugatorWidth = "100"; }, ""},
+        {"reject 101", [](auto &t) { t.WastePercent = "101"; }, "Процент брака должен быть от 0 до 100."},
+        {"reject negative and no profile",
+         [](auto &t) {
+             t.WastePercent = "-1";
+             t.FluteProfile.clear();
+         },
+         "Процент брака должен быть от 0 до 100."},
+        {"no profile", [](auto &t) { t.FluteProfile.clear(); }, "Выберите профиль гофры."},
+        {"no formats", [](auto &t) { t.SheetFormats = "  "; }, "Укажите хотя бы один формат."},
+        {"format too small", [](auto &t) { t.SheetFormats = "2100, 90"; },
+         "Каждый формат должен быть целым числом от 100 до 10000 мм."},
+        {"empty format part", [](auto &t) { t.SheetFormats = "2100,"; },
+         "Каждый формат должен быть целым числом от 100 до 10000 мм."},
+        {"fractional format", [](auto &t) { t.SheetFormats = "2100.5"; },
+         "Каждый формат должен быть целым числом от 100 до 10000 мм."},
+        {"format 10001", [](auto &t) { t.SheetFormats = "10001"; },
+         "Каждый формат должен быть целым числом от 100 до 10000 мм."},
+    };
+    const TCardboardPageInput valid = CardboardPageTexts(FSession.Cardboard());
+    for (const TCase &c : cases) {
+        TCardboardPageInput texts = valid;
+        c.Change(texts);
+        const TCardboardPageResult result = CheckCardboardPage(texts);
+        EXPECT_EQ(result.Message, QString::fromUtf8(c.Message)) << c.Name;
+        // A failed check stores nothing.
+        TQuorvikSession session;
+        session.Cardboard().CorrugatorWidthMm = 777;
+        EXPECT_EQ(ApplyCardboardPage(result, session), result.Passed()) << c.Name;
+        EXPECT_EQ(session.FModified, result.Passed()) << c.Name;
+        EXPECT_EQ(session.Cardboard().CorrugatorWidthMm == 777, !result.Passed()) << c.Name;
+    }
+}
+
+TEST_F(ParameterPagesTest, CardboardStoresTrimmedTextsAndTheChosenItems)
+{
+    TCardboardPageInput texts = CardboardPageTexts(FSession.Cardboard());
+    texts.Price = " 14.5 ";
+    texts.BoardGrade = "  Т-23 ";
+    texts.LayerCountIndex = 4;
+    texts.FluteProfile = "E";
+    texts.FluteHeight = FluteProfileHeightText(texts.FluteProfile);
+    texts.AutoSelectSheetFormat = true;
+    texts.SheetFormats = "2100; 1700 , +1400";
+    {
+        TLocaleGuard russian(QLocale::Russian);
+        texts.Price = " 14,5 ";
+        const TCardboardPageResult result = CheckCardboardPage(texts);
+        ASSERT_TRUE(result.Passed()) << result.Message.toStdString();
+        ASSERT_TRUE(ApplyCardboardPage(result, FSession));
+    }
+    const TCardboardParameters &stored = FSession.Cardboard();
+    EXPECT_DOUBLE_EQ(stored.PricePerSquareMeter, 14.5);
+    EXPECT_EQ(stored.BoardGrade, QStringLiteral("Т-23"));
+    EXPECT_EQ(stored.LayerCount, 7);
+    EXPECT_EQ(stored.FluteProfile, QStringLiteral("E"));
+    EXPECT_DOUBLE_EQ(stored.ThicknessMm, 1.8);
+    EXPECT_TRUE(stored.AutoSelectSheetFormat);
+    EXPECT_EQ(stored.SheetFormatsJson, QStringLiteral(R"(["2100","1700","1400"])"));
+
+    // Under a point locale the comma of the flute table is not a number.
+    texts.Price = "14.5";
+    EXPECT_EQ(CheckCardboardPage(texts).Message, QStringLiteral("Высота гофра должна быть больше 0 и не более 20 мм."));
+}
+
+TEST_F(ParameterPagesTest, CardboardComboItemsAndFluteHeights)
+{
+    EXPECT_EQ(LayerCountItems().value(2), QStringLiteral("4 — четырёхслойный"));
+    EXPECT_EQ(FluteProfileItems().join(QString()), QStringLiteral("ABCEF"));
+    const std::pair<int, int> layers[] = {{2, 0}, {3, 1}, {4, 2}, {5, 3}, {7, 4}, {6, 1}, {0, 1}};
+    for (const auto &[count, index] : layers)
+        EXPECT_EQ(LayerCountComboIndex(count), index) << count;
+    const std::pair<int, int> indexes[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 7}, {-1, 3}, {5, 3}};
+    for (const auto &[index, count] : indexes)
+        EXPECT_EQ(LayerCountFromComboIndex(index), count) << index;
+
+    const std::pair<const char *, const char *> heights[] = {{"A", "5"},    {"B", "3"}, {"C", "4"}, {"E", "1,8"},
+                                                             {"F", "0,95"}, {"e", ""},  {"", ""}};
+    for (const auto &[profile, height] : heights)
+        EXPECT_EQ(FluteProfileHeightText(QString::fromUtf8(profile)), QString::fromUtf8(height)) << profile;
+    EXPECT_EQ(FluteProfileComboIndex(QStringLiteral("F")), 4);
+    EXPECT_EQ(FluteProfileComboIndex(QStringLiteral("BC")), 1);
+
+    TCardboardParameters odd;
+    odd.SheetFormatsJson = QStringLiteral("1700,1400");
+    odd.LayerCount = 7;
+    const TCardboardPageInput texts = CardboardPageTexts(odd);
+    EXPECT_EQ(texts.SheetFormats, QString());
+    EXPECT_EQ(texts.LayerCountIndex, 4);
+    EXPECT_EQ(texts.FluteProfile, QStringLiteral("B"));
+}
+
+// ---- Standard search parameters -------------------------------------------------------------
+
+TEST_F(ParameterPagesTest, StandardParametersChecksReportTheFirstFailure)
+{
+    using TCase = TCheckCase<TStandardParametersInput>;
+    const char *variants = "Максимальное число вариантов должно быть от 1 до 10000.";
+    const char *degradation = "Допустимое ухудшение критерия не может быть отрицательным.";
+    const char *grouping = "Число вариантов группировки должно быть от 1 до 100.";
+    const char *pallet = "Укажите код или размеры поддона.";
+    const char *container = "Укажите хотя бы один контейнер.";
+    const char *height = "Высота укладки с поддоном должна быть больше 150 мм.";
+    const TCase cases[] = {
+        {"variants 0", [](auto &t) { t.MaxVariants = "0"; }, variants},
+        {"variants 10001", [](auto &t) { t.MaxVariants = "10001"; }, variants},
+        {"variants fraction", [](auto &t) { t.MaxVariants = "2.5"; }, variants},
+        {"variants first",
+         [](auto &t) {
+             t.MaxVariants = "";
+             t.GroupingCount = "0";
+         },
+         variants},
+        {"variants bounds",
+         [](auto &t) {
+             t.MaxVariants = "10000";
+             t.GroupingCount = "100";
+         },
+         ""},
+        {"degradation negative", [](auto &t) { t.AllowedDegradation = "-0.1"; }, degradation},
+        {"degradation text", [](auto &t) { t.AllowedDegradation = "много"; }, degradation},
+        {"degradation zero", [](auto &t) { t.AllowedDegradation = "0"; }, ""},
+        {"grouping 101", [](auto &t) { t.GroupingCount = "101"; }, grouping},
+        {"grouping 0", [](auto &t) { t.GroupingCount = "0"; }, grouping},
+        {"pallet missing",
+         [](auto &t) {
+             t.OptimizePallet = true;
+             t.PalletId = "  ";
+         },
+         pallet},
+        {"pallet off",
+         [](auto &t) {
+             t.OptimizePallet = false;
+             t.PalletId.clear();
+         },
+         ""},
+        {"containers missing",
+         [](auto &t) {
+             t.OptimizeContainer = true;
+             t.ContainerIds.clear();
+         },
+         container},
+        {"pallet before containers",
+         [](auto &t) {
+             t.OptimizePallet = true;
+             t.OptimizeContainer = true;
+         },
+         pallet},
+        {"height 150", [](auto &t) { t.MaxPalletHeight = "150"; }, height},
+        {"height text", [](auto &t) { t.MaxPalletHeight = "высоко"; }, height},
+        {"height 150.5", [](auto &t) { t.MaxPalletHeight = "150.5"; }, ""},
+    };
+    const TStandardParametersInput valid = StandardParametersPageTexts(FSession.StandardParameters());
+    for (const TCase &c : cases) {
+        TStandardParametersInput texts = valid;
+        c.Change(texts);
+        EXPECT_EQ(CheckStandardParametersPage(texts).Message, QString::fromUtf8(c.Message)) << c.Name;
+    }
+}
+
+TEST_F(ParameterPagesTest, StandardParametersStoreEverythingWhenAllPass)
+{
+    TStandardParametersInput texts = StandardParametersPageTexts(FSession.StandardParameters());
+    EXPECT_EQ(texts.AllowedDegradation, QStringLiteral("15.4"));
+    EXPECT_EQ(texts.MaxPalletHeight, QStringLiteral("1800"));
+    EXPECT_EQ(texts.ContainerIds, QString());
+    texts.MaxVariants = " 12 ";
+    texts.OptimizePallet = true;
+    texts.PalletId = " 1200 × 800 — плоский ГОСТ 9078-84 ";
+    texts.OptimizeContainer = true;
+    texts.ContainerIds = "№1: 2000 × 1200 × 2200 мм; №4: 5850 × 2300 × 2200 мм";
+    texts.MaxPalletHeight = "1650";
+    const TStandardParametersPageResult result = CheckStandardParametersPage(texts);
+    ASSERT_TRUE(result.Passed()) << result.Message.toStdString();
+    EXPECT_TRUE(ApplyStandardParametersPage(result, FSession));
+    EXPECT_TRUE(FSession.FModified);
+
+    const TStandardOptimizationParameters &stored = FSession.StandardParameters();
+    EXPECT_EQ(stored.MaxBoxVariants, 12);
+    EXPECT_DOUBLE_EQ(stored.AllowedCriterionDegradationPercent, 15.4);
+    EXPECT_TRUE(stored.OptimizePallet);
+    EXPECT_EQ(stored.PalletId, QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84"));
+    EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 1650);
+    EXPECT_TRUE(stored.OptimizeContainer);
+    // Page texts made from the stored values show the same choice again.
+    const TStandardParametersInput again = StandardParametersPageTexts(stored);
+    EXPECT_EQ(again.PalletId, QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84"));
+    EXPECT_EQ(again.ContainerIds, QStringLiteral("№1: 2000 × 1200 × 2200 мм, №4: 5850 × 2300 × 2200 мм"));
+}
+
+TEST_F(ParameterPagesTest, StandardParametersCarryTheChoiceOfLayerPatterns)
+{
+    // On for a new task; the page shows it and stores what the check box holds.
+    FSession.StartNewTask();
+    TStandardParametersInput texts = StandardParametersPageTexts(FSession.StandardParameters());
+    EXPECT_TRUE(texts.BestLayerPatterns);
+    texts.BestLayerPatterns = false;
+    ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(texts), FSession));
+    EXPECT_FALSE(FSession.StandardParameters().BestLayerPatterns);
+    EXPECT_FALSE(StandardParametersPageTexts(FSession.StandardParameters()).BestLayerPatterns);
+    texts.BestLayerPatterns = true;
+    ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(texts), FSession));
+    EXPECT_TRUE(FSession.StandardParameters().BestLayerPatterns);
+}
+
+TEST_F(ParameterPagesTest, StandardParametersKeepTheSearchValuesWhenOnlyThePalletHeightFails)
+{
+    FSession.StandardParameters().PalletId = QStringLiteral("old pallet");
+    TStandardParametersInput texts = StandardParametersPageTexts(FSession.StandardParameters());
+    texts.MaxVariants = "7";
+    texts.GroupingCount = "3";
+    texts.PalletId = "1240 × 840";
+    texts.OptimizeContainer = true;
+    texts.ContainerIds = "№2: 2500 × 1900 × 2150 мм";
+    texts.MaxPalletHeight = "150";
+    const TStandardParametersPageResult rejected = CheckStandardParametersPage(texts);
+    EXPECT_FALSE(ApplyStandardParametersPage(rejected, FSession));
+    const TStandardOptimizationParameters &stored = FSession.StandardParameters();
+    EXPECT_EQ(stored.MaxBoxVariants, 7);
+    EXPECT_EQ(stored.GroupingVariantCount, 3);
+    EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 150); // the rejected height was a number
+    EXPECT_EQ(stored.PalletId, QStringLiteral("old pallet"));
+    EXPECT_FALSE(stored.OptimizeContainer);
+    EXPECT_EQ(stored.ContainerIdsJson, QStringLiteral("[]"));
+    EXPECT_FALSE(FSession.FModified);
+
+    texts.MaxPalletHeight = "?";
+    texts.MaxVariants = "8";
+    EXPECT_FALSE(ApplyStandardParametersPage(CheckStandardParametersPage(texts), FSession));
+    EXPECT_EQ(stored.MaxBoxVariants, 8);
+    EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 150);
+
+    texts.MaxVariants = "0"; // an earlier failure stores nothing at all
+    texts.MaxPalletHeight = "100";
+    EXPECT_FALSE(ApplyStandardParametersPage(CheckStandardParametersPage(texts), FSession));
+    EXPECT_EQ(stored.MaxBoxVariants, 8);
+    EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 150);
+}
+
+// ---- Random search parameters ---------------------------------------------------------------
+
+TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
+{
+    using TCase = TCheckCase<TRandomParametersInput>;
+    const char *start = "Стартовый радиус должен быть больше нуля.";
+    const char *finish = "Финишный радиус должен быть больше нуля.";
+    const char *order = "Финишный радиус не может быть больше стартового.";
+    const char *points = "Число точек поиска должно быть от 1 до 10000000.";
+    const char *ratio = "Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное.";
+    const TCase cases[] = {
+        {"no source",
+         [](auto &t) {
+             t.HasSourceResult = false;
+             t.StartRadius = "0";
+         },
+         "Сначала выберите исходный стандартный ящик."},
+        {"start 0", [](auto &t) { t.StartRadius = "0"; }, start},
+        {"start text", [](auto &t) { t.StartRadius = "far"; }, start},
+        {"finish 0", [](auto &t) { t.FinishRadius = "0"; }, finish},
+        {"finish above start", [](auto &t) { t.FinishRadius = "311.5"; }, order},
+        {"finish equal to start", [](auto &t) { t.FinishRadius = "311"; }, ""},
+        {"points 0", [](auto &t) { t.PointCount = "0"; }, points},
+        {"points 10000001", [](auto &t) { t.PointCount = "10000001"; }, points},
+        {"points 10000000", [](auto &t) { t.PointCount = "10000000"; }, ""},
+        {"ratio negative", [](auto &t) { t.LengthWidthRatio = "-0.5"; }, ratio},
+        {"ratio empty", [](auto &t) { t.LengthWidthRatio = ""; }, ratio},
+        {"ratio 1.5", [](auto &t) { t.LengthWidthRatio = "1.5"; }, ""},
+        {"pallet missing", [](auto &t) { t.OptimizePallet = true; }, "Укажите код или размеры поддона."},
+        {"containers missing", [](auto &t) { t.OptimizeContainer = true; }, "Укажите хотя бы один контейнер."},
+        {"height 150", [](auto &t) { t.MaxPalletHeight = "150"; },
+         "Высота укладки с поддоном должна быть больше 150 мм."},
+    };
+    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    const TRandomParametersInput valid = RandomParametersPageTexts(FSession);
+    ASSERT_TRUE(valid.HasSourceResult);
+    EXPECT_EQ(valid.StartRadius, QStringLiteral("311"));
+    EXPECT_EQ(valid.PointCount, QStringLiteral("500"));
+    for (const TCase &c : cases) {
+        TRandomParametersInput texts = valid;
+        c.Change(texts);
+        EXPECT_EQ(CheckRandomParametersPage(texts).Message, QString::fromUtf8(c.Message)) << c.Name;
+    }
+}
+
+TEST_F(ParameterPagesTest, RandomParametersStoreAllOrTheSearchValuesOnly)
+{
+    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    FSession.FModified = false;
+    TRandomParametersInput texts = RandomParametersPageTexts(FSession);
+    texts.StartRadius = "200";
+    texts.FinishRadius = "2";
+    texts.FixHeight = true;
+    texts.OptimizeContainer = true;
+    texts.ContainerIds = "№39: 13800 × 2600 × 2700 мм";
+    texts.MaxPalletHeight = "120";
+    EXPECT_FALSE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    const TRandomSearchParameters &stored = FSession.RandomParameters();
+    EXPECT_DOUBLE_EQ(stored.StartRadiusMm, 200);
+    EXPECT_TRUE(stored.FixHeight);
+    EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 120);
+    EXPECT_FALSE(stored.OptimizeContainer);
+    EXPECT_FALSE(FSession.FModified);
+
+    texts.MaxPalletHeight = "1900";
+    texts.PalletId = " 1200x1000 ";
+    EXPECT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    EXPECT_DOUBLE_EQ(stored.FinishRadiusMm, 2);
+    EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 1900);
+    EXPECT_EQ(stored.PalletId, QStringLiteral("1200x1000"));
+    EXPECT_TRUE(stored.OptimizeContainer);
+    EXPECT_EQ(stored.ContainerIdsJson.count(QStringLiteral("13800")), 1);
+    EXPECT_TRUE(FSession.FModified);
+    EXPECT_EQ(RandomParametersPageTexts(FSession).PalletId, QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84"));
+}
