@@ -1,8 +1,8 @@
 #include "CardboardPage.h"
 
-#include "search/TransportCatalog.h"
 #include "model/Json.h"
 #include "model/NumberFormat.h"
+#include "search/TransportCatalog.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
 #include "StandardParametersPage.h"
 
+#include "model/NumberFormat.h"
 #include "search/TransportCatalog.h"
 #include "search/TransportChecks.h"
-#include "model/NumberFormat.h"
 
 namespace Quorvik {
 

@@ -3,9 +3,11 @@
 // their names and answers OK or Cancel.
 
 #include "model/Localization.h"
-#include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ModalDialogs.h"
+#include "ui/dialogs/OrganizationDialog.h"
+#include "ui/dialogs/ProductDialog.h"
+#include "ui/dialogs/ProductTypeGallery.h"
 #include "ui/widgets/ProductPictures.h"
 
 #include <QCheckBox>
@@ -14,8 +16,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <functional>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Quorvik;
 
@@ -574,9 +576,12 @@ TEST_F(EditDialogsTest, SaveReportsABadFieldAndKeepsTheDialogOpenWithEverythingT
     const TCase cases[] = {
         {"letters in a count", 2, "FMaxItemsEdit", QStringLiteral("много"),
          QStringLiteral("Поле «Макс. изделий» должно содержать целое число.")},
-        {"a can of diameter 0", 1, "FLengthEdit", QStringLiteral("0"), QStringLiteral("Поле «Диаметр» должно быть больше нуля.")},
-        {"a bottle of negative width", 2, "FWidthEdit", QStringLiteral("-5"), QStringLiteral("Поле «B» должно быть больше нуля.")},
-        {"a bucket of height 0", 10, "FHeightEdit", QStringLiteral("0"), QStringLiteral("Поле «Высота» должно быть больше нуля.")},
+        {"a can of diameter 0", 1, "FLengthEdit", QStringLiteral("0"),
+         QStringLiteral("Поле «Диаметр» должно быть больше нуля.")},
+        {"a bottle of negative width", 2, "FWidthEdit", QStringLiteral("-5"),
+         QStringLiteral("Поле «B» должно быть больше нуля.")},
+        {"a bucket of height 0", 10, "FHeightEdit", QStringLiteral("0"),
+         QStringLiteral("Поле «Высота» должно быть больше нуля.")},
     };
     for (const TCase &test : cases) {
         messages.clear();

@@ -3,13 +3,15 @@
 // import stores the valid rows of a small workbook made here.
 
 #include "MainFormFixture.h"
-#include "ui/pages/ProductsPage.h"
 #include "data/LegacyData.h"
 #include "data/WorkbookFixtures.h"
-#include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/ExcelImportDialog.h"
-#include "ui/widgets/ListView.h"
 #include "ui/dialogs/ModalDialogs.h"
+#include "ui/dialogs/OrganizationDialog.h"
+#include "ui/dialogs/ProductDialog.h"
+#include "ui/dialogs/ProductTypeGallery.h"
+#include "ui/pages/ProductsPage.h"
+#include "ui/widgets/ListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "ui/dialogs/ExcelImportDialog.h"
 
-#include "ui/dialogs/FileDialogs.h"
-#include "ui/widgets/ListView.h"
-#include "ui/widgets/LocalizationWidgets.h"
-#include "ui/dialogs/MessageBoxes.h"
-#include "ui/dialogs/ModalDialogs.h"
-#include "ui/widgets/PageControls.h"
 #include "data/LegacyData.h"
 #include "model/Localization.h"
+#include "ui/dialogs/FileDialogs.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/widgets/ListView.h"
+#include "ui/widgets/LocalizationWidgets.h"
+#include "ui/widgets/PageControls.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

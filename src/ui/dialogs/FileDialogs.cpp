@@ -1,7 +1,7 @@
 #include "ui/dialogs/FileDialogs.h"
 
-#include "ui/dialogs/MessageBoxes.h"
 #include "model/Localization.h"
+#include "ui/dialogs/MessageBoxes.h"
 
 #include <QDir>
 #include <QFileDialog>

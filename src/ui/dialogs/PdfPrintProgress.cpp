@@ -1,9 +1,9 @@
 #include "ui/dialogs/PdfPrintProgress.h"
 
-#include "ui/dialogs/MessageBoxes.h"
-#include "ui/dialogs/ModalDialogs.h"
 #include "model/Localization.h"
 #include "output/PdfPrinter.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/ModalDialogs.h"
 
 #include <QProgressDialog>
 

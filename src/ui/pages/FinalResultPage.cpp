@@ -227,8 +227,9 @@ void TFinalResultPage::Fill()
     FFinalImprovedPaintBox->update();
 }
 
-void TFinalResultPage::AddComparisonRow(const QString &Caption, const QString &StandardText, const QString &ImprovedText,
-                                 bool Numeric, double ImprovedValue, double StandardValue)
+void TFinalResultPage::AddComparisonRow(const QString &Caption, const QString &StandardText,
+                                        const QString &ImprovedText, bool Numeric, double ImprovedValue,
+                                        double StandardValue)
 {
     QStringList cells{Caption, StandardText, ImprovedText};
     if (Numeric) {

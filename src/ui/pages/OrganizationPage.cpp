@@ -2,8 +2,8 @@
 
 #include "data/LegacyData.h"
 #include "model/Localization.h"
-#include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/OrganizationDialog.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 

@@ -4,8 +4,8 @@
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 #include "search/LayoutDetails.h"
-#include "ui/dialogs/EditDialogs.h"
 #include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/ProductDialog.h"
 #include "ui/widgets/ListView.h"
 #include "wizard/ResultViews.h"
 

@@ -39,10 +39,9 @@ TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Paren
                     QRect(20, 163, 310, 26));
     NewGroupLabel(search, QStringLiteral("Для произвольного отношения длины к ширине укажите 0."), 350, 168, 380);
 
-    const TTransportControls transport =
-        NewTransportGroup(this, "FRandomTransportGroup", "Random",
-                          QStringLiteral("Параметры поддона и контейнеров используются после поиска ящика."),
-                          QRect(26, 280, 760, 190));
+    const TTransportControls transport = NewTransportGroup(
+        this, "FRandomTransportGroup", "Random",
+        QStringLiteral("Параметры поддона и контейнеров используются после поиска ящика."), QRect(26, 280, 760, 190));
     FRandomTransportGroup = transport.Group;
     FRandomOptimizePalletCheck = transport.OptimizePallet;
     FRandomPalletIdEdit = transport.PalletId;

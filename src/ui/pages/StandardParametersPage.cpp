@@ -34,10 +34,10 @@ TStandardParametersPage::TStandardParametersPage(IWizardShell &Shell, QWidget *P
                   QStringLiteral("Меньшее значение критерия считается лучшим; процент задаёт допустимое отклонение."),
                   20, 137, 700);
 
-    const TTransportControls transport = NewTransportGroup(
-        this, "FStandardTransportGroup", "",
-        QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
-        QRect(26, 216, 760, 190));
+    const TTransportControls transport =
+        NewTransportGroup(this, "FStandardTransportGroup", "",
+                          QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
+                          QRect(26, 216, 760, 190));
     FStandardTransportGroup = transport.Group;
     FOptimizePalletCheck = transport.OptimizePallet;
     FPalletIdEdit = transport.PalletId;

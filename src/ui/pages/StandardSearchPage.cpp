@@ -105,7 +105,8 @@ void TStandardSearchPage::Fill()
                                   {totalText}));
     }
     if (FSearchStoppedKept >= 0)
-        FSearchStageLabel->setText(TranslateFormat(QString::fromUtf8(StandardSearchStoppedFormat), {FSearchStoppedKept}));
+        FSearchStageLabel->setText(
+            TranslateFormat(QString::fromUtf8(StandardSearchStoppedFormat), {FSearchStoppedKept}));
 }
 
 TStandardSearchPage::~TStandardSearchPage() = default;

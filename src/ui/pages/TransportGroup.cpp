@@ -25,9 +25,8 @@ TTransportControls NewTransportGroup(QWidget *Page, const char *GroupName, const
     TTransportControls controls;
     controls.Group = NewGroupBox(Page, GroupName, QStringLiteral("Оптимизация транспортной укладки"), Place);
     QGroupBox *group = controls.Group;
-    controls.OptimizePallet =
-        NewCheckBox(group, ControlName(Prefix, "OptimizePalletCheck").constData(),
-                    QStringLiteral("Оптимизировать укладку на поддон"), QRect(20, 34, 245, 24));
+    controls.OptimizePallet = NewCheckBox(group, ControlName(Prefix, "OptimizePalletCheck").constData(),
+                                          QStringLiteral("Оптимизировать укладку на поддон"), QRect(20, 34, 245, 24));
     NewGroupLabel(group, QStringLiteral("Поддон"), 290, 23, 250);
     QStringList pallets;
     QStringList containers;

@@ -1,7 +1,7 @@
 #include "ui/widgets/PageControls.h"
 
-#include "ui/widgets/ListView.h"
 #include "model/Localization.h"
+#include "ui/widgets/ListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -190,10 +190,11 @@ void FitLabelFont(QLabel *Label, double PointSize)
     for (double size = PointSize; size >= 9; size -= 0.5) {
         font.setPointSizeF(size);
         const QFontMetrics metrics(font);
-        const bool fits = Label->wordWrap() ? metrics.boundingRect(QRect(0, 0, Label->width(), 100000),
-                                                                   Qt::TextWordWrap, text)
-                                                      .height() <= Label->height()
-                                            : metrics.horizontalAdvance(text) <= Label->width();
+        const bool fits =
+            Label->wordWrap()
+                ? metrics.boundingRect(QRect(0, 0, Label->width(), 100000), Qt::TextWordWrap, text).height() <=
+                      Label->height()
+                : metrics.horizontalAdvance(text) <= Label->width();
         if (fits)
             break;
     }

@@ -1,11 +1,5 @@
 #include "ui/wizard/MainForm.h"
 
-#include "ui/widgets/LocalizationWidgets.h"
-#include "ui/dialogs/MessageBoxes.h"
-#include "ui/widgets/PageControls.h"
-#include "ui/widgets/Pictures.h"
-#include "ui/wizard/QtTranslations.h"
-#include "ui/widgets/SplashForm.h"
 #include "data/DemoDatabase.h"
 #include "data/Integration.h"
 #include "data/LegacyData.h"
@@ -13,6 +7,7 @@
 #include "model/Localization.h"
 #include "model/QuorvikError.h"
 #include "search/StandardCatalog.h"
+#include "ui/dialogs/MessageBoxes.h"
 #include "ui/pages/BoxTypePage.h"
 #include "ui/pages/CardboardPage.h"
 #include "ui/pages/FinalResultPage.h"
@@ -25,6 +20,11 @@
 #include "ui/pages/StandardResultPage.h"
 #include "ui/pages/StandardSearchPage.h"
 #include "ui/pages/StandardsPage.h"
+#include "ui/widgets/LocalizationWidgets.h"
+#include "ui/widgets/PageControls.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/SplashForm.h"
+#include "ui/wizard/QtTranslations.h"
 #include "ui/wizard/ReportCommands.h"
 #include "ui/wizard/WizardPage.h"
 
@@ -45,8 +45,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
 #include <QShortcut>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QUrl>
 #include <QVBoxLayout>

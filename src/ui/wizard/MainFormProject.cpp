@@ -110,7 +110,8 @@ void TMainForm::ResetTask()
         try {
             KeepAutosaveBackup();
         } catch (const std::exception &Error) {
-            ShowError(this, Translate(QStringLiteral("Не удалось удалить автосохранённые данные: ")) + ErrorText(Error));
+            ShowError(this,
+                      Translate(QStringLiteral("Не удалось удалить автосохранённые данные: ")) + ErrorText(Error));
             return;
         }
         QFile file(autosave);

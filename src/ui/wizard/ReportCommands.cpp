@@ -49,8 +49,8 @@ void WriteReportOfKind(QWidget *Owner, const TQuorvikSession &Session, bool Impr
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(pdf)))
         ShowWarning(Owner, TranslateFormat(QStringLiteral("Отчёт сохранён в файле «%s», но открыть его не удалось: нет "
-                                                         "программы для просмотра PDF."),
-                                          {QDir::toNativeSeparators(pdf)}));
+                                                          "программы для просмотра PDF."),
+                                           {QDir::toNativeSeparators(pdf)}));
 }
 
 } // namespace Quorvik

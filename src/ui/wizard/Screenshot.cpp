@@ -1,11 +1,11 @@
 #include "ui/wizard/Screenshot.h"
 
-#include "ui/pages/RandomSearchPage.h"
-#include "ui/pages/StandardSearchPage.h"
-#include "ui/wizard/MainForm.h"
 #include "model/Localization.h"
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
+#include "ui/pages/RandomSearchPage.h"
+#include "ui/pages/StandardSearchPage.h"
+#include "ui/wizard/MainForm.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -6,8 +6,7 @@
 
 namespace Quorvik {
 
-TWizardPage::TWizardPage(IWizardShell &Shell, TQuorvikWizardStep Step, const char *Name, QWidget *Parent,
-                         EFrame Kind)
+TWizardPage::TWizardPage(IWizardShell &Shell, TQuorvikWizardStep Step, const char *Name, QWidget *Parent, EFrame Kind)
     : QWidget(Kind == EFrame::fPlain ? Parent : nullptr), FShell(Shell), FStep(Step)
 {
     setObjectName(QString::fromLatin1(Name));

@@ -1,19 +1,20 @@
-#include "ui/dialogs/EditDialogs.h"
+#include "ui/dialogs/ProductDialog.h"
 
-#include "ui/widgets/LocalizationWidgets.h"
-#include "ui/dialogs/MessageBoxes.h"
-#include "ui/dialogs/ModalDialogs.h"
-#include "ui/widgets/PageControls.h"
-#include "ui/widgets/ProductPictures.h"
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
+#include "ui/dialogs/MessageBoxes.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/dialogs/ProductTypeGallery.h"
+#include "ui/widgets/LocalizationWidgets.h"
+#include "ui/widgets/PageControls.h"
+#include "ui/widgets/ProductPictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -25,50 +26,6 @@ namespace {
 
 // Upper limits at or above this value mean "no limit" in the older program's tables.
 constexpr double NoLimitValue = 99999;
-
-QWidget *DialogOwner(QWidget *Owner)
-{
-    return Owner ? Owner : QApplication::activeWindow();
-}
-
-// A fixed-size dialog of the given client size, centred on its owner.
-void SetUpDialog(QDialog &Dialog, const char *Name, const QString &Title, const QSize &ClientSize, double FontSize)
-{
-    Dialog.setObjectName(QString::fromLatin1(Name));
-    Dialog.setWindowTitle(Title);
-    Dialog.setFont(UiFont(FontSize));
-    Dialog.setFixedSize(ClientSize);
-    if (QWidget *owner = Dialog.parentWidget())
-        Dialog.move(owner->geometry().center() - Dialog.rect().center());
-}
-
-QPushButton *NewDialogButton(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Place)
-{
-    auto *button = new QPushButton(Caption, Parent);
-    button->setObjectName(QString::fromLatin1(Name));
-    button->setGeometry(Place);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox *NewDialogCheck(QWidget *Parent, const char *Name, const QString &Caption, const QRect &Place, bool Checked)
-{
-    auto *check = new QCheckBox(Caption, Parent);
-    check->setObjectName(QString::fromLatin1(Name));
-    check->setGeometry(Place);
-    check->setChecked(Checked);
-    return check;
-}
-
-// "Сохранить" (default, OK) and "Отмена" (cancel) at the places given.
-void AddSaveCancelButtons(QDialog &Dialog, QWidget *Parent, const QRect &SavePlace, const QRect &CancelPlace)
-{
-    QPushButton *save = NewDialogButton(Parent, "FSaveButton", QStringLiteral("Сохранить"), SavePlace);
-    save->setDefault(true);
-    QPushButton *cancel = NewDialogButton(Parent, "FCancelButton", QStringLiteral("Отмена"), CancelPlace);
-    QObject::connect(save, &QPushButton::clicked, &Dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
-}
 
 // How a number field of the product dialog shows its value.
 enum class EDisplay { Float, Limit, Count };
@@ -321,28 +278,6 @@ void TakeProductFields(const TProductDialogFields &F, TProductSnapshot &Value, Q
 
 } // namespace
 
-// --- Helpers ---
-
-QLineEdit *AddLabeledEdit(QWidget *Parent, const QString &Caption, const QString &Text, int Left, int Top, int Width)
-{
-    auto *label = new QLabel(Caption, Parent);
-    label->setGeometry(Left, Top, Width, 18);
-    auto *edit = new QLineEdit(Text, Parent);
-    edit->setGeometry(Left, Top + 20, Width, 25);
-    return edit;
-}
-
-QLabel *EditLabel(const QLineEdit *Edit)
-{
-    if (!Edit || !Edit->parentWidget())
-        return nullptr;
-    const QRect place = Edit->geometry();
-    for (QLabel *label : Edit->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (label->geometry().left() == place.left() && label->geometry().top() == place.top() - 20)
-            return label;
-    return nullptr;
-}
-
 QString FloatText(double Value)
 {
     return FormatGeneralLocal(Value);
@@ -380,99 +315,6 @@ int ParseIntegerField(const QLineEdit *Edit, const QString &FieldName)
         throw EEditDialogError(
             FormatMessage(QStringLiteral("Поле «%s» должно содержать целое число."), {FieldName})); // untranslated
     return value;
-}
-
-// --- Organization dialog ---
-
-bool EditOrganizationDialog(TOrganizationSnapshot &Value, QWidget *Owner)
-{
-    QDialog dialog(DialogOwner(Owner));
-    SetUpDialog(dialog, "TOrganizationDialog", QStringLiteral("Организация"), QSize(650, 165), 10);
-    QLineEdit *name = AddLabeledEdit(&dialog, QStringLiteral("Название"), Value.Name, 20, 18, 610);
-    name->setObjectName(QStringLiteral("FNameEdit"));
-    AddSaveCancelButtons(dialog, &dialog, QRect(410, 110, 105, 34), QRect(525, 110, 105, 34));
-    TranslateControlTree(&dialog);
-    if (RunModalDialog(dialog) != QDialog::Accepted)
-        return false;
-
-    const QString text = name->text().trimmed();
-    if (text.isEmpty())
-        throw EEditDialogError(Translate(QStringLiteral("Введите название организации.")));
-    Value.Name = text;
-    Value.IsProducer = false;
-    return true;
-}
-
-// --- Gallery ---
-
-TProductTypePickerForm::TProductTypePickerForm(QWidget *Owner, int CurrentType)
-    : QDialog(DialogOwner(Owner)), FSelectedType(CurrentType)
-{
-    SetUpDialog(*this, "TProductTypePickerForm", QStringLiteral("Выберите тип изделия"), QSize(343, 343), 9);
-    static const int types[3][3] = {{1, 2, 6}, {3, 4, 8}, {7, 10, 9}};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const int type = types[row][column];
-            auto *button = new QToolButton(this);
-            button->setObjectName(QStringLiteral("FTypeButton%1").arg(type));
-            button->setProperty("Tag", type);
-            button->setGeometry(8 + 109 * column, 8 + 109 * row, 105, 105);
-            QImage picture;
-            if (LoadTypePicture(type, picture)) {
-                button->setIcon(QIcon(QPixmap::fromImage(picture)));
-                button->setIconSize(LargeTypePictureSize);
-            }
-            button->setToolTip(
-                TranslateFormat(QStringLiteral("Тип %d — %s"), {type, Translate(ProductTypeName(type))}));
-            connect(button, &QToolButton::clicked, this, [this, type] {
-                FSelectedType = type;
-                accept();
-            });
-            if (type == CurrentType)
-                button->setFocus();
-        }
-    }
-    TranslateControlTree(this);
-}
-
-QToolButton *TProductTypePickerForm::TypeButton(int ProductType) const
-{
-    return findChild<QToolButton *>(QStringLiteral("FTypeButton%1").arg(ProductType));
-}
-
-// --- Type button ---
-
-TProductTypeButton::TProductTypeButton(QWidget *Owner) : QToolButton(Owner)
-{
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setIconSize(QSize(32, 32));
-    connect(this, &QToolButton::clicked, this, &TProductTypeButton::Click);
-}
-
-void TProductTypeButton::SetProductType(int Value)
-{
-    FProductType = Value;
-    setText(QString());
-    if (Value < 1 || Value > 10) {
-        setIcon(QIcon());
-        setToolTip(Translate(QStringLiteral("Выбрать тип изделия")));
-    } else {
-        QImage picture;
-        if (LoadTypePicture(Value, picture))
-            setIcon(QIcon(QPixmap::fromImage(picture.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
-        else
-            setIcon(QIcon());
-        setToolTip(TranslateFormat(QStringLiteral("Выбрать тип: %s"), {Translate(ProductTypeName(Value))}));
-    }
-    if (FOnTypeChanged)
-        FOnTypeChanged();
-}
-
-void TProductTypeButton::Click()
-{
-    TProductTypePickerForm picker(window(), FProductType);
-    if (RunModalDialog(picker) == QDialog::Accepted)
-        SetProductType(picker.SelectedType());
 }
 
 // --- Adapting the product dialog to the type ---
@@ -653,8 +495,8 @@ bool ProductDialog(TProductSnapshot &Value, bool Editable, QWidget *Owner)
     typeButton->SetOnTypeChanged([&controller, typeButton] { controller.UpdateForType(typeButton); });
     controller.UpdateForType(nullptr);
 
-    const TProductDialogFields fields{name,     typeButton, &controller,      measures,
-                                      counts,   limits,     releaseFrequency, heightDelta};
+    const TProductDialogFields fields{name,   typeButton, &controller,      measures,
+                                      counts, limits,     releaseFrequency, heightDelta};
     if (Editable) {
         // Save checks the fields while the dialog is open: a bad field is reported and gets the
         // focus, and everything typed stays.

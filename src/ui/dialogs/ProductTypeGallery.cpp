@@ -1,0 +1,84 @@
+#include "ui/dialogs/ProductTypeGallery.h"
+
+#include "model/Localization.h"
+#include "model/Models.h"
+#include "ui/dialogs/DialogControls.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/widgets/LocalizationWidgets.h"
+#include "ui/widgets/ProductPictures.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace Quorvik {
+
+TProductTypePickerForm::TProductTypePickerForm(QWidget *Owner, int CurrentType)
+    : QDialog(DialogOwner(Owner)), FSelectedType(CurrentType)
+{
+    SetUpDialog(*this, "TProductTypePickerForm", QStringLiteral("Выберите тип изделия"), QSize(343, 343), 9);
+    static const int types[3][3] = {{1, 2, 6}, {3, 4, 8}, {7, 10, 9}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int type = types[row][column];
+            auto *button = new QToolButton(this);
+            button->setObjectName(QStringLiteral("FTypeButton%1").arg(type));
+            button->setProperty("Tag", type);
+            button->setGeometry(8 + 109 * column, 8 + 109 * row, 105, 105);
+            QImage picture;
+            if (LoadTypePicture(type, picture)) {
+                button->setIcon(QIcon(QPixmap::fromImage(picture)));
+                button->setIconSize(LargeTypePictureSize);
+            }
+            button->setToolTip(
+                TranslateFormat(QStringLiteral("Тип %d — %s"), {type, Translate(ProductTypeName(type))}));
+            connect(button, &QToolButton::clicked, this, [this, type] {
+                FSelectedType = type;
+                accept();
+            });
+            if (type == CurrentType)
+                button->setFocus();
+        }
+    }
+    TranslateControlTree(this);
+}
+
+QToolButton *TProductTypePickerForm::TypeButton(int ProductType) const
+{
+    return findChild<QToolButton *>(QStringLiteral("FTypeButton%1").arg(ProductType));
+}
+
+TProductTypeButton::TProductTypeButton(QWidget *Owner) : QToolButton(Owner)
+{
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(32, 32));
+    connect(this, &QToolButton::clicked, this, &TProductTypeButton::Click);
+}
+
+void TProductTypeButton::SetProductType(int Value)
+{
+    FProductType = Value;
+    setText(QString());
+    if (Value < 1 || Value > 10) {
+        setIcon(QIcon());
+        setToolTip(Translate(QStringLiteral("Выбрать тип изделия")));
+    } else {
+        QImage picture;
+        if (LoadTypePicture(Value, picture))
+            setIcon(QIcon(QPixmap::fromImage(picture.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+        else
+            setIcon(QIcon());
+        setToolTip(TranslateFormat(QStringLiteral("Выбрать тип: %s"), {Translate(ProductTypeName(Value))}));
+    }
+    if (FOnTypeChanged)
+        FOnTypeChanged();
+}
+
+void TProductTypeButton::Click()
+{
+    TProductTypePickerForm picker(window(), FProductType);
+    if (RunModalDialog(picker) == QDialog::Accepted)
+        SetProductType(picker.SelectedType());
+}
+
+} // namespace Quorvik
