@@ -187,8 +187,7 @@ public:
     std::unique_ptr<TBoxResult> Clone() const;
 };
 
-template <typename T>
-using TOwningList = std::vector<std::unique_ptr<T>>;
+template <typename T> using TOwningList = std::vector<std::unique_ptr<T>>;
 
 // The wizard session: owns every record it points to. The four optional records are
 // replaced only through their setters, which free the previous object and take the new one.
@@ -230,13 +229,28 @@ public:
     TRandomSearchParameters &RandomParameters() { return *FRandomParameters; }
     const TRandomSearchParameters &RandomParameters() const { return *FRandomParameters; }
 
+    // The final variant the user kept ("standard", "improved"; empty: not chosen yet).
+    const QString &FinalResultKind() const { return FFinalResultKind; }
+    void SetFinalResultKind(const QString &Value) { FFinalResultKind = Value; }
+    TQuorvikWizardStep CurrentStep() const { return FCurrentStep; }
+    void SetCurrentStep(TQuorvikWizardStep Value) { FCurrentStep = Value; }
+    // The project file the task was last opened from or saved to; empty for none.
+    const QString &FileName() const { return FFileName; }
+    void SetFileName(const QString &Value) { FFileName = Value; }
+    // The order number of the tech card.
+    const QString &OrderNumber() const { return FOrderNumber; }
+    void SetOrderNumber(const QString &Value) { FOrderNumber = Value; }
+    // The task has changes that no project file holds.
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
+
+private:
     QString FFinalResultKind;
     TQuorvikWizardStep FCurrentStep = wsOrganization;
     QString FFileName;
     QString FOrderNumber;
     bool FModified = false;
 
-private:
     // Members are declared so that destruction frees them in the order of the task:
     // improved result, selected result, box type, organization, the three parameter
     // objects, then the results, standards and products lists.

@@ -243,8 +243,8 @@ void AddText(TJsonValue &Object, const char *Key, const QString &Text)
 TJsonValue SessionToJson(const TQuorvikSession &Session)
 {
     TJsonValue session = TJsonValue::Object();
-    session.Add(QStringLiteral("currentStep"), TJsonValue::Integer(Session.FCurrentStep));
-    AddText(session, "orderNumber", Session.FOrderNumber);
+    session.Add(QStringLiteral("currentStep"), TJsonValue::Integer(Session.CurrentStep()));
+    AddText(session, "orderNumber", Session.OrderNumber());
     session.Add(QStringLiteral("organization"), OptionalToJson(Session.Organization(), OrganizationFields()));
     session.Add(QStringLiteral("products"), ListToJson(Session.Products(), ProductFields()));
     session.Add(QStringLiteral("standards"), ListToJson(Session.Standards(), StandardFields()));
@@ -261,7 +261,7 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
                 OptionalToJson(Session.SelectedStandardResult(), BoxResultFields()));
     session.Add(QStringLiteral("randomParameters"), RecordToJson(Session.RandomParameters(), RandomParameterFields()));
     session.Add(QStringLiteral("improvedResult"), OptionalToJson(Session.ImprovedResult(), BoxResultFields()));
-    AddText(session, "finalResultKind", Session.FFinalResultKind);
+    AddText(session, "finalResultKind", Session.FinalResultKind());
     return session;
 }
 
@@ -472,10 +472,10 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     ReadInto(Object, "randomParameters", Session.RandomParameters(), RandomParameterFields(),
              RandomParameterDefaults());
     Session.SetImprovedResult(ReadOptional(Object, "improvedResult", BoxResultFields()));
-    Session.FFinalResultKind = ValueText(Object.Find(QStringLiteral("finalResultKind")), QString());
-    Session.FOrderNumber = ValueText(Object.Find(QStringLiteral("orderNumber")), QString());
+    Session.SetFinalResultKind(ValueText(Object.Find(QStringLiteral("finalResultKind")), QString()));
+    Session.SetOrderNumber(ValueText(Object.Find(QStringLiteral("orderNumber")), QString()));
     const int step = ReadInteger(Object.Find(QStringLiteral("currentStep")), 0);
-    Session.FCurrentStep = (step >= 0 && step < WizardStepCount) ? static_cast<TQuorvikWizardStep>(step) : wsOrganization;
+    Session.SetCurrentStep((step >= 0 && step < WizardStepCount) ? static_cast<TQuorvikWizardStep>(step) : wsOrganization);
 }
 
 } // namespace
@@ -493,8 +493,8 @@ QByteArray ProjectFileBytes(const TQuorvikSession &Session)
 void SaveProjectFile(TQuorvikSession &Session, const QString &Path)
 {
     WriteWholeFile(QFileInfo(Path).absoluteFilePath(), ProjectFileBytes(Session));
-    Session.FFileName = Path;
-    Session.FModified = false;
+    Session.SetFileName(Path);
+    Session.SetModified(false);
 }
 
 TJsonValue ProductToJson(const TProductSnapshot &Product)
@@ -558,8 +558,8 @@ void LoadProjectFile(TQuorvikSession &Session, const QString &Path)
         throw EQuorvikProjectError(
             TranslateFormat(QStringLiteral("Не удалось открыть проект: %s"), {error.Message()}));
     }
-    Session.FFileName = Path;
-    Session.FModified = false;
+    Session.SetFileName(Path);
+    Session.SetModified(false);
 }
 
 } // namespace Quorvik

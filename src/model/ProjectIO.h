@@ -19,7 +19,7 @@ public:
 
 inline constexpr const char *ProjectFileExtension = ".quorvik.json";
 
-// Writes the session; on success FFileName becomes Path and FModified false.
+// Writes the session; on success its file name becomes Path and it is no longer modified.
 // Errors of the file system raise EQuorvikFileError and leave the session as it was.
 void SaveProjectFile(TQuorvikSession &Session, const QString &Path);
 // The bytes SaveProjectFile writes, without touching the session.

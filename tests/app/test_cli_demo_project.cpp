@@ -77,7 +77,7 @@ TEST(CliDemoProject, HoldsOneProductOfEveryShapeAsTheDemonstrationDatabaseHasThe
     ASSERT_NE(demo.BoxType(), nullptr);
     EXPECT_EQ(demo.BoxType()->Code, QStringLiteral("0201"));
     EXPECT_FALSE(demo.BoxType()->CoefficientsJson.isEmpty());
-    EXPECT_EQ(demo.FCurrentStep, wsStandardSearch);
+    EXPECT_EQ(demo.CurrentStep(), wsStandardSearch);
 }
 
 TEST(CliDemoProject, BothSearchesRunOnItAndEveryProductGetsABox)

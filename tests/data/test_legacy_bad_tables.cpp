@@ -177,7 +177,7 @@ TEST(LegacyMemoTexts, AMemoFieldShorterThanItsPointerIsRefused)
     const QString message = ErrorOf([&] { store.LoadCurrentSettings(&session, position); });
     EXPECT_TRUE(message.contains(QStringLiteral("statuquo.DB"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("меньше 10"))) << message.toStdString();
-    EXPECT_FALSE(session.FModified);
+    EXPECT_FALSE(session.Modified());
 
     EXPECT_TRUE(ErrorOf([] {
                     NewParadoxTable(QStringLiteral("m.DB"), {Column("Note", T::Memo, 9)}, 0, 2, 1251);

@@ -505,7 +505,7 @@ TEST_F(LegacyStore, CurrentSettingsOfTheDemonstrationDatabase)
     int position = 0;
     ASSERT_TRUE(FStore.LoadCurrentSettings(&session, position));
     EXPECT_EQ(position, 1);
-    EXPECT_TRUE(session.FModified);
+    EXPECT_TRUE(session.Modified());
     EXPECT_EQ(session.StandardParameters().MaxBoxVariants, 45);
     EXPECT_EQ(session.StandardParameters().AllowedCriterionDegradationPercent, 15.4);
     EXPECT_EQ(session.StandardParameters().PalletId, QStringLiteral("1200 × 800 × 150"));
@@ -584,7 +584,7 @@ TEST_F(LegacyStore, CurrentSettingsWithMissingColumnsUseTheDefaults)
     int position = 0;
     EXPECT_FALSE(FStore.LoadCurrentSettings(&session, position));
     EXPECT_EQ(position, 1);
-    EXPECT_FALSE(session.FModified);
+    EXPECT_FALSE(session.Modified());
     EXPECT_EQ(session.Cardboard().SheetFormatsJson, QStringLiteral("[1700,1400]"));
 }
 

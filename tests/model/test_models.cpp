@@ -17,10 +17,10 @@ TEST(Session, ResetGivesTheEmptyTaskWithItsDefaults)
     session.Products().push_back(std::make_unique<TProductSnapshot>());
     session.Standards().push_back(std::make_unique<TStandardSnapshot>());
     session.StandardResults().push_back(std::make_unique<TBoxResult>());
-    session.FCurrentStep = wsFinalResult;
-    session.FFileName = QStringLiteral("a.quorvik.json");
-    session.FOrderNumber = QStringLiteral("17");
-    session.FFinalResultKind = QStringLiteral("standard");
+    session.SetCurrentStep(wsFinalResult);
+    session.SetFileName(QStringLiteral("a.quorvik.json"));
+    session.SetOrderNumber(QStringLiteral("17"));
+    session.SetFinalResultKind(QStringLiteral("standard"));
     TCardboardParameters *board = &session.Cardboard();
     board->PricePerSquareMeter = 99;
     session.StandardParameters().AllowedCriterionDegradationPercent = 1;
@@ -35,11 +35,11 @@ TEST(Session, ResetGivesTheEmptyTaskWithItsDefaults)
     EXPECT_TRUE(session.Products().empty());
     EXPECT_TRUE(session.Standards().empty());
     EXPECT_TRUE(session.StandardResults().empty());
-    EXPECT_EQ(session.FCurrentStep, wsOrganization);
-    EXPECT_TRUE(session.FFileName.isEmpty());
-    EXPECT_TRUE(session.FOrderNumber.isEmpty());
-    EXPECT_TRUE(session.FFinalResultKind.isEmpty());
-    EXPECT_FALSE(session.FModified);
+    EXPECT_EQ(session.CurrentStep(), wsOrganization);
+    EXPECT_TRUE(session.FileName().isEmpty());
+    EXPECT_TRUE(session.OrderNumber().isEmpty());
+    EXPECT_TRUE(session.FinalResultKind().isEmpty());
+    EXPECT_FALSE(session.Modified());
     EXPECT_EQ(&session.Cardboard(), board) << "the parameter objects stay the same objects";
 
     const TStandardOptimizationParameters &s = session.StandardParameters();
@@ -79,24 +79,24 @@ TEST(Session, SettersOwnTheNewObjectAndMarkTheTask)
     auto organization = std::make_unique<TOrganizationSnapshot>();
     TOrganizationSnapshot *held = organization.get();
     session.SetOrganization(std::move(organization));
-    EXPECT_TRUE(session.FModified);
+    EXPECT_TRUE(session.Modified());
 
     // Handing back the object already held keeps it alive and changes nothing.
-    session.FModified = false;
+    session.SetModified(false);
     session.SetOrganization(std::unique_ptr<TOrganizationSnapshot>(held));
     EXPECT_EQ(session.Organization(), held);
-    EXPECT_FALSE(session.FModified);
+    EXPECT_FALSE(session.Modified());
     held->Name = QStringLiteral("still alive"); // a freed object would trip the sanitizer here
 
     // Null frees the previous result and marks the task; null again is the object already held.
     session.SetSelectedStandardResult(std::make_unique<TBoxResult>());
-    session.FModified = false;
+    session.SetModified(false);
     session.SetSelectedStandardResult(nullptr);
     EXPECT_EQ(session.SelectedStandardResult(), nullptr);
-    EXPECT_TRUE(session.FModified);
-    session.FModified = false;
+    EXPECT_TRUE(session.Modified());
+    session.SetModified(false);
     session.SetSelectedStandardResult(nullptr);
-    EXPECT_FALSE(session.FModified);
+    EXPECT_FALSE(session.Modified());
 }
 
 TEST(Records, CloneGivesAnEqualIndependentObject)

@@ -97,9 +97,9 @@ void FillFullSession(TQuorvikSession &Session)
 
     Session.RandomParameters().FixHeight = true;
     Session.RandomParameters().ContainerIdsJson = QString();
-    Session.FFinalResultKind = QStringLiteral("standard");
-    Session.FOrderNumber = QStringLiteral("З-17");
-    Session.FCurrentStep = wsImprovementChoice;
+    Session.SetFinalResultKind(QStringLiteral("standard"));
+    Session.SetOrderNumber(QStringLiteral("З-17"));
+    Session.SetCurrentStep(wsImprovementChoice);
 }
 
 QString WriteProject(const QTemporaryDir &Dir, const char *Name, const QByteArray &Json)
@@ -115,8 +115,8 @@ void FillMarker(TQuorvikSession &Session)
     auto organization = std::make_unique<TOrganizationSnapshot>();
     organization->Name = QStringLiteral("marker");
     Session.SetOrganization(std::move(organization));
-    Session.FFileName = QStringLiteral("before.quorvik.json");
-    Session.FModified = true;
+    Session.SetFileName(QStringLiteral("before.quorvik.json"));
+    Session.SetModified(true);
 }
 
 } // namespace
@@ -125,11 +125,11 @@ TEST(ProjectFile, EmptySessionIsWrittenAsTheGoldenFileAndReadsBackEqual)
 {
     QTemporaryDir dir;
     TQuorvikSession session;
-    session.FModified = true;
+    session.SetModified(true);
     const QString path = dir.filePath(QStringLiteral("new/folder/empty.quorvik.json"));
     SaveProjectFile(session, path);
-    EXPECT_EQ(session.FFileName, path);
-    EXPECT_FALSE(session.FModified);
+    EXPECT_EQ(session.FileName(), path);
+    EXPECT_FALSE(session.Modified());
 
     const QByteArray bytes = ReadAll(path);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":1,\"savedAtLocal\":\""));
@@ -159,13 +159,13 @@ TEST(ProjectFile, FullSessionRoundTripsAndMatchesTheGoldenFile)
 
     TQuorvikSession loaded;
     LoadProjectFile(loaded, path);
-    EXPECT_EQ(loaded.FFileName, path);
-    EXPECT_FALSE(loaded.FModified);
+    EXPECT_EQ(loaded.FileName(), path);
+    EXPECT_FALSE(loaded.Modified());
     EXPECT_EQ(loaded.Products()[0]->Name, QStringLiteral("Банка \"Сгущёнка\" 380/г"));
     EXPECT_EQ(loaded.Organization()->Phone, QString());
     EXPECT_EQ(loaded.RandomParameters().ContainerIdsJson, QStringLiteral("[]"))
         << "an empty embedded list reads back as the empty array";
-    EXPECT_EQ(loaded.FCurrentStep, wsImprovementChoice);
+    EXPECT_EQ(loaded.CurrentStep(), wsImprovementChoice);
     // Everything else: writing the loaded session gives the same file.
     loaded.RandomParameters().ContainerIdsJson.clear();
     EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(loaded)), WithoutTimestamp(bytes));
@@ -204,8 +204,8 @@ TEST(ProjectFile, RefusedFilesLeaveTheSessionUntouched)
         }
         ASSERT_NE(session.Organization(), nullptr) << c.Json.constData();
         EXPECT_EQ(session.Organization()->Name, QStringLiteral("marker"));
-        EXPECT_EQ(session.FFileName, QStringLiteral("before.quorvik.json"));
-        EXPECT_TRUE(session.FModified);
+        EXPECT_EQ(session.FileName(), QStringLiteral("before.quorvik.json"));
+        EXPECT_TRUE(session.Modified());
     }
 
     TQuorvikSession session;
@@ -227,8 +227,8 @@ TEST(ProjectFile, ValuesAreReadByTheKindTheFieldExpects)
     TQuorvikSession session;
     LoadProjectFile(session, path);
 
-    EXPECT_EQ(session.FCurrentStep, wsOrganization);
-    EXPECT_EQ(session.FOrderNumber, QStringLiteral("42")) << "a number read as text gives its literal";
+    EXPECT_EQ(session.CurrentStep(), wsOrganization);
+    EXPECT_EQ(session.OrderNumber(), QStringLiteral("42")) << "a number read as text gives its literal";
     ASSERT_EQ(session.Products().size(), 2u) << "elements that are not objects are skipped";
     const TProductSnapshot &a = *session.Products()[0];
     EXPECT_TRUE(a.AllowBottom);
@@ -272,7 +272,7 @@ TEST(ProjectFile, AnErrorAfterTheResetKeepsWhatWasRead)
     EXPECT_EQ(session.Organization()->Name, QStringLiteral("Org"));
     ASSERT_EQ(session.Products().size(), 1u) << "the product being read when the error came is not added";
     EXPECT_EQ(session.Products()[0]->Name, QStringLiteral("A"));
-    EXPECT_TRUE(session.FFileName.isEmpty());
+    EXPECT_TRUE(session.FileName().isEmpty());
 }
 
 TEST(ProjectFile, AFailedWriteKeepsThePreviousFileAndTheSessionState)
@@ -285,12 +285,12 @@ TEST(ProjectFile, AFailedWriteKeepsThePreviousFileAndTheSessionState)
 
     // A folder that cannot be created: its parent is a file.
     WriteAll(dir.filePath(QStringLiteral("plain-file")), "x");
-    session.FFileName = QStringLiteral("kept.quorvik.json");
-    session.FModified = true;
+    session.SetFileName(QStringLiteral("kept.quorvik.json"));
+    session.SetModified(true);
     EXPECT_THROW(SaveProjectFile(session, dir.filePath(QStringLiteral("plain-file/sub/p.quorvik.json"))),
                  EQuorvikFileError);
-    EXPECT_EQ(session.FFileName, QStringLiteral("kept.quorvik.json"));
-    EXPECT_TRUE(session.FModified);
+    EXPECT_EQ(session.FileName(), QStringLiteral("kept.quorvik.json"));
+    EXPECT_TRUE(session.Modified());
 
     // A target that cannot be replaced (it is a folder) leaves the file beside it intact.
     QDir(dir.path()).mkdir(QStringLiteral("taken.quorvik.json"));

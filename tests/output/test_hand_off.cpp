@@ -40,7 +40,7 @@ protected:
         FSession.Cardboard().PricePerSquareMeter = 12.5;
         FSession.StandardParameters().PalletId = QStringLiteral("1200 × 800 (EUR)");
         FSession.StandardParameters().MaxPalletHeightMm = 1800;
-        FSession.FOrderNumber = QStringLiteral(" 17 ");
+        FSession.SetOrderNumber(QStringLiteral(" 17 "));
     }
     void TearDown() override { QLocale::setDefault(FPreviousLocale); }
 

@@ -45,7 +45,7 @@ protected:
         parameters.StartRadiusMm = 100;
         parameters.FinishRadiusMm = 5;
         parameters.SearchPointCount = 60;
-        FSession.FModified = false;
+        FSession.SetModified(false);
         FOptions.Now = [] { return SearchEnd; };
     }
 
@@ -101,7 +101,7 @@ TEST_F(RandomSearchTest, SeededRunRepeatsExactlyAndNeverLosesToTheSource)
     EXPECT_EQ(improved->PalletResultJson, QStringLiteral("{\"pallet\":1}"));
     EXPECT_EQ(improved->LayoutSnapshotJson,
               QStringLiteral("{\"method\":\"MEROLT random search\",\"productIds\":\"12, 7\"}"));
-    EXPECT_TRUE(FSession.FModified);
+    EXPECT_TRUE(FSession.Modified());
     EXPECT_EQ(FSession.SelectedStandardResult()->Id, QStringLiteral("9142-90-1"));
 }
 
@@ -260,7 +260,7 @@ TEST_F(RandomSearchTest, StopKeepsTheBestBoxSoFar)
 TEST_F(RandomSearchTest, RefusalsLeaveTheSessionAsItWas)
 {
     auto expectError = [&](const QString &Message) {
-        FSession.FModified = false;
+        FSession.SetModified(false);
         FOptions.Random = SeededUniformIntegers(3);
         try {
             RunRandomSearch(FSession, FOptions);
@@ -270,7 +270,7 @@ TEST_F(RandomSearchTest, RefusalsLeaveTheSessionAsItWas)
         }
         ASSERT_TRUE(FSession.ImprovedResult());
         EXPECT_EQ(FSession.ImprovedResult()->Id, QStringLiteral("previous"));
-        EXPECT_FALSE(FSession.FModified);
+        EXPECT_FALSE(FSession.Modified());
     };
     auto previous = std::make_unique<TBoxResult>();
     previous->Id = QStringLiteral("previous");

@@ -190,7 +190,7 @@ protected:
         FSession.Products().push_back(QuorvikTest::MakeBottle(30, 700, 100, 100));
         QuorvikTest::SelectStandard(FSession, QStringLiteral("9142-90"));
         QuorvikTest::SelectSlottedBox(FSession);
-        FSession.FModified = false;
+        FSession.SetModified(false);
         FOptions.CatalogPath = FCatalogPath;
     }
 
@@ -242,7 +242,7 @@ TEST_F(StandardSearchTest, GroupsInOneSizeAndCollectsTheProductWithoutABox)
     EXPECT_EQ(outcome.CandidateCount, 3);
     EXPECT_EQ(outcome.EvaluatedCount, 3);
     EXPECT_DOUBLE_EQ(outcome.TotalCriterion, group.GroupCriterion);
-    EXPECT_TRUE(FSession.FModified);
+    EXPECT_TRUE(FSession.Modified());
 }
 
 TEST_F(StandardSearchTest, ResultsComeInCatalogueOrderWithLengthAndWidthOrdered)
@@ -305,7 +305,7 @@ TEST_F(StandardSearchTest, StopGroupsAmongTheSizesEvaluatedSoFar)
     EXPECT_EQ(Ids(*results[0]), QStringLiteral("12, 7"));
     EXPECT_EQ(results[0]->ItemCount, 12 + 24);
     EXPECT_TRUE(IsNoSuitableBoxResult(results[1].get()));
-    EXPECT_TRUE(FSession.FModified);
+    EXPECT_TRUE(FSession.Modified());
 
     // Stopped before the first size: every product lands in the pseudo result.
     cancelled = true;
@@ -328,7 +328,7 @@ TEST_F(StandardSearchTest, PreconditionsAreCheckedInOrderAndChangeNothing)
     QuorvikTest::WriteCatalog(otherStandard, QStringLiteral("12303-80"), ThreeSizes);
 
     auto expectError = [&](const QString &CatalogPath, const QString &Message) {
-        session.FModified = false;
+        session.SetModified(false);
         TStandardSearchOptions options;
         options.CatalogPath = CatalogPath;
         try {
@@ -339,7 +339,7 @@ TEST_F(StandardSearchTest, PreconditionsAreCheckedInOrderAndChangeNothing)
         }
         ASSERT_EQ(session.StandardResults().size(), 1u);
         EXPECT_EQ(session.StandardResults()[0]->Id, QStringLiteral("kept"));
-        EXPECT_FALSE(session.FModified);
+        EXPECT_FALSE(session.Modified());
     };
     expectError(missing, QStringLiteral("Нет выбранных изделий."));
     session.Products().push_back(QuorvikTest::MakeBottle(1, 50, 50, 50));
@@ -364,7 +364,7 @@ TEST_F(StandardSearchTest, NoCompleteGroupingEmptiesTheResults)
         EXPECT_EQ(error.Message(), QStringLiteral("Не удалось сформировать полный набор совместимых групп."));
     }
     EXPECT_TRUE(FSession.StandardResults().empty());
-    EXPECT_FALSE(FSession.FModified);
+    EXPECT_FALSE(FSession.Modified());
 }
 
 TEST_F(StandardSearchTest, WeightsFollowTheImportanceOfTheMatchedProducts)

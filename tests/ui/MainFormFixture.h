@@ -88,7 +88,7 @@ protected:
     // Shows the step the way the wizard does after a step change.
     void GoToStep(TQuorvikWizardStep Step)
     {
-        Session().FCurrentStep = Step;
+        Session().SetCurrentStep(Step);
         FWindow->ShowCurrentStep();
     }
 

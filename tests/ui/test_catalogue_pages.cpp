@@ -104,13 +104,13 @@ TEST_F(CataloguePagesTest, ChosenStandardsReplaceTheSessionsOnes)
     GoToStep(wsStandards);
     auto *list = Control<TListView>("FStandardsList");
     ASSERT_EQ(list->Count(), 1);
-    Session().FModified = false;
+    Session().SetModified(false);
 
     Control<QPushButton>("FChooseStandardsButton")->click();
 
     EXPECT_TRUE(FMessages.empty());
     EXPECT_EQ(StandardIds(), QStringList({QStringLiteral("gost-16535-95"), QStringLiteral("demo-1")}));
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().Modified());
     ASSERT_EQ(list->Count(), 2);
     const QTreeWidgetItem *first = list->Item(0);
     EXPECT_EQ(first->text(0), QStringLiteral("ГОСТ 16535-95"));
@@ -167,10 +167,10 @@ TEST_F(CataloguePagesTest, RemovingTheSelectedStandard)
     EXPECT_EQ(StandardIds(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
 
     list->SetSelected(list->Item(1));
-    Session().FModified = false;
+    Session().SetModified(false);
     remove->click();
     EXPECT_EQ(StandardIds(), QStringList{QStringLiteral("a")});
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().Modified());
     ASSERT_EQ(list->Count(), 1);
     EXPECT_EQ(list->Item(0)->text(0), QStringLiteral("ГОСТ 1-1"));
 }
@@ -192,7 +192,7 @@ TEST_F(CataloguePagesTest, BoxTypePageShowsTheCatalogueAndCopiesTheChoice)
               QStringLiteral("Четырёхклапанный ящик\nЯщики с клапанами (02) · ящик\nДлина заготовки: 2|2|0|3|35\n"
                              "Ширина заготовки: 0|1|1|2|0"));
 
-    Session().FModified = false;
+    Session().SetModified(false);
     Control<QPushButton>("FChooseBoxTypeButton")->click();
     const TBoxTypeSnapshot *chosen = Session().BoxType();
     ASSERT_NE(chosen, nullptr);
@@ -200,7 +200,7 @@ TEST_F(CataloguePagesTest, BoxTypePageShowsTheCatalogueAndCopiesTheChoice)
     EXPECT_EQ(chosen->CoefficientsJson, QStringLiteral("{\"length\":\"2|2|0|3|35\",\"width\":\"0|1|1|2|0\","
                                                        "\"alternativeWidth\":\"\",\"variableWidth\":\"False\","
                                                        "\"isBox\":\"True\"}"));
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().Modified());
     EXPECT_EQ(Control<QLabel>("FChosenBoxTypeLabel")->text(),
               QStringLiteral("Выбран тип: FEFCO 0201 — Четырёхклапанный ящик"));
     // A copy of its own: the list's entries are refilled on every visit.
@@ -234,7 +234,7 @@ TEST_F(CataloguePagesTest, SessionTypeIsPreselectedWithoutRegardToCaseAndKept)
     own->CoefficientsJson = QStringLiteral("{\"length\":\"kept\"}");
     Session().SetBoxType(std::move(own));
     const TBoxTypeSnapshot *saved = Session().BoxType();
-    Session().FCurrentStep = wsBoxType;
+    Session().SetCurrentStep(wsBoxType);
     Window().ShowCurrentStep();
 
     EXPECT_EQ(SelectedRow(Control<TListView>("FBoxTypeList")), 1);
@@ -243,7 +243,7 @@ TEST_F(CataloguePagesTest, SessionTypeIsPreselectedWithoutRegardToCaseAndKept)
     EXPECT_TRUE(Control<QLabel>("FBoxTypePreview")->pixmap().isNull());
 
     Window().GoNext();
-    EXPECT_EQ(Session().FCurrentStep, wsCardboard);
+    EXPECT_EQ(Session().CurrentStep(), wsCardboard);
     EXPECT_EQ(Session().BoxType(), saved);
     EXPECT_EQ(saved->CoefficientsJson, QStringLiteral("{\"length\":\"kept\"}"));
     EXPECT_TRUE(FMessages.empty());
@@ -263,7 +263,7 @@ TEST_F(CataloguePagesTest, MissingCatalogueKeepsTheUserOnTheStep)
     EXPECT_EQ(Control<TListView>("FBoxTypeList")->Count(), 0);
 
     Window().GoNext();
-    EXPECT_EQ(Session().FCurrentStep, wsBoxType);
+    EXPECT_EQ(Session().CurrentStep(), wsBoxType);
     EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{QStringLiteral("Выберите тип ящика.")});
     EXPECT_EQ(Session().BoxType(), nullptr);
 }

@@ -123,11 +123,11 @@ TEST_F(HandOffButtonsTest, TechCardAsksForTheOrderNumberOnlyWhileThereIsNone)
     button->click(); // an empty answer
     EXPECT_EQ(questions, 2);
     EXPECT_FALSE(QFile::exists(TechCardFile()));
-    EXPECT_TRUE(Session().FOrderNumber.isEmpty());
+    EXPECT_TRUE(Session().OrderNumber().isEmpty());
 
     answer = QStringLiteral(" 42 ");
     button->click();
-    EXPECT_EQ(Session().FOrderNumber, QStringLiteral("42"));
+    EXPECT_EQ(Session().OrderNumber(), QStringLiteral("42"));
     EXPECT_EQ(WaitForRecord(record),
               QFileInfo(TechCardProgram()).absolutePath() + QLatin1Char('\n') + TechCardFile() + QLatin1Char('\n'));
     TJsonValue json;

@@ -74,7 +74,7 @@ TEST_F(MainFormTest, NextRefusesAStepThatIsNotComplete)
         c.AfterShow();
         ForgetMessages();
         Window().GoNext();
-        EXPECT_EQ(Session().FCurrentStep, c.Step) << c.Message.toStdString();
+        EXPECT_EQ(Session().CurrentStep(), c.Step) << c.Message.toStdString();
         EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{c.Message});
         EXPECT_EQ(FMessages.size(), 1u) << c.Message.toStdString();
     }
@@ -97,7 +97,7 @@ TEST_F(MainFormTest, NextWalksTheFirstStepsWithTheUsersChoices)
     EXPECT_EQ(Session().Organization()->Name, organizations->Item(0)->text(0));
 
     Window().GoNext();
-    ASSERT_EQ(Session().FCurrentStep, wsProducts);
+    ASSERT_EQ(Session().CurrentStep(), wsProducts);
     auto *products = Control<TListView>("FProductList");
     ASSERT_GT(products->Count(), 0);
     products->Item(0)->setCheckState(0, Qt::Checked); // as a click on the check box
@@ -106,16 +106,16 @@ TEST_F(MainFormTest, NextWalksTheFirstStepsWithTheUsersChoices)
     EXPECT_TRUE(Control<QLabel>("FSelectedOrganizationLabel")->text().endsWith(QStringLiteral("Выбрано изделий: 1")));
 
     Window().GoNext();
-    EXPECT_EQ(Session().FCurrentStep, wsStandards);
+    EXPECT_EQ(Session().CurrentStep(), wsStandards);
     EXPECT_EQ(Control<QLabel>("FStepLabel")->text(), QStringLiteral("ЭТАП 3 ИЗ 12"));
     EXPECT_TRUE(FMessages.empty());
     TQuorvikSession saved;
     LoadProjectFile(saved, AutosaveFile());
-    EXPECT_EQ(saved.FCurrentStep, wsStandards);
+    EXPECT_EQ(saved.CurrentStep(), wsStandards);
     EXPECT_EQ(saved.Products().size(), 1u);
 
     Window().GoBack();
-    EXPECT_EQ(Session().FCurrentStep, wsProducts);
+    EXPECT_EQ(Session().CurrentStep(), wsProducts);
     // The check marks come back from the task's products.
     EXPECT_TRUE(products->IsChecked(products->Item(0)));
 }
@@ -135,7 +135,7 @@ TEST_F(MainFormTest, ImprovementChoiceTakesACopyOfTheChosenGroup)
     groups->SetSelected(groups->Item(1));
 
     Window().GoNext();
-    EXPECT_EQ(Session().FCurrentStep, wsRandomParameters);
+    EXPECT_EQ(Session().CurrentStep(), wsRandomParameters);
     ASSERT_NE(Session().SelectedStandardResult(), nullptr);
     EXPECT_EQ(Session().SelectedStandardResult()->Id, QStringLiteral("D-2"));
     EXPECT_NE(Session().SelectedStandardResult(), Session().StandardResults()[1].get());
@@ -194,7 +194,7 @@ TEST_F(MainFormTest, LeavingAParameterPageWithABadValueKeepsTheStepAndStoresNoth
         for (const auto &leave : ways) {
             ForgetMessages();
             leave();
-            EXPECT_EQ(Session().FCurrentStep, c.Step) << c.Control;
+            EXPECT_EQ(Session().CurrentStep(), c.Step) << c.Control;
             EXPECT_EQ(Control<QListWidget>("FStepList")->currentRow(), int(c.Step)) << c.Control;
             EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{c.Message}) << c.Control;
             EXPECT_EQ(SessionBytes(), before) << c.Control;
@@ -233,7 +233,7 @@ TEST_F(MainFormTest, BoardPageShowsAndStoresTheBoard)
 
     Window().GoNext();
     EXPECT_TRUE(FMessages.empty());
-    EXPECT_EQ(Session().FCurrentStep, wsStandardSearch);
+    EXPECT_EQ(Session().CurrentStep(), wsStandardSearch);
     EXPECT_EQ(board.SheetFormatsJson, QStringLiteral("[\"2100\",\"1700\"]"));
     EXPECT_EQ(board.FluteProfile, QStringLiteral("E"));
     EXPECT_DOUBLE_EQ(board.ThicknessMm, 1.8);
@@ -265,7 +265,7 @@ TEST_F(MainFormTest, SearchParameterPagesShowAndStoreTheirValues)
 
     Window().GoNext();
     EXPECT_TRUE(FMessages.empty());
-    EXPECT_EQ(Session().FCurrentStep, wsBoxType);
+    EXPECT_EQ(Session().CurrentStep(), wsBoxType);
     EXPECT_TRUE(standard.OptimizePallet);
     EXPECT_EQ(standard.PalletId, QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84"));
     EXPECT_DOUBLE_EQ(standard.MaxPalletHeightMm, 1650);
@@ -284,7 +284,7 @@ TEST_F(MainFormTest, SearchParameterPagesShowAndStoreTheirValues)
 
     Window().GoNext();
     EXPECT_TRUE(FMessages.empty());
-    EXPECT_EQ(Session().FCurrentStep, wsRandomSearch);
+    EXPECT_EQ(Session().CurrentStep(), wsRandomSearch);
     const TRandomSearchParameters &random = Session().RandomParameters();
     EXPECT_DOUBLE_EQ(random.LengthWidthRatio, 1.5);
     EXPECT_TRUE(random.FixHeight);
@@ -301,7 +301,7 @@ TEST_F(MainFormTest, StepListJumpsToAnyStepWhenThePageCanBeLeft)
     EXPECT_EQ(steps->item(11)->text(), QStringLiteral("Финальный результат"));
 
     steps->setCurrentRow(11);
-    EXPECT_EQ(Session().FCurrentStep, wsFinalResult);
+    EXPECT_EQ(Session().CurrentStep(), wsFinalResult);
     EXPECT_TRUE(FMessages.empty());
     EXPECT_EQ(Control<QLabel>("FStepLabel")->text(), QStringLiteral("ЭТАП 12 ИЗ 12"));
     EXPECT_EQ(Control<QPushButton>("FNextButton")->text(), QStringLiteral("Завершить"));
@@ -309,9 +309,9 @@ TEST_F(MainFormTest, StepListJumpsToAnyStepWhenThePageCanBeLeft)
     EXPECT_FALSE(Control<QWidget>("FOrganizationPanel")->isVisibleTo(&Window()));
     TQuorvikSession saved;
     LoadProjectFile(saved, AutosaveFile());
-    EXPECT_EQ(saved.FCurrentStep, wsFinalResult);
+    EXPECT_EQ(saved.CurrentStep(), wsFinalResult);
 
     steps->setCurrentRow(5);
-    EXPECT_EQ(Session().FCurrentStep, wsCardboard);
+    EXPECT_EQ(Session().CurrentStep(), wsCardboard);
     EXPECT_EQ(Control<QPushButton>("FNextButton")->text(), QStringLiteral("Далее >"));
 }

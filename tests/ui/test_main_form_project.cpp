@@ -22,26 +22,26 @@ TEST_F(MainFormTest, SaveAsNamesTheWindowAndSaveWritesToTheSameFile)
     EXPECT_FALSE(Window().SaveProject(false));
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik"));
 
-    Session().FOrderNumber = QStringLiteral("17");
+    Session().SetOrderNumber(QStringLiteral("17"));
     Session().MarkModified();
     FFileAnswer = TempPath(QStringLiteral("a.quorvik.json"));
     ASSERT_TRUE(Window().SaveProject(false));
-    EXPECT_EQ(Session().FFileName, TempPath(QStringLiteral("a.quorvik.json")));
-    EXPECT_FALSE(Session().FModified);
+    EXPECT_EQ(Session().FileName(), TempPath(QStringLiteral("a.quorvik.json")));
+    EXPECT_FALSE(Session().Modified());
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik — a.quorvik.json"));
 
     // "Сохранить" writes to the same file without asking again.
     FFileAnswer = TempPath(QStringLiteral("never.quorvik.json"));
-    Session().FOrderNumber = QStringLiteral("18");
+    Session().SetOrderNumber(QStringLiteral("18"));
     ASSERT_TRUE(Window().SaveProject(false));
     EXPECT_FALSE(QFileInfo::exists(TempPath(QStringLiteral("never.quorvik.json"))));
     TQuorvikSession saved;
     LoadProjectFile(saved, TempPath(QStringLiteral("a.quorvik.json")));
-    EXPECT_EQ(saved.FOrderNumber, QStringLiteral("18"));
+    EXPECT_EQ(saved.OrderNumber(), QStringLiteral("18"));
 
     // A step change writes the automatic save, which keeps the project's name in the window.
     Window().GoNext();
-    EXPECT_EQ(Session().FFileName, TempPath(QStringLiteral("a.quorvik.json")));
+    EXPECT_EQ(Session().FileName(), TempPath(QStringLiteral("a.quorvik.json")));
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik — a.quorvik.json"));
 }
 
@@ -55,36 +55,36 @@ TEST_F(MainFormTest, FailedSaveReportsAndKeepsTheName)
     EXPECT_FALSE(Window().SaveProject(true));
     ASSERT_EQ(Messages(EMessageKind::mkError).size(), 1);
     EXPECT_TRUE(Messages(EMessageKind::mkError).front().startsWith(QStringLiteral("Не удалось сохранить проект: ")));
-    EXPECT_TRUE(Session().FFileName.isEmpty());
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().FileName().isEmpty());
+    EXPECT_TRUE(Session().Modified());
 }
 
 TEST_F(MainFormTest, OpeningAProjectShowsItsStepAndReportsAnUnknownFile)
 {
     Start();
     TQuorvikSession project;
-    project.FCurrentStep = wsStandards;
-    project.FOrderNumber = QStringLiteral("42");
+    project.SetCurrentStep(wsStandards);
+    project.SetOrderNumber(QStringLiteral("42"));
     SaveProjectFile(project, TempPath(QStringLiteral("p.quorvik.json")));
     WriteWholeFile(TempPath(QStringLiteral("other.json")), "\xEF\xBB\xBF{\"format\":\"Other\"}");
 
     FFileAnswer = TempPath(QStringLiteral("p.quorvik.json"));
     Window().OpenProject();
     EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
-    EXPECT_EQ(Session().FCurrentStep, wsStandards);
-    EXPECT_EQ(Session().FOrderNumber, QStringLiteral("42"));
+    EXPECT_EQ(Session().CurrentStep(), wsStandards);
+    EXPECT_EQ(Session().OrderNumber(), QStringLiteral("42"));
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik — p.quorvik.json"));
 
     FFileAnswer = TempPath(QStringLiteral("other.json"));
     Window().OpenProject();
     EXPECT_EQ(Messages(EMessageKind::mkError), QStringList{QStringLiteral("Файл имеет неизвестный формат.")});
-    EXPECT_EQ(Session().FOrderNumber, QStringLiteral("42"));
+    EXPECT_EQ(Session().OrderNumber(), QStringLiteral("42"));
 }
 
 TEST_F(MainFormTest, NewProjectAndOpenAskBeforeDroppingUnsavedChanges)
 {
     Start();
-    Session().FOrderNumber = QStringLiteral("unsaved");
+    Session().SetOrderNumber(QStringLiteral("unsaved"));
     Session().MarkModified();
     GoToStep(wsStandards);
 
@@ -94,21 +94,21 @@ TEST_F(MainFormTest, NewProjectAndOpenAskBeforeDroppingUnsavedChanges)
     Window().OpenProject();
     EXPECT_EQ(Messages(EMessageKind::mkConfirmation),
               QStringList(2, QStringLiteral("В проекте есть несохранённые изменения. Продолжить без сохранения?")));
-    EXPECT_EQ(Session().FOrderNumber, QStringLiteral("unsaved"));
-    EXPECT_EQ(Session().FCurrentStep, wsStandards);
+    EXPECT_EQ(Session().OrderNumber(), QStringLiteral("unsaved"));
+    EXPECT_EQ(Session().CurrentStep(), wsStandards);
     EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
 
     FAnswer = true;
     ForgetMessages();
     Window().NewProject();
-    EXPECT_TRUE(Session().FOrderNumber.isEmpty());
-    EXPECT_EQ(Session().FCurrentStep, wsOrganization);
+    EXPECT_TRUE(Session().OrderNumber().isEmpty());
+    EXPECT_EQ(Session().CurrentStep(), wsOrganization);
     // The older program's settings apply to the new task (which counts as a change of it).
     EXPECT_DOUBLE_EQ(Session().Cardboard().PricePerSquareMeter, 12.5);
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().Modified());
 
     // Without changes nothing is asked.
-    Session().FModified = false;
+    Session().SetModified(false);
     ForgetMessages();
     Window().NewProject();
     EXPECT_TRUE(FMessages.empty());
@@ -127,7 +127,7 @@ TEST_F(MainFormTest, ResetDeletesTheAutomaticSaveAfterConfirmation)
 
     FAnswer = false;
     Window().ResetTask();
-    EXPECT_EQ(Session().FCurrentStep, wsProducts);
+    EXPECT_EQ(Session().CurrentStep(), wsProducts);
     EXPECT_TRUE(QFileInfo::exists(AutosaveFile()));
     ASSERT_EQ(Messages(EMessageKind::mkConfirmation).size(), 1);
     EXPECT_EQ(Messages(EMessageKind::mkConfirmation).front(),
@@ -137,7 +137,7 @@ TEST_F(MainFormTest, ResetDeletesTheAutomaticSaveAfterConfirmation)
     FAnswer = true;
     Window().ResetTask();
     EXPECT_FALSE(QFileInfo::exists(AutosaveFile()));
-    EXPECT_EQ(Session().FCurrentStep, wsOrganization);
+    EXPECT_EQ(Session().CurrentStep(), wsOrganization);
     EXPECT_EQ(Session().Organization(), nullptr);
     EXPECT_TRUE(Control<QLineEdit>("FOrganizationSearch")->text().isEmpty());
     EXPECT_GT(organizations->Count(), 1);

@@ -25,7 +25,7 @@ TEST_F(MainFormTest, FirstStartImportsTheLegacySettingsOnceAndShowsTheFirstStep)
     EXPECT_EQ(Control<QLabel>("FStepLabel")->text(), QStringLiteral("ЭТАП 1 ИЗ 12"));
     EXPECT_EQ(Control<QLabel>("FTitleLabel")->text(), QStringLiteral("Организация"));
     EXPECT_FALSE(Control<QPushButton>("FBackButton")->isEnabled());
-    EXPECT_EQ(Session().FCurrentStep, wsOrganization);
+    EXPECT_EQ(Session().CurrentStep(), wsOrganization);
 
     // The demonstration database's settings row: price 12.5, waste 1.5 %, formats 2500 and 2100.
     EXPECT_DOUBLE_EQ(Session().Cardboard().PricePerSquareMeter, 12.5);
@@ -60,7 +60,7 @@ TEST_F(MainFormTest, SecondStartRestoresTheTaskWithoutTheProjectFileName)
     // The second start: the marker exists, so the legacy settings (price 12.5) do not come back.
     TMainForm &window = Start();
     EXPECT_TRUE(FMessages.empty());
-    EXPECT_EQ(Session().FCurrentStep, wsStandardResult);
+    EXPECT_EQ(Session().CurrentStep(), wsStandardResult);
     EXPECT_EQ(Session().StandardParameters().MaxBoxVariants, 77);
     EXPECT_DOUBLE_EQ(Session().Cardboard().PricePerSquareMeter, 31);
     ASSERT_EQ(Session().StandardResults().size(), 1u);
@@ -68,8 +68,8 @@ TEST_F(MainFormTest, SecondStartRestoresTheTaskWithoutTheProjectFileName)
     ASSERT_NE(Session().SelectedStandardResult(), nullptr);
     ASSERT_NE(Session().Organization(), nullptr);
     EXPECT_EQ(Session().Organization()->Name, QStringLiteral("ООО «Тест»"));
-    EXPECT_TRUE(Session().FFileName.isEmpty());
-    EXPECT_FALSE(Session().FModified);
+    EXPECT_TRUE(Session().FileName().isEmpty());
+    EXPECT_FALSE(Session().Modified());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Velinor Quorvik"));
     EXPECT_EQ(Control<QLabel>("FStepLabel")->text(), QStringLiteral("ЭТАП 8 ИЗ 12"));
 }
@@ -87,8 +87,8 @@ TEST_F(MainFormTest, UnreadableAutomaticSaveIsPassedOverSilently)
         ForgetMessages();
         TMainForm &window = Start();
         EXPECT_TRUE(FMessages.empty()) << content.toStdString();
-        EXPECT_EQ(Session().FCurrentStep, wsOrganization);
-        EXPECT_TRUE(Session().FFileName.isEmpty());
+        EXPECT_EQ(Session().CurrentStep(), wsOrganization);
+        EXPECT_TRUE(Session().FileName().isEmpty());
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Velinor Quorvik"));
         FWindow.reset();
     }
@@ -121,13 +121,13 @@ TEST_F(MainFormTest, ResultsThatNoLongerFitTheirProductsAreDropped)
         Session().StandardResults().push_back(std::move(pseudo));
         Session().SetSelectedStandardResult(Session().StandardResults().front()->Clone());
         Session().SetImprovedResult(Session().StandardResults().front()->Clone());
-        Session().FCurrentStep = c.Step;
+        Session().SetCurrentStep(c.Step);
 
         Window().DropInvalidStoredResults();
         EXPECT_EQ(Session().StandardResults().size(), c.Kept ? 3u : 0u) << c.Length;
         EXPECT_EQ(Session().SelectedStandardResult() != nullptr, c.Kept);
         EXPECT_EQ(Session().ImprovedResult() != nullptr, c.Kept);
-        EXPECT_EQ(Session().FCurrentStep, c.StepAfter);
+        EXPECT_EQ(Session().CurrentStep(), c.StepAfter);
     }
 }
 
@@ -137,14 +137,14 @@ TEST_F(MainFormTest, OutdatedAutomaticSaveLosesItsResultsAtStart)
     stored.Products().push_back(SmallBottle(3));
     stored.StandardResults().push_back(GroupResult(QStringLiteral("B-1"), 20, 20, 20, QStringLiteral("3")));
     stored.SetSelectedStandardResult(stored.StandardResults().front()->Clone());
-    stored.FCurrentStep = wsRandomSearch;
+    stored.SetCurrentStep(wsRandomSearch);
     QDir().mkpath(DataFolder());
     QuorvikTest::WriteAll(MarkerFile(), QByteArray("\xEF\xBB\xBF"
                                                    "3"));
     SaveProjectFile(stored, AutosaveFile());
 
     TMainForm &window = Start();
-    EXPECT_EQ(Session().FCurrentStep, wsStandardSearch);
+    EXPECT_EQ(Session().CurrentStep(), wsStandardSearch);
     EXPECT_TRUE(Session().StandardResults().empty());
     EXPECT_EQ(Session().SelectedStandardResult(), nullptr);
     EXPECT_EQ(Session().Products().size(), 1u);
@@ -155,7 +155,7 @@ TEST_F(MainFormTest, ClosingWritesTheAutomaticSaveWithoutAskingAboutChanges)
 {
     Start();
     GoToStep(wsFinalResult);
-    Session().FOrderNumber = QStringLiteral("З-15");
+    Session().SetOrderNumber(QStringLiteral("З-15"));
     Session().MarkModified();
     QFile::remove(AutosaveFile());
 
@@ -166,11 +166,11 @@ TEST_F(MainFormTest, ClosingWritesTheAutomaticSaveWithoutAskingAboutChanges)
     ASSERT_TRUE(QFileInfo::exists(AutosaveFile()));
     TQuorvikSession restored;
     LoadProjectFile(restored, AutosaveFile());
-    EXPECT_EQ(restored.FCurrentStep, wsFinalResult);
-    EXPECT_EQ(restored.FOrderNumber, QStringLiteral("З-15"));
+    EXPECT_EQ(restored.CurrentStep(), wsFinalResult);
+    EXPECT_EQ(restored.OrderNumber(), QStringLiteral("З-15"));
     // The automatic save keeps the task's own file name and flag.
-    EXPECT_TRUE(Session().FModified);
-    EXPECT_TRUE(Session().FFileName.isEmpty());
+    EXPECT_TRUE(Session().Modified());
+    EXPECT_TRUE(Session().FileName().isEmpty());
 }
 
 TEST_F(MainFormTest, ClosingAsksWhenTheAutomaticSaveCannotBeWritten)
@@ -198,15 +198,15 @@ TEST_F(MainFormTest, TheLastRunsTaskIsKeptWhenAnotherTaskReplacesTheAutomaticSav
     auto orderInFile = [](const QString &Path) {
         TQuorvikSession saved;
         LoadProjectFile(saved, Path);
-        return saved.FOrderNumber;
+        return saved.OrderNumber();
     };
 
     // A run leaves its task in the automatic save; the next run continues it and keeps no backup.
     Start();
-    Session().FOrderNumber = QStringLiteral("first");
+    Session().SetOrderNumber(QStringLiteral("first"));
     Start();
-    EXPECT_EQ(Session().FOrderNumber, QStringLiteral("first"));
-    Session().FOrderNumber = QStringLiteral("first, edited");
+    EXPECT_EQ(Session().OrderNumber(), QStringLiteral("first"));
+    Session().SetOrderNumber(QStringLiteral("first, edited"));
     Start();
     EXPECT_FALSE(QFileInfo::exists(backup));
 
@@ -216,7 +216,7 @@ TEST_F(MainFormTest, TheLastRunsTaskIsKeptWhenAnotherTaskReplacesTheAutomaticSav
     ForgetMessages();
     Start();
     EXPECT_EQ(Messages(EMessageKind::mkError).size(), 1u);
-    EXPECT_TRUE(Session().FOrderNumber.isEmpty());
+    EXPECT_TRUE(Session().OrderNumber().isEmpty());
     Window().close();
     ASSERT_TRUE(QFileInfo::exists(backup));
     EXPECT_EQ(orderInFile(backup), QStringLiteral("first, edited"));
@@ -224,9 +224,9 @@ TEST_F(MainFormTest, TheLastRunsTaskIsKeptWhenAnotherTaskReplacesTheAutomaticSav
 
     // A project opened from a file and a new task are other tasks as well.
     Start();
-    Session().FOrderNumber = QStringLiteral("second");
+    Session().SetOrderNumber(QStringLiteral("second"));
     Window().WriteAutosave();
-    Session().FOrderNumber = QStringLiteral("opened");
+    Session().SetOrderNumber(QStringLiteral("opened"));
     SaveProjectFile(Session(), TempPath(QStringLiteral("opened.quorvik.json")));
     Window().OpenProjectFile(TempPath(QStringLiteral("opened.quorvik.json")));
     Window().WriteAutosave();

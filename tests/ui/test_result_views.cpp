@@ -85,7 +85,7 @@ protected:
         QuorvikTest::WriteCatalog(catalog, QStringLiteral("9142"),
                                   {{"1", 200, 160, 100}, {"2", 310, 310, 60}, {"3", 20, 20, 20}});
         Window().SetStandardCatalogPath(catalog);
-        session.FModified = false;
+        session.SetModified(false);
         GoToStep(wsStandardSearch);
     }
 
@@ -106,7 +106,7 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
     EXPECT_EQ(results[0]->Id, QStringLiteral("9142-1"));
     EXPECT_EQ(results[1]->Id, QStringLiteral("9142-2"));
     EXPECT_TRUE(IsNoSuitableBoxResult(results[2].get()));
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().Modified());
 
     auto *list = Control<TListView>("FSearchResultsList");
     ASSERT_EQ(list->Count(), 3);
@@ -128,7 +128,7 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
 
     // The standard result page: the groups, the products of the selected group and the layout text.
     Window().GoNext();
-    ASSERT_EQ(Session().FCurrentStep, wsStandardResult);
+    ASSERT_EQ(Session().CurrentStep(), wsStandardResult);
     auto *groups = Control<TListView>("FResultGroupsList");
     auto *products = Control<TListView>("FResultProductsList");
     ASSERT_EQ(groups->Count(), 3);
@@ -176,7 +176,7 @@ TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
     auto stale = std::make_unique<TBoxResult>();
     stale->Id = QStringLiteral("RANDOM-1");
     Session().SetImprovedResult(std::move(stale));
-    Session().FModified = false;
+    Session().SetModified(false);
     groups->SetSelected(groups->Item(1));
     EXPECT_EQ(Text("FImprovementInfoLabel"),
               QStringLiteral("L0 × B0 × H0: 310 × 310 × 60 мм.\r\nФлакон 7: 1 в слое × 1 сл.; в ящике 1. Ориентация: "
@@ -188,8 +188,8 @@ TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
     EXPECT_EQ(chosen->Id, QStringLiteral("9142-2"));
     EXPECT_EQ(chosen->LayoutSnapshotJson, Session().StandardResults()[1]->LayoutSnapshotJson);
     EXPECT_EQ(Session().ImprovedResult(), nullptr);
-    EXPECT_EQ(Session().FCurrentStep, wsRandomParameters);
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_EQ(Session().CurrentStep(), wsRandomParameters);
+    EXPECT_TRUE(Session().Modified());
     EXPECT_TRUE(QFile::exists(AutosaveFile()));
 
     // Coming back selects the row of the copy, by its identifier and size.
@@ -260,7 +260,7 @@ TEST_F(ResultViewsTest, StandardSearchErrorsAreShownWithTheirPrefix)
                                    "ГОСТ.")});
     EXPECT_TRUE(Control<QPushButton>("FStartSearchButton")->isEnabled());
     EXPECT_TRUE(Control<QListWidget>("FStepList")->isEnabled());
-    EXPECT_FALSE(Session().FModified);
+    EXPECT_FALSE(Session().Modified());
 }
 
 namespace {
@@ -281,9 +281,9 @@ protected:
         parameters.SearchPointCount = 40;
         parameters.LengthWidthRatio = 0;
         parameters.FixHeight = false;
-        Session().FCurrentStep = wsRandomSearch;
+        Session().SetCurrentStep(wsRandomSearch);
         Window().ShowCurrentStep();
-        Session().FModified = false;
+        Session().SetModified(false);
     }
 
     // Runs the search from the page with a generator of a fixed seed; the improved box's size.
@@ -315,7 +315,7 @@ TEST_F(RandomSearchPageTest, SeededSearchGivesTheImprovedBoxAndShowsIt)
     const TGroupBoxEvaluation source = EvaluateGroupBox(Session(), Session().SelectedStandardResult(), 210, 170, 110);
     ASSERT_TRUE(source.Valid);
     EXPECT_LE(improved->GroupCriterion, source.Criterion);
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_TRUE(Session().Modified());
     EXPECT_TRUE(QFile::exists(AutosaveFile()));
     EXPECT_TRUE(Text("FRandomSearchProgressLabel").startsWith(QStringLiteral("Поиск завершён. Исследовано точек: ")));
     EXPECT_EQ(Text("FRandomSearchBestLabel"),
@@ -383,7 +383,7 @@ protected:
         improved->PalletResultJson = QStringLiteral("{}");
         Session().SetImprovedResult(std::move(improved));
         Session().SelectedStandardResult()->ItemCount = 0;
-        Session().FModified = false;
+        Session().SetModified(false);
         GoToStep(wsFinalResult);
     }
 };
@@ -394,7 +394,7 @@ TEST_F(FinalResultTest, ComparesTheBoxesAndChoosesTheImprovedOneOnAFirstVisit)
 {
     PrepareComparison(0.4);
     EXPECT_EQ(Text("FFinalImprovementLabel"), QStringLiteral("Улучшение критерия: 20,00 %"));
-    EXPECT_EQ(Session().FFinalResultKind, QStringLiteral("improved"));
+    EXPECT_EQ(Session().FinalResultKind(), QStringLiteral("improved"));
     EXPECT_TRUE(Control<QRadioButton>("FFinalImprovedRadio")->isChecked());
     EXPECT_FALSE(Control<QRadioButton>("FFinalStandardRadio")->isChecked());
     EXPECT_EQ(Text("FFinalSourceCaption"), QStringLiteral("Исходный ящик: 300 × 200 × 100 мм"));
@@ -434,8 +434,8 @@ TEST_F(FinalResultTest, ComparesTheBoxesAndChoosesTheImprovedOneOnAFirstVisit)
 
     // Choosing the standard box is a change of the task.
     Control<QRadioButton>("FFinalStandardRadio")->click();
-    EXPECT_EQ(Session().FFinalResultKind, QStringLiteral("standard"));
-    EXPECT_TRUE(Session().FModified);
+    EXPECT_EQ(Session().FinalResultKind(), QStringLiteral("standard"));
+    EXPECT_TRUE(Session().Modified());
     EXPECT_TRUE(QFile::exists(AutosaveFile()));
 }
 
@@ -443,7 +443,7 @@ TEST_F(FinalResultTest, WithoutImprovementTheStandardBoxIsKept)
 {
     PrepareComparison(0.5);
     EXPECT_EQ(Text("FFinalImprovementLabel"), QStringLiteral("Улучшение не достигнуто"));
-    EXPECT_EQ(Session().FFinalResultKind, QStringLiteral("standard"));
+    EXPECT_EQ(Session().FinalResultKind(), QStringLiteral("standard"));
     EXPECT_TRUE(Control<QRadioButton>("FFinalStandardRadio")->isChecked());
 
     Session().SetImprovedResult(nullptr);

@@ -44,7 +44,7 @@ TEST_F(ParameterPagesTest, CardboardTextsOfTheDefaultsPassAndStoreTheSameValues)
     const TCardboardPageResult result = CheckCardboardPage(texts);
     ASSERT_TRUE(result.Passed()) << result.Message.toStdString();
     EXPECT_TRUE(ApplyCardboardPage(result, FSession));
-    EXPECT_TRUE(FSession.FModified);
+    EXPECT_TRUE(FSession.Modified());
     const TCardboardParameters &stored = FSession.Cardboard();
     EXPECT_DOUBLE_EQ(stored.PricePerSquareMeter, 12);
     EXPECT_DOUBLE_EQ(stored.ThicknessMm, 3);
@@ -107,7 +107,7 @@ TEST_F(ParameterPagesTest, CardboardChecksReportTheFirstFailure)
         TQuorvikSession session;
         session.Cardboard().CorrugatorWidthMm = 777;
         EXPECT_EQ(ApplyCardboardPage(result, session), result.Passed()) << c.Name;
-        EXPECT_EQ(session.FModified, result.Passed()) << c.Name;
+        EXPECT_EQ(session.Modified(), result.Passed()) << c.Name;
         EXPECT_EQ(session.Cardboard().CorrugatorWidthMm == 777, !result.Passed()) << c.Name;
     }
 }
@@ -253,7 +253,7 @@ TEST_F(ParameterPagesTest, StandardParametersStoreEverythingWhenAllPass)
     const TStandardParametersPageResult result = CheckStandardParametersPage(texts);
     ASSERT_TRUE(result.Passed()) << result.Message.toStdString();
     EXPECT_TRUE(ApplyStandardParametersPage(result, FSession));
-    EXPECT_TRUE(FSession.FModified);
+    EXPECT_TRUE(FSession.Modified());
 
     const TStandardOptimizationParameters &stored = FSession.StandardParameters();
     EXPECT_EQ(stored.MaxBoxVariants, 12);
@@ -302,7 +302,7 @@ TEST_F(ParameterPagesTest, StandardParametersKeepTheSearchValuesWhenOnlyThePalle
     EXPECT_EQ(stored.PalletId, QStringLiteral("old pallet"));
     EXPECT_FALSE(stored.OptimizeContainer);
     EXPECT_EQ(stored.ContainerIdsJson, QStringLiteral("[]"));
-    EXPECT_FALSE(FSession.FModified);
+    EXPECT_FALSE(FSession.Modified());
 
     texts.MaxPalletHeight = "?";
     texts.MaxVariants = "8";
@@ -365,7 +365,7 @@ TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
 TEST_F(ParameterPagesTest, RandomParametersStoreAllOrTheSearchValuesOnly)
 {
     FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
-    FSession.FModified = false;
+    FSession.SetModified(false);
     TRandomParametersInput texts = RandomParametersPageTexts(FSession);
     texts.StartRadius = "200";
     texts.FinishRadius = "2";
@@ -379,7 +379,7 @@ TEST_F(ParameterPagesTest, RandomParametersStoreAllOrTheSearchValuesOnly)
     EXPECT_TRUE(stored.FixHeight);
     EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 120);
     EXPECT_FALSE(stored.OptimizeContainer);
-    EXPECT_FALSE(FSession.FModified);
+    EXPECT_FALSE(FSession.Modified());
 
     texts.MaxPalletHeight = "1900";
     texts.PalletId = " 1200x1000 ";
@@ -389,6 +389,6 @@ TEST_F(ParameterPagesTest, RandomParametersStoreAllOrTheSearchValuesOnly)
     EXPECT_EQ(stored.PalletId, QStringLiteral("1200x1000"));
     EXPECT_TRUE(stored.OptimizeContainer);
     EXPECT_EQ(stored.ContainerIdsJson.count(QStringLiteral("13800")), 1);
-    EXPECT_TRUE(FSession.FModified);
+    EXPECT_TRUE(FSession.Modified());
     EXPECT_EQ(RandomParametersPageTexts(FSession).PalletId, QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84"));
 }

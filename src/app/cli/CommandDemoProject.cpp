@@ -102,7 +102,7 @@ int RunDemoProject(const QStringList &Args)
         TakeDemoStandards(session, scratch.path());
         TakeDemoBoxType(session);
         SetDemoBoard(session.Cardboard());
-        session.FCurrentStep = wsStandardSearch;
+        session.SetCurrentStep(wsStandardSearch);
         SaveProjectFile(session, target);
         CliOut() << "Demo project written: " << target << ": " << session.Organization()->Name << ", "
                  << session.Products().size() << " products, " << session.Standards().size() << " standards.\n";

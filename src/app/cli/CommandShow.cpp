@@ -41,8 +41,8 @@ int RunShow(const QStringList &Args)
 
     QTextStream &out = CliOut();
     out << "Проект: " << Args.first() << '\n';
-    out << "Шаг: " << (session.FCurrentStep + 1) << " из " << WizardStepCount << " — "
-        << WizardStepTitle(session.FCurrentStep) << '\n';
+    out << "Шаг: " << (session.CurrentStep() + 1) << " из " << WizardStepCount << " — "
+        << WizardStepTitle(session.CurrentStep()) << '\n';
     out << "Организация: " << (session.Organization() ? session.Organization()->Name : QStringLiteral("не выбрана"))
         << '\n';
     out << "Изделия (" << session.Products().size() << "):\n";

@@ -213,9 +213,9 @@ void TFinalResultPage::Fill()
 
     FillFinalProducts(improved);
 
-    if (Session().FFinalResultKind.isEmpty())
-        Session().FFinalResultKind = gain <= NoImprovementGainPercent ? StandardKind : ImprovedKind;
-    const bool standard = Session().FFinalResultKind.compare(StandardKind, Qt::CaseInsensitive) == 0;
+    if (Session().FinalResultKind().isEmpty())
+        Session().SetFinalResultKind(gain <= NoImprovementGainPercent ? StandardKind : ImprovedKind);
+    const bool standard = Session().FinalResultKind().compare(StandardKind, Qt::CaseInsensitive) == 0;
     FFinalStandardRadio->setChecked(standard);
     FFinalImprovedRadio->setChecked(!standard);
 
@@ -293,7 +293,7 @@ void TFinalResultPage::PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, 
 
 void TFinalResultPage::FinalKindClick()
 {
-    Session().FFinalResultKind = FFinalStandardRadio->isChecked() ? StandardKind : ImprovedKind;
+    Session().SetFinalResultKind(FFinalStandardRadio->isChecked() ? StandardKind : ImprovedKind);
     Session().MarkModified();
     FShell.AutosaveAfterChange();
 }

@@ -18,13 +18,13 @@ bool AskOrderNumber(QWidget *Owner, IWizardShell &Shell)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Translate(QStringLiteral("Техкарта")));
     dialog.setLabelText(Translate(QStringLiteral("Номер заказа")));
-    dialog.setTextValue(Shell.Session().FOrderNumber);
+    dialog.setTextValue(Shell.Session().OrderNumber());
     if (RunModalDialog(dialog) != QDialog::Accepted)
         return false;
     const QString answer = dialog.textValue().trimmed();
     if (answer.isEmpty())
         return false;
-    Shell.Session().FOrderNumber = answer;
+    Shell.Session().SetOrderNumber(answer);
     Shell.Session().MarkModified();
     Shell.AutosaveAfterChange();
     return true;
@@ -43,7 +43,7 @@ bool SendBoxToSiblingProgram(QWidget *Owner, IWizardShell &Shell, const TBoxResu
         ShowWarning(Owner, Translate(QStringLiteral("Программа не установлена.")));
         return false;
     }
-    if (Kind == spTechCard && Shell.Session().FOrderNumber.trimmed().isEmpty() && !AskOrderNumber(Owner, Shell))
+    if (Kind == spTechCard && Shell.Session().OrderNumber().trimmed().isEmpty() && !AskOrderNumber(Owner, Shell))
         return true;
     try {
         const QString file = SelectedBoxFilePath(Shell.HandOffFolder(), Kind);

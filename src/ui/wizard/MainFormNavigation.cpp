@@ -15,7 +15,7 @@ namespace Quorvik {
 
 void TMainForm::ShowCurrentStep()
 {
-    const TQuorvikWizardStep step = FSession->FCurrentStep;
+    const TQuorvikWizardStep step = FSession->CurrentStep();
     QWidget *current = Page(step)->Frame();
     for (TWizardPage *page : FPages)
         if (page->Frame() != current)
@@ -47,8 +47,8 @@ void TMainForm::ShowCurrentStep()
 void TMainForm::UpdateCaption()
 {
     QString caption = Translate(QStringLiteral("Velinor Quorvik"));
-    if (!FSession->FFileName.isEmpty())
-        caption += QStringLiteral(" — ") + QFileInfo(FSession->FFileName).fileName();
+    if (!FSession->FileName().isEmpty())
+        caption += QStringLiteral(" — ") + QFileInfo(FSession->FileName()).fileName();
     setWindowTitle(caption);
 }
 
@@ -61,7 +61,7 @@ void TMainForm::SelectStepListItem(int Index)
 
 bool TMainForm::CommitCurrentStep(bool ShowMessages)
 {
-    return Page(FSession->FCurrentStep)->Commit(ShowMessages);
+    return Page(FSession->CurrentStep())->Commit(ShowMessages);
 }
 
 void TMainForm::AutosaveAfterChange()
@@ -75,7 +75,7 @@ void TMainForm::AutosaveAfterChange()
 
 void TMainForm::MoveToStep(TQuorvikWizardStep Step)
 {
-    FSession->FCurrentStep = Step;
+    FSession->SetCurrentStep(Step);
     FSession->MarkModified();
     ShowCurrentStep();
     AutosaveAfterChange();
@@ -83,7 +83,7 @@ void TMainForm::MoveToStep(TQuorvikWizardStep Step)
 
 void TMainForm::GoNext()
 {
-    const TQuorvikWizardStep step = FSession->FCurrentStep;
+    const TQuorvikWizardStep step = FSession->CurrentStep();
     // Each page checks itself and shows its own message.
     if (!Page(step)->CheckBeforeNext())
         return;
@@ -96,7 +96,7 @@ void TMainForm::GoNext()
 
 void TMainForm::GoBack()
 {
-    const TQuorvikWizardStep step = FSession->FCurrentStep;
+    const TQuorvikWizardStep step = FSession->CurrentStep();
     if (step == wsOrganization)
         return;
     if (!CommitCurrentStep(true))
@@ -106,10 +106,10 @@ void TMainForm::GoBack()
 
 void TMainForm::StepListClick(int Index)
 {
-    if (Index < 0 || Index >= WizardStepCount || Index == int(FSession->FCurrentStep))
+    if (Index < 0 || Index >= WizardStepCount || Index == int(FSession->CurrentStep()))
         return;
     if (!CommitCurrentStep(true)) {
-        SelectStepListItem(FSession->FCurrentStep);
+        SelectStepListItem(FSession->CurrentStep());
         return;
     }
     MoveToStep(TQuorvikWizardStep(Index));

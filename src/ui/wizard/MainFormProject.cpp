@@ -68,7 +68,7 @@ QString TMainForm::ImportMarkerPath()
 
 bool TMainForm::ConfirmDiscardChanges()
 {
-    if (!FSession->FModified)
+    if (!FSession->Modified())
         return true;
     return AskConfirmation(
         this, Translate(QStringLiteral("В проекте есть несохранённые изменения. Продолжить без сохранения?")));
@@ -161,7 +161,7 @@ bool TMainForm::SaveProject(bool SaveAs)
     if (!CommitCurrentStep(true))
         return false;
 
-    QString fileName = FSession->FFileName;
+    QString fileName = FSession->FileName();
     if (SaveAs || fileName.isEmpty()) {
         fileName = AskSaveFileName(this, QString(),
                                    Translate(QStringLiteral("Проекты Quorvik (*.quorvik.json)|*.quorvik.json")),
@@ -184,8 +184,8 @@ void TMainForm::WriteAutosave()
     CommitCurrentStep(false);
     // The automatic save is no project of the user's: the file name and the unsaved-changes flag
     // stay as they were, also when writing fails.
-    const QString fileName = FSession->FFileName;
-    const bool modified = FSession->FModified;
+    const QString fileName = FSession->FileName();
+    const bool modified = FSession->Modified();
     // A task that did not come from the automatic save would replace the last run's task: that
     // one is kept in the backup first.
     if (!FSessionFromAutosave) {
@@ -195,12 +195,12 @@ void TMainForm::WriteAutosave()
     try {
         SaveProjectFile(*FSession, AutosavePath());
     } catch (...) {
-        FSession->FFileName = fileName;
-        FSession->FModified = modified;
+        FSession->SetFileName(fileName);
+        FSession->SetModified(modified);
         throw;
     }
-    FSession->FFileName = fileName;
-    FSession->FModified = modified;
+    FSession->SetFileName(fileName);
+    FSession->SetModified(modified);
 }
 
 void TMainForm::RestoreAutosave()
@@ -211,9 +211,9 @@ void TMainForm::RestoreAutosave()
     try {
         LoadProjectFile(*FSession, path);
         DropInvalidStoredResults();
-        if (FSession->FFileName.compare(path, Qt::CaseInsensitive) == 0)
-            FSession->FFileName.clear();
-        FSession->FModified = false;
+        if (FSession->FileName().compare(path, Qt::CaseInsensitive) == 0)
+            FSession->SetFileName(QString());
+        FSession->SetModified(false);
         FSessionFromAutosave = true;
     } catch (const std::exception &) {
         // An unreadable automatic save is passed over: the session keeps what was read.
@@ -263,8 +263,8 @@ void TMainForm::DropInvalidStoredResults()
     FSession->StandardResults().clear();
     FSession->SetSelectedStandardResult(nullptr);
     FSession->SetImprovedResult(nullptr);
-    if (FSession->FCurrentStep > wsCardboard)
-        FSession->FCurrentStep = wsStandardSearch;
+    if (FSession->CurrentStep() > wsCardboard)
+        FSession->SetCurrentStep(wsStandardSearch);
 }
 
 void TMainForm::ImportLegacySettingsOnce()
@@ -294,8 +294,8 @@ void TMainForm::ImportLegacySettingsOnce()
     FSession->StandardResults().clear();
     FSession->SetSelectedStandardResult(nullptr);
     FSession->SetImprovedResult(nullptr);
-    if (FSession->FCurrentStep > wsCardboard)
-        FSession->FCurrentStep = wsStandardParameters;
+    if (FSession->CurrentStep() > wsCardboard)
+        FSession->SetCurrentStep(wsStandardParameters);
 
     WriteWholeFile(marker, QByteArray("\xEF\xBB\xBF") + QByteArray::number(FPreferredBoxTypePosition));
 }

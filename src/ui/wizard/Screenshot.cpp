@@ -57,7 +57,7 @@ QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &Fil
         Window.FindPage<TRandomSearchPage>()->RunRandomSearch();
     }
 
-    session.FCurrentStep = step;
+    session.SetCurrentStep(step);
     Window.ShowCurrentStep();
     SettleWindow();
     if (!Window.grab().save(FileName, "PNG"))
