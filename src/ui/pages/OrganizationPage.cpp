@@ -121,45 +121,26 @@ void TOrganizationPage::OrganizationSearchChanged()
     }
 }
 
-namespace {
-
-// Runs the organization dialog on the working copy and stores it; the caller's copy is freed by
-// the caller in every case. False when the user cancelled.
-bool EditAndSaveOrganization(QWidget *Owner, TLegacyDataStore &Store, TOrganizationSnapshot &Value)
-{
-    if (!EditOrganizationDialog(Value, Owner))
-        return false;
-    Store.SaveOrganization(Value);
-    return true;
-}
-
-} // namespace
-
 void TOrganizationPage::AddOrganizationClick()
 {
-    try {
-        auto organization = std::make_unique<TOrganizationSnapshot>();
-        if (!EditAndSaveOrganization(window(), FShell.LegacyData(), *organization))
-            return;
-        Session().SetOrganization(organization->Clone());
-        FillOrganizationList();
-        FShell.AutosaveAfterChange();
-    } catch (const std::exception &Error) {
-        ShowError(window(), ErrorText(Error));
-    }
+    EditAndStoreOrganization(std::make_unique<TOrganizationSnapshot>());
 }
 
 void TOrganizationPage::EditOrganizationClick()
 {
     const TOrganizationSnapshot *selected =
         FOrganizationList->ItemObject<TOrganizationSnapshot>(FOrganizationList->Selected());
-    if (!selected)
-        return;
+    if (selected)
+        EditAndStoreOrganization(selected->Clone());
+}
+
+void TOrganizationPage::EditAndStoreOrganization(std::unique_ptr<TOrganizationSnapshot> Organization)
+{
     try {
-        auto organization = selected->Clone();
-        if (!EditAndSaveOrganization(window(), FShell.LegacyData(), *organization))
+        if (!EditOrganizationDialog(*Organization, window()))
             return;
-        Session().SetOrganization(organization->Clone());
+        FShell.LegacyData().SaveOrganization(*Organization);
+        Session().SetOrganization(std::move(Organization));
         FillOrganizationList();
         FShell.AutosaveAfterChange();
     } catch (const std::exception &Error) {

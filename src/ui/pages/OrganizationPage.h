@@ -5,6 +5,8 @@
 
 #include "ui/wizard/WizardPage.h"
 
+#include <memory>
+
 class QLineEdit;
 class QPushButton;
 class QTreeWidgetItem;
@@ -40,6 +42,10 @@ signals:
     void OrganizationChosen();
 
 private:
+    // Runs the organization dialog on Organization; what the user saved is stored in the database
+    // and becomes the task's organization.
+    void EditAndStoreOrganization(std::unique_ptr<TOrganizationSnapshot> Organization);
+
     TOwningList<TOrganizationSnapshot> FLoadedOrganizations;
     QLineEdit *FOrganizationSearch = nullptr;
     QPushButton *FAddOrganizationButton = nullptr;

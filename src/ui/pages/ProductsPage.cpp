@@ -151,17 +151,18 @@ void TProductsPage::CollectCheckedProducts()
 
 void TProductsPage::CheckAllProducts()
 {
-    for (int i = 0; i < FProductList->Count(); ++i)
-        FProductList->SetChecked(FProductList->Item(i), true);
-    UpdateProductSelection(false);
-    CollectCheckedProducts();
-    FShell.AutosaveAfterChange();
+    SetAllProductsChecked(true);
 }
 
 void TProductsPage::UncheckAllProducts()
 {
+    SetAllProductsChecked(false);
+}
+
+void TProductsPage::SetAllProductsChecked(bool Checked)
+{
     for (int i = 0; i < FProductList->Count(); ++i)
-        FProductList->SetChecked(FProductList->Item(i), false);
+        FProductList->SetChecked(FProductList->Item(i), Checked);
     UpdateProductSelection(false);
     CollectCheckedProducts();
     FShell.AutosaveAfterChange();

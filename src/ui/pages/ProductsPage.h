@@ -39,6 +39,8 @@ public:
     void ImportProductsClick();
 
 private:
+    void SetAllProductsChecked(bool Checked);
+
     TOwningList<TProductSnapshot> FLoadedProducts;
     QLabel *FSelectedOrganizationLabel = nullptr;
     QPushButton *FAddProductButton = nullptr;
