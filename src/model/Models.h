@@ -175,6 +175,8 @@ struct TProductTransportItems
     int ProductId = 0;
     qint64 ItemsPerPallet = 0;
     qint64 ItemsPerContainer = 0;
+
+    bool operator==(const TProductTransportItems &) const = default;
 };
 
 // How a found box loads a pallet and a container, for the searches run with the pallet or the

@@ -284,6 +284,11 @@ TTransportFigures TGroupBoxEvaluator::TransportFigures(double L, double W, doubl
     return MakeTransportFigures(FTransport, EvaluateBoxTransport(FTransport, L, W, H), ids, counts);
 }
 
+bool TGroupBoxEvaluator::IsTransportable(double L, double W, double H) const
+{
+    return EvaluateBoxTransport(FTransport, L, W, H).Usable;
+}
+
 TGroupBoxEvaluation EvaluateGroupBox(const TQuorvikSession &Session, const TBoxResult *Source, double L, double W,
                                      double H)
 {

@@ -143,6 +143,8 @@ public:
     // The pallet and container figures of the box for the group's products; empty figures without
     // pallet or container loading.
     TTransportFigures TransportFigures(double L, double W, double H) const;
+    // Whether the box loads the pallet and a container as far as their loading is optimised.
+    bool IsTransportable(double L, double W, double H) const;
 
 private:
     bool FUsable = false; // a source and a box type exist

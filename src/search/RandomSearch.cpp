@@ -239,6 +239,9 @@ TRandomSearchOutcome RunRandomSearch(TQuorvikSession &Session, const TRandomSear
         throw ERandomSearchError(error.Message());
     }
     TRandomSearchRun run(Session, *source, Options, std::move(transport));
+    if (!run.Evaluator().IsTransportable(source->LengthMm, source->WidthMm, source->HeightMm))
+        throw ERandomSearchError(
+            QStringLiteral("Исходный стандартный ящик не помещается на поддон или ни в один из контейнеров."));
     if (!run.Start(*source))
         throw ERandomSearchError(QStringLiteral("Исходный стандартный ящик не проходит ограничения изделий."));
     // With a finish radius of 0 or less the shrinking radius would never fall below it.
