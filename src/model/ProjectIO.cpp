@@ -253,8 +253,7 @@ QString Key(const char *Name)
 }
 
 // The shipping costs after the other parameters: each when its loading is optimised or the cost is set.
-template <typename T>
-void AddShippingCosts(TJsonValue &Object, const T &Parameters)
+template <typename T> void AddShippingCosts(TJsonValue &Object, const T &Parameters)
 {
     if (Parameters.OptimizePallet || Parameters.PalletShippingCost != 0)
         Object.Add(Key(PalletShippingCostKey), TJsonValue::Number(Parameters.PalletShippingCost));
@@ -532,8 +531,7 @@ qint64 ReadInteger64(const TJsonValue *Value)
     return ok ? result : 0;
 }
 
-template <typename T>
-void ReadShippingCosts(const TJsonValue &Parent, const char *ObjectKey, T &Parameters)
+template <typename T> void ReadShippingCosts(const TJsonValue &Parent, const char *ObjectKey, T &Parameters)
 {
     const TJsonValue *object = FindObject(Parent, ObjectKey);
     Parameters.PalletShippingCost = object ? ReadReal(object->Find(Key(PalletShippingCostKey)), 0) : 0;

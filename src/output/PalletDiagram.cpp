@@ -73,8 +73,7 @@ void DrawSideView(TDiagramCanvas &Canvas, const TPalletScene &Scene, const TMero
     Canvas.SetPen(Qt::red, 1, true);
     Canvas.Line(Left, limit, Right, limit);
     Canvas.SetPen(Qt::black, 1);
-    Canvas.TextOut(Left, limit - CaptionHeight + 2,
-                   FormatMessage(QStringLiteral("%g мм"), {pallet.MaxLoadHeightMm}));
+    Canvas.TextOut(Left, limit - CaptionHeight + 2, FormatMessage(QStringLiteral("%g мм"), {pallet.MaxLoadHeightMm}));
 }
 
 void DrawCaption(TDiagramCanvas &Canvas)
@@ -123,8 +122,7 @@ QImage RenderPalletDiagram(const TQuorvikSession &Session, const TBoxResult *Res
     return image;
 }
 
-void DrawPalletDiagram(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session,
-                       const TBoxResult *Result)
+void DrawPalletDiagram(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session, const TBoxResult *Result)
 {
     const QImage image = RenderPalletDiagram(Session, Result, Bounds.width(), Bounds.height());
     if (!image.isNull())

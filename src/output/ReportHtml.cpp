@@ -116,8 +116,8 @@ QString ImageTag(const QString &PicturePath)
 
 // The pallet card of a box with pallet or container figures: the pallet diagram (with pallet
 // figures) and the figures line by line. Nothing for a box found without that loading.
-void AddTransportCard(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result,
-                      const QString &Title, const QString &PicturePath, std::vector<TReportPicture> &Pictures)
+void AddTransportCard(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result, const QString &Title,
+                      const QString &PicturePath, std::vector<TReportPicture> &Pictures)
 {
     if (Result.Transport.IsEmpty())
         return;

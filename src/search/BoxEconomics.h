@@ -108,8 +108,7 @@ struct TProductBoxMetric
 // Layout is Product's prepared layout record. TransportCostPerBox, the pallet and container cost
 // shares of one box (BoxTransport.h), is added to the box cost before it is shared by the items.
 TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, const TLayoutProduct &Layout, double L,
-                                           double W, double H, const TBoxBlank &Blank,
-                                           double TransportCostPerBox = 0);
+                                           double W, double H, const TBoxBlank &Blank, double TransportCostPerBox = 0);
 
 // Normalised weights of the products in the standard search, one per product in list order.
 // Matched[i] tells whether product i had a valid metric in some candidate. Raw weight: the

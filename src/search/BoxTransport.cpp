@@ -1,8 +1,8 @@
 #include "BoxTransport.h"
 
+#include "LayoutSnapshot.h"
 #include "TransportCatalog.h"
 #include "TransportChecks.h"
-#include "LayoutSnapshot.h"
 #include "model/Json.h"
 #include "model/Localization.h"
 #include "model/QuorvikError.h"
@@ -96,8 +96,7 @@ TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, d
             transport.Usable = false;
             return transport;
         }
-        transport.CostPerBox +=
-            Options.ContainerCost / static_cast<double>(transport.ContainerLoad.BoxesPerContainer);
+        transport.CostPerBox += Options.ContainerCost / static_cast<double>(transport.ContainerLoad.BoxesPerContainer);
     }
     return transport;
 }
@@ -145,8 +144,8 @@ std::optional<TPalletScene> ResultPalletScene(const TQuorvikSession &Session, co
     const std::optional<TPallet> pallet = ReadPallet(palletId, height);
     if (!pallet)
         return std::nullopt;
-    return TPalletScene{*pallet, OuterBoxSizes({Result.LengthMm, Result.WidthMm, Result.HeightMm},
-                                               Session.Cardboard().ThicknessMm)};
+    return TPalletScene{
+        *pallet, OuterBoxSizes({Result.LengthMm, Result.WidthMm, Result.HeightMm}, Session.Cardboard().ThicknessMm)};
 }
 
 } // namespace Quorvik

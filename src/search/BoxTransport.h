@@ -50,12 +50,12 @@ QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, b
 // The loads of one box size.
 struct TBoxTransport
 {
-    bool Usable = true;        // false: the box loads no pallet or no container that is optimised
-    TBoxSizes OuterBox;        // the outer sizes the loads were counted with
-    TPalletLoad PalletLoad;    // with one item per box; present when the pallet loading is optimised
-    int ContainerIndex = -1;   // in the options' containers; -1 without container loading
+    bool Usable = true;           // false: the box loads no pallet or no container that is optimised
+    TBoxSizes OuterBox;           // the outer sizes the loads were counted with
+    TPalletLoad PalletLoad;       // with one item per box; present when the pallet loading is optimised
+    int ContainerIndex = -1;      // in the options' containers; -1 without container loading
     TContainerLoad ContainerLoad; // with one item per box
-    double CostPerBox = 0;     // the pallet and container cost shares of one box
+    double CostPerBox = 0;        // the pallet and container cost shares of one box
 };
 
 // The loads of the box of inner sizes L × W × H (L ≥ W not needed).

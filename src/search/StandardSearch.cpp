@@ -105,8 +105,8 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
                         layout = &legacy[i];
                 }
                 TProductBoxMetric &metric = metrics.At(p, j);
-                metric = EvaluateProductBoxMetric(*products[i], *layout, box.L, box.W, box.H, blank,
-                                                  transport.CostPerBox);
+                metric =
+                    EvaluateProductBoxMetric(*products[i], *layout, box.L, box.W, box.H, blank, transport.CostPerBox);
                 if (metric.Valid && layout == &layouts[i])
                     bestCriterion[i] = std::min(bestCriterion[i], metric.Criterion);
             }

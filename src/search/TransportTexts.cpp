@@ -45,9 +45,9 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
             return;
         }
         for (const TProductTransportItems &items : figures.Products)
-            lines << TranslateFormat(QString::fromUtf8(Named), {ProductName(Session, items.ProductId),
-                                                                 Container ? items.ItemsPerContainer
-                                                                           : items.ItemsPerPallet});
+            lines << TranslateFormat(
+                QString::fromUtf8(Named),
+                {ProductName(Session, items.ProductId), Container ? items.ItemsPerContainer : items.ItemsPerPallet});
     };
     if (figures.HasPallet) {
         lines << TranslateFormat(QStringLiteral("Ящиков в слое на поддоне: %d"), {figures.BoxesPerLayer});

@@ -133,10 +133,11 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
     FSession.StandardParameters().PalletId = QStringLiteral("1200 × 800");
 
     const TReportDocument standard = BuildStandardReportHtml(FSession, WorkFolder, Created);
-    EXPECT_TRUE(standard.Html.contains(QStringLiteral("Ящиков в слое на поддоне: 8<br>Слоёв на поддоне: 6<br>"
-                                                      "Ящиков на поддоне: 48<br>Изделий на поддоне (Банка &lt;мёд&gt;): "
-                                                      "480<br>Изделий на поддоне (Флакон 0,5 л): 960<br>"
-                                                      "Использование поддона: площадь 96,5 %, объём 80,3 %")));
+    EXPECT_TRUE(
+        standard.Html.contains(QStringLiteral("Ящиков в слое на поддоне: 8<br>Слоёв на поддоне: 6<br>"
+                                              "Ящиков на поддоне: 48<br>Изделий на поддоне (Банка &lt;мёд&gt;): "
+                                              "480<br>Изделий на поддоне (Флакон 0,5 л): 960<br>"
+                                              "Использование поддона: площадь 96,5 %, объём 80,3 %")));
     EXPECT_EQ(PictureNames(standard), QStringList({QStringLiteral("layout-1-1.png"), QStringLiteral("layout-1-3.png"),
                                                    QStringLiteral("pallet-1.png")}));
     EXPECT_TRUE(standard.Pictures.back().Pallet);

@@ -50,9 +50,9 @@ TEST(BoxTransportTest, TheContainerWithTheMostBoxesIsChosenAndTheCostsAreSharedP
     {
         const char *Name;
         bool Pallet;
-        int Container;       // chosen, in the list
+        int Container; // chosen, in the list
         qint64 BoxesPerContainer;
-        double CostPerBox;   // pallet cost 480, container cost 9600
+        double CostPerBox; // pallet cost 480, container cost 9600
     };
     const TCase cases[] = {
         {"on pallets: 4 pallets of 48 boxes", true, 1, 192, 480.0 / 48 + 9600.0 / 192},
