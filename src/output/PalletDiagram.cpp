@@ -60,20 +60,20 @@ void DrawSideView(TDiagramCanvas &Canvas, const TPalletScene &Scene, const TMero
     for (const TMeroltRectangle &box : Layer)
         reach = std::max(reach, box.X + box.Width);
 
+    // The limit first: a load that reaches it keeps the black outline of its top layer.
+    const int limit = y(pallet.MaxLoadHeightMm);
+    Canvas.SetPen(Qt::red, 1, true);
+    Canvas.Line(Left, limit, Right, limit);
     Canvas.SetBrushClear();
     Canvas.SetPen(Qt::black, 1);
+    Canvas.TextOut(Left, limit - CaptionHeight + 2, FormatMessage(QStringLiteral("%g мм"), {pallet.MaxLoadHeightMm}));
     for (int i = 0; i < Layers; ++i) {
         const double base = pallet.DeckHeightMm + i * Scene.OuterBox.HeightMm;
         Canvas.Rectangle(x(0), y(base + Scene.OuterBox.HeightMm), x(reach), y(base));
     }
     Canvas.SetPen(Qt::black, 2);
     Canvas.Rectangle(x(0), y(pallet.DeckHeightMm), x(pallet.LengthMm), Bottom);
-
-    const int limit = y(pallet.MaxLoadHeightMm);
-    Canvas.SetPen(Qt::red, 1, true);
-    Canvas.Line(Left, limit, Right, limit);
     Canvas.SetPen(Qt::black, 1);
-    Canvas.TextOut(Left, limit - CaptionHeight + 2, FormatMessage(QStringLiteral("%g мм"), {pallet.MaxLoadHeightMm}));
 }
 
 void DrawCaption(TDiagramCanvas &Canvas)
