@@ -107,6 +107,34 @@ void BM_StandardSearch(benchmark::State &State)
 }
 BENCHMARK(BM_StandardSearch)->ArgName("best")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The standard search with the pallet and container loading optimised (argument "transport" 1)
+// against the same search without them (0); "best" as above. Each search starts from empty caches.
+void BM_StandardSearchTransport(benchmark::State &State)
+{
+    TBenchTask task;
+    TStandardOptimizationParameters &parameters = task.Session.StandardParameters();
+    parameters.BestLayerPatterns = State.range(0) == 1;
+    const bool transport = State.range(1) == 1;
+    parameters.OptimizePallet = transport;
+    parameters.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
+    parameters.PalletShippingCost = 40;
+    parameters.OptimizeContainer = transport;
+    parameters.ContainerIdsJson = QStringLiteral(R"(["№4","№9","№39","2400 × 1600 × 2000"])");
+    parameters.ContainerShippingCost = 2500;
+    TStandardSearchOptions options;
+    options.CatalogPath = task.CatalogPath;
+    for (auto _ : State) {
+        ClearLayerPatternCaches();
+        const TStandardSearchOutcome outcome = RunStandardSearch(task.Session, options);
+        benchmark::DoNotOptimize(outcome.TotalCriterion);
+    }
+    State.counters["results"] = static_cast<double>(task.Session.StandardResults().size());
+}
+BENCHMARK(BM_StandardSearchTransport)
+    ->ArgNames({"best", "transport"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_RandomSearch(benchmark::State &State)
 {
     TBenchTask task;

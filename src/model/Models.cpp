@@ -114,6 +114,8 @@ void TQuorvikSession::Reset()
     standard.OptimizeContainer = false;
     standard.ContainerIdsJson = QStringLiteral("[]");
     standard.BestLayerPatterns = false;
+    standard.PalletShippingCost = 0;
+    standard.ContainerShippingCost = 0;
 
     TRandomSearchParameters &random = *FRandomParameters;
     random.StartRadiusMm = 311;
@@ -127,6 +129,8 @@ void TQuorvikSession::Reset()
     random.MaxPalletHeightMm = 1800;
     random.OptimizeContainer = false;
     random.ContainerIdsJson = QStringLiteral("[]");
+    random.PalletShippingCost = 0;
+    random.ContainerShippingCost = 0;
 
     TCardboardParameters &board = *FCardboard;
     board.PricePerSquareMeter = 12;

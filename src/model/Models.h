@@ -4,6 +4,7 @@
 // every boolean false and every text empty.
 
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -144,6 +145,10 @@ public:
     // The packers of rectangles, circles and hexagons count the best known layer patterns
     // (never fewer than the legacy packers); off for the projects stored before the option.
     bool BestLayerPatterns = false;
+    // The cost of shipping one loaded pallet and one container, in the currency of the board
+    // price; they enter the criterion while the pallet or container loading is optimised.
+    double PalletShippingCost = 0;
+    double ContainerShippingCost = 0;
 };
 
 class TRandomSearchParameters
@@ -160,6 +165,40 @@ public:
     double MaxPalletHeightMm = 0;
     bool OptimizeContainer = false;
     QString ContainerIdsJson;
+    double PalletShippingCost = 0;    // as in the standard parameters
+    double ContainerShippingCost = 0; // as in the standard parameters
+};
+
+// The items of one product of a group on one pallet and in one container.
+struct TProductTransportItems
+{
+    int ProductId = 0;
+    qint64 ItemsPerPallet = 0;
+    qint64 ItemsPerContainer = 0;
+
+    bool operator==(const TProductTransportItems &) const = default;
+};
+
+// How a found box loads a pallet and a container, for the searches run with the pallet or the
+// container loading optimised. Each half is present only when its loading was optimised.
+struct TTransportFigures
+{
+    bool HasPallet = false;
+    int BoxesPerLayer = 0;
+    int Layers = 0;
+    qint64 BoxesPerPallet = 0;
+    double AreaUsePercent = 0;
+    double VolumeUsePercent = 0;
+
+    bool HasContainer = false;
+    QString Container;           // the text of the container chosen, as the list gives it
+    int PalletsPerContainer = 0; // 0 when the boxes are loaded directly
+    qint64 BoxesPerContainer = 0;
+
+    std::vector<TProductTransportItems> Products; // the products of the group, in group order
+
+    bool IsEmpty() const { return !HasPallet && !HasContainer; }
+    bool operator==(const TTransportFigures &) const = default;
 };
 
 class TBoxResult
@@ -181,6 +220,7 @@ public:
     QString PalletResultJson;
     QString ContainerResultJson;
     QString LayoutSnapshotJson;
+    TTransportFigures Transport;
 
     // A null source leaves the result unchanged.
     void Assign(const TBoxResult *Source);

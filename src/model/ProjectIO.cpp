@@ -20,6 +20,13 @@ const char *const ProjectFormatName = "Velinor.Quorvik.Project";
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 // The key of the standard parameters' choice of layer patterns.
 const char *const BestLayerPatternsKey = "bestLayerPatterns";
+// The keys of the shipping costs of both parameter records and of the transport figures of a box
+// result. They follow the other keys and are written only when in use, so the files of projects
+// without pallet and container loading stay exactly as they were.
+const char *const PalletShippingCostKey = "palletShippingCost";
+const char *const ContainerShippingCostKey = "containerShippingCost";
+const char *const PalletLoadKey = "palletLoad";
+const char *const ContainerLoadKey = "containerLoad";
 
 // One key of a record in the file: its name and the field it holds. The kind in the file
 // (text, integer, real, boolean) follows from the field's type.
@@ -240,6 +247,64 @@ void AddText(TJsonValue &Object, const char *Key, const QString &Text)
         Object.Add(QString::fromLatin1(Key), TJsonValue::String(Text));
 }
 
+QString Key(const char *Name)
+{
+    return QString::fromLatin1(Name);
+}
+
+// The shipping costs after the other parameters: each when its loading is optimised or the cost is set.
+template <typename T> void AddShippingCosts(TJsonValue &Object, const T &Parameters)
+{
+    if (Parameters.OptimizePallet || Parameters.PalletShippingCost != 0)
+        Object.Add(Key(PalletShippingCostKey), TJsonValue::Number(Parameters.PalletShippingCost));
+    if (Parameters.OptimizeContainer || Parameters.ContainerShippingCost != 0)
+        Object.Add(Key(ContainerShippingCostKey), TJsonValue::Number(Parameters.ContainerShippingCost));
+}
+
+// [{"productId":…,"<ItemsKey>":…}, …] of the products of a group.
+TJsonValue ProductItemsToJson(const TTransportFigures &Figures, bool Container)
+{
+    TJsonValue items = TJsonValue::Array();
+    for (const TProductTransportItems &product : Figures.Products) {
+        TJsonValue item = TJsonValue::Object();
+        item.Add(QStringLiteral("productId"), TJsonValue::Integer(product.ProductId));
+        item.Add(Container ? QStringLiteral("itemsPerContainer") : QStringLiteral("itemsPerPallet"),
+                 TJsonValue::Integer(Container ? product.ItemsPerContainer : product.ItemsPerPallet));
+        items.Append(item);
+    }
+    return items;
+}
+
+TJsonValue BoxResultToJson(const TBoxResult &Result)
+{
+    TJsonValue object = RecordToJson(Result, BoxResultFields());
+    const TTransportFigures &figures = Result.Transport;
+    if (figures.HasPallet) {
+        TJsonValue pallet = TJsonValue::Object();
+        pallet.Add(QStringLiteral("boxesPerLayer"), TJsonValue::Integer(figures.BoxesPerLayer));
+        pallet.Add(QStringLiteral("layers"), TJsonValue::Integer(figures.Layers));
+        pallet.Add(QStringLiteral("boxesPerPallet"), TJsonValue::Integer(figures.BoxesPerPallet));
+        pallet.Add(QStringLiteral("areaUsePercent"), TJsonValue::Number(figures.AreaUsePercent));
+        pallet.Add(QStringLiteral("volumeUsePercent"), TJsonValue::Number(figures.VolumeUsePercent));
+        pallet.Add(QStringLiteral("products"), ProductItemsToJson(figures, false));
+        object.Add(Key(PalletLoadKey), pallet);
+    }
+    if (figures.HasContainer) {
+        TJsonValue container = TJsonValue::Object();
+        container.Add(QStringLiteral("container"), TJsonValue::String(figures.Container));
+        container.Add(QStringLiteral("palletsPerContainer"), TJsonValue::Integer(figures.PalletsPerContainer));
+        container.Add(QStringLiteral("boxesPerContainer"), TJsonValue::Integer(figures.BoxesPerContainer));
+        container.Add(QStringLiteral("products"), ProductItemsToJson(figures, true));
+        object.Add(Key(ContainerLoadKey), container);
+    }
+    return object;
+}
+
+TJsonValue OptionalResultToJson(const TBoxResult *Result)
+{
+    return Result ? BoxResultToJson(*Result) : TJsonValue::Null();
+}
+
 TJsonValue SessionToJson(const TQuorvikSession &Session)
 {
     TJsonValue session = TJsonValue::Object();
@@ -255,12 +320,17 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
     // so the files of such projects stay exactly as they were.
     if (Session.StandardParameters().BestLayerPatterns)
         standardParameters.Add(QString::fromLatin1(BestLayerPatternsKey), TJsonValue::Boolean(true));
+    AddShippingCosts(standardParameters, Session.StandardParameters());
     session.Add(QStringLiteral("standardParameters"), standardParameters);
-    session.Add(QStringLiteral("standardResults"), ListToJson(Session.StandardResults(), BoxResultFields()));
-    session.Add(QStringLiteral("selectedStandardResult"),
-                OptionalToJson(Session.SelectedStandardResult(), BoxResultFields()));
-    session.Add(QStringLiteral("randomParameters"), RecordToJson(Session.RandomParameters(), RandomParameterFields()));
-    session.Add(QStringLiteral("improvedResult"), OptionalToJson(Session.ImprovedResult(), BoxResultFields()));
+    TJsonValue results = TJsonValue::Array();
+    for (const auto &result : Session.StandardResults())
+        results.Append(BoxResultToJson(*result));
+    session.Add(QStringLiteral("standardResults"), results);
+    session.Add(QStringLiteral("selectedStandardResult"), OptionalResultToJson(Session.SelectedStandardResult()));
+    TJsonValue randomParameters = RecordToJson(Session.RandomParameters(), RandomParameterFields());
+    AddShippingCosts(randomParameters, Session.RandomParameters());
+    session.Add(QStringLiteral("randomParameters"), randomParameters);
+    session.Add(QStringLiteral("improvedResult"), OptionalResultToJson(Session.ImprovedResult()));
     AddText(session, "finalResultKind", Session.FinalResultKind());
     return session;
 }
@@ -454,6 +524,82 @@ TRandomSearchParameters RandomParameterDefaults()
     return defaults;
 }
 
+qint64 ReadInteger64(const TJsonValue *Value)
+{
+    bool ok = false;
+    const qint64 result = ValueText(Value, QString()).toLongLong(&ok);
+    return ok ? result : 0;
+}
+
+template <typename T> void ReadShippingCosts(const TJsonValue &Parent, const char *ObjectKey, T &Parameters)
+{
+    const TJsonValue *object = FindObject(Parent, ObjectKey);
+    Parameters.PalletShippingCost = object ? ReadReal(object->Find(Key(PalletShippingCostKey)), 0) : 0;
+    Parameters.ContainerShippingCost = object ? ReadReal(object->Find(Key(ContainerShippingCostKey)), 0) : 0;
+}
+
+// The product entry of the figures for ProductId, appended when there is none yet.
+TProductTransportItems &ProductItems(TTransportFigures &Figures, int ProductId)
+{
+    for (TProductTransportItems &items : Figures.Products)
+        if (items.ProductId == ProductId)
+            return items;
+    Figures.Products.push_back({ProductId, 0, 0});
+    return Figures.Products.back();
+}
+
+void ReadProductItems(const TJsonValue &Object, TTransportFigures &Figures, bool Container)
+{
+    const TJsonValue *products = Object.Find(QStringLiteral("products"));
+    if (!products || !products->IsArray())
+        return;
+    for (const TJsonValue &item : products->Items()) {
+        if (!item.IsObject())
+            continue;
+        TProductTransportItems &entry = ProductItems(Figures, ReadInteger(item.Find(QStringLiteral("productId")), 0));
+        if (Container)
+            entry.ItemsPerContainer = ReadInteger64(item.Find(QStringLiteral("itemsPerContainer")));
+        else
+            entry.ItemsPerPallet = ReadInteger64(item.Find(QStringLiteral("itemsPerPallet")));
+    }
+}
+
+// The transport figures of a box result object; absent keys leave them empty.
+void ReadTransportFigures(const TJsonValue &Object, TBoxResult &Result)
+{
+    TTransportFigures &figures = Result.Transport;
+    if (const TJsonValue *pallet = FindObject(Object, PalletLoadKey)) {
+        figures.HasPallet = true;
+        figures.BoxesPerLayer = ReadInteger(pallet->Find(QStringLiteral("boxesPerLayer")), 0);
+        figures.Layers = ReadInteger(pallet->Find(QStringLiteral("layers")), 0);
+        figures.BoxesPerPallet = ReadInteger64(pallet->Find(QStringLiteral("boxesPerPallet")));
+        figures.AreaUsePercent = ReadReal(pallet->Find(QStringLiteral("areaUsePercent")), 0);
+        figures.VolumeUsePercent = ReadReal(pallet->Find(QStringLiteral("volumeUsePercent")), 0);
+        ReadProductItems(*pallet, figures, false);
+    }
+    if (const TJsonValue *container = FindObject(Object, ContainerLoadKey)) {
+        figures.HasContainer = true;
+        figures.Container = ValueText(container->Find(QStringLiteral("container")), QString());
+        figures.PalletsPerContainer = ReadInteger(container->Find(QStringLiteral("palletsPerContainer")), 0);
+        figures.BoxesPerContainer = ReadInteger64(container->Find(QStringLiteral("boxesPerContainer")));
+        ReadProductItems(*container, figures, true);
+    }
+}
+
+std::unique_ptr<TBoxResult> ReadBoxResult(const TJsonValue &Object)
+{
+    auto result = std::make_unique<TBoxResult>();
+    ReadRecord(Object, *result, BoxResultFields(), TBoxResult());
+    ReadTransportFigures(Object, *result);
+    return result;
+}
+
+std::unique_ptr<TBoxResult> ReadOptionalResult(const TJsonValue &Parent, const char *Key)
+{
+    const TJsonValue *object = FindObject(Parent, Key);
+    return object ? ReadBoxResult(*object) : nullptr;
+}
+
 // Reads the session object into a session that has just been reset.
 void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
 {
@@ -467,11 +613,16 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     const TJsonValue *standardParameters = FindObject(Object, "standardParameters");
     Session.StandardParameters().BestLayerPatterns =
         standardParameters && ReadBoolean(standardParameters->Find(QString::fromLatin1(BestLayerPatternsKey)), false);
-    ReadList(Object, "standardResults", Session.StandardResults(), BoxResultFields());
-    Session.SetSelectedStandardResult(ReadOptional(Object, "selectedStandardResult", BoxResultFields()));
+    ReadShippingCosts(Object, "standardParameters", Session.StandardParameters());
+    if (const TJsonValue *results = Object.Find(QStringLiteral("standardResults")); results && results->IsArray())
+        for (const TJsonValue &item : results->Items())
+            if (item.IsObject())
+                Session.StandardResults().push_back(ReadBoxResult(item));
+    Session.SetSelectedStandardResult(ReadOptionalResult(Object, "selectedStandardResult"));
     ReadInto(Object, "randomParameters", Session.RandomParameters(), RandomParameterFields(),
              RandomParameterDefaults());
-    Session.SetImprovedResult(ReadOptional(Object, "improvedResult", BoxResultFields()));
+    ReadShippingCosts(Object, "randomParameters", Session.RandomParameters());
+    Session.SetImprovedResult(ReadOptionalResult(Object, "improvedResult"));
     Session.SetFinalResultKind(ValueText(Object.Find(QStringLiteral("finalResultKind")), QString()));
     Session.SetOrderNumber(ValueText(Object.Find(QStringLiteral("orderNumber")), QString()));
     const int step = ReadInteger(Object.Find(QStringLiteral("currentStep")), 0);

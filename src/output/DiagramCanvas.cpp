@@ -8,6 +8,28 @@
 
 namespace Quorvik {
 
+QFont DiagramFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(9);
+    // The same glyphs on every screen and in every report.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QImage NewDiagramImage(int Width, int Height)
+{
+    // Pixels per metre of 96 dots per inch.
+    constexpr int DotsPerMeter = 3780;
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(DotsPerMeter);
+    image.setDotsPerMeterY(DotsPerMeter);
+    return image;
+}
+
 namespace {
 
 // The painter covers X1 … X1 + w with a one-pixel pen; the canvas convention leaves X2 out.

@@ -14,6 +14,11 @@
 
 namespace Quorvik {
 
+// The font of the diagrams' texts: 9 points, plain black glyphs like the outlines.
+QFont DiagramFont();
+// An RGB32 image for a diagram, at 96 dots per inch so that the font is 12 pixels high on every image.
+QImage NewDiagramImage(int Width, int Height);
+
 class TDiagramCanvas
 {
 public:

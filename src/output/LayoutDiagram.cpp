@@ -34,24 +34,9 @@ constexpr int TypeBucket = 10;
 constexpr int PlaneTop = 10;
 constexpr int BarStrip = 42;
 
-// Pixels per metre of 96 dots per inch, so that a 9 point font is 12 pixels high on every image.
-constexpr int DiagramDotsPerMeter = 3780;
-
 int Round(double Value)
 {
     return RoundHalfEvenToInt(Value);
-}
-
-QFont DiagramFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-                      QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(9);
-    // Plain black glyphs like the outlines, the same on every screen and in every report.
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
 }
 
 QColor HeightBarColor(const QString &Orientation)
@@ -483,9 +468,7 @@ QImage RenderLayoutDiagram(const TProductSnapshot *Product, const TBoxResult *Re
 {
     if (Width <= 0 || Height <= 0)
         return {};
-    QImage image(Width, Height, QImage::Format_RGB32);
-    image.setDotsPerMeterX(DiagramDotsPerMeter);
-    image.setDotsPerMeterY(DiagramDotsPerMeter);
+    QImage image = NewDiagramImage(Width, Height);
     {
         TDiagramCanvas canvas(image);
         DrawDiagram(canvas, ResultBox, Product, Patterns);

@@ -6,6 +6,7 @@
 #include "model/NumberFormat.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
+#include "search/TransportTexts.h"
 
 #include <QStringList>
 
@@ -113,6 +114,26 @@ QString ImageTag(const QString &PicturePath)
     return QStringLiteral("<img src=\"") + HtmlEscape(LocalFileAddress(PicturePath)) + QStringLiteral("\">");
 }
 
+// The pallet card of a box with pallet or container figures: the pallet diagram (with pallet
+// figures) and the figures line by line. Nothing for a box found without that loading.
+void AddTransportCard(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result, const QString &Title,
+                      const QString &PicturePath, std::vector<TReportPicture> &Pictures)
+{
+    if (Result.Transport.IsEmpty())
+        return;
+    Lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">") + HtmlEscape(Title) +
+              QStringLiteral("</div>"));
+    if (Result.Transport.HasPallet) {
+        Pictures.push_back({PicturePath, &Result, nullptr, true});
+        Lines.Add(ImageTag(PicturePath));
+    }
+    QStringList lines;
+    for (const QString &line : TransportFigureLines(Result, nullptr, &Session))
+        lines << HtmlEscape(line);
+    Lines.Add(QStringLiteral("<div class=\"caption\">") + lines.join(QStringLiteral("<br>")) +
+              QStringLiteral("</div></div>"));
+}
+
 QString ProductCells(const TProductSnapshot &Product)
 {
     return FormatMessage(QStringLiteral("<td>%d</td><td>%s</td><td>%s</td><td>%s</td>"),
@@ -171,6 +192,9 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
             Lines.Add(QStringLiteral("<div class=\"caption\">") + LayoutCaption(figures) +
                       QStringLiteral("</div></div>"));
         }
+        AddTransportCard(Lines, Session, Result, QStringLiteral("Поддон и контейнер"),
+                         WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("pallet-%d.png"), {Number}),
+                         Pictures);
     }
     Lines.Add(QStringLiteral("</section>"));
 }
@@ -279,6 +303,14 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
     addRow("Стоимость", FormatPictureLocal(source->Cost, QStringLiteral("0.00")),
            FormatPictureLocal(improved->Cost, QStringLiteral("0.00")));
     lines.Add(QStringLiteral("</tbody></table>"));
+    if (!source->Transport.IsEmpty() || !improved->Transport.IsEmpty()) {
+        lines.Add(QStringLiteral("<h2>Поддон и контейнер</h2><div class=\"layouts\">"));
+        AddTransportCard(lines, Session, *source, QStringLiteral("Исходный стандартный ящик"),
+                         WorkFolder + QStringLiteral("/source-pallet.png"), document.Pictures);
+        AddTransportCard(lines, Session, *improved, QStringLiteral("Улучшенный нестандартный ящик"),
+                         WorkFolder + QStringLiteral("/improved-pallet.png"), document.Pictures);
+        lines.Add(QStringLiteral("</div>"));
+    }
 
     std::vector<int> ids = GroupProductIds(improved);
     if (ids.empty())

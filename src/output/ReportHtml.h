@@ -14,12 +14,14 @@
 
 namespace Quorvik {
 
-// One packing diagram of a report: the picture file and the box and product drawn in it.
+// One diagram of a report: the picture file and the box and product drawn in it; or, for a box
+// with pallet figures, its pallet diagram (no product).
 struct TReportPicture
 {
     QString FilePath;
     const TBoxResult *Box = nullptr;
     const TProductSnapshot *Product = nullptr;
+    bool Pallet = false;
 };
 
 struct TReportDocument

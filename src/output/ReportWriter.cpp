@@ -1,6 +1,7 @@
 #include "ReportWriter.h"
 
 #include "LayoutDiagram.h"
+#include "PalletDiagram.h"
 #include "ReportHtml.h"
 #include "model/DateTimeFormat.h"
 #include "model/FileIO.h"
@@ -54,17 +55,21 @@ QString ReportFileName(EReportKind Kind, const QDate &Day)
     return QString::fromUtf8(ReportKindTexts(Kind).FileNamePrefix) + FormatIsoDate(Day) + QStringLiteral(".pdf");
 }
 
-void RenderLayoutPng(const TBoxResult *Result, const TProductSnapshot *Product, const QString &FilePath,
-                     ELayerPatterns Patterns)
+void SavePng(const QImage &Diagram, const QString &FilePath)
 {
-    const QImage image = RenderLayoutDiagram(Product, Result, DiagramWidth, DiagramHeight, Patterns)
-                             .convertToFormat(QImage::Format_RGB888);
+    const QImage image = Diagram.convertToFormat(QImage::Format_RGB888);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, "PNG"))
         throw EQuorvikFileError(WriteError(FilePath, QStringLiteral("PNG")));
     WriteWholeFile(FilePath, png);
+}
+
+void RenderLayoutPng(const TBoxResult *Result, const TProductSnapshot *Product, const QString &FilePath,
+                     ELayerPatterns Patterns)
+{
+    SavePng(RenderLayoutDiagram(Product, Result, DiagramWidth, DiagramHeight, Patterns), FilePath);
 }
 
 TReportFiles::TReportFiles(EReportKind Kind)
@@ -98,8 +103,12 @@ std::unique_ptr<TReportFiles> PrepareReport(EReportKind Kind, const TQuorvikSess
                                          ? BuildStandardReportHtml(Session, files->Folder(), Created)
                                          : BuildImprovementReportHtml(Session, files->Folder(), Created);
     WriteWholeFile(files->HtmlPath(), QByteArray("\xEF\xBB\xBF") + document.Html.toUtf8());
-    for (const TReportPicture &picture : document.Pictures)
-        RenderLayoutPng(picture.Box, picture.Product, picture.FilePath, SessionLayerPatterns(Session));
+    for (const TReportPicture &picture : document.Pictures) {
+        if (picture.Pallet)
+            SavePng(RenderPalletDiagram(Session, picture.Box, DiagramWidth, DiagramHeight), picture.FilePath);
+        else
+            RenderLayoutPng(picture.Box, picture.Product, picture.FilePath, SessionLayerPatterns(Session));
+    }
 
     if (!QDir().mkpath(files->ProfileFolder()))
         throw EQuorvikFileError(FolderError(files->ProfileFolder()));

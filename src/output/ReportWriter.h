@@ -9,6 +9,7 @@
 #include "model/Models.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <memory>
 
@@ -32,6 +33,8 @@ bool HasReportResults(const TQuorvikSession &Session, EReportKind Kind);
 // The proposed PDF file name for the given day.
 QString ReportFileName(EReportKind Kind, const QDate &Day);
 
+// Saves a diagram as a 24-bit PNG; throws EQuorvikFileError.
+void SavePng(const QImage &Diagram, const QString &FilePath);
 // Draws one packing diagram (760 × 420, 24 bits) and saves it as PNG; throws EQuorvikFileError.
 void RenderLayoutPng(const TBoxResult *Result, const TProductSnapshot *Product, const QString &FilePath,
                      ELayerPatterns Patterns = ELayerPatterns::lpLegacy);

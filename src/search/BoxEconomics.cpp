@@ -5,6 +5,7 @@
 #include "geometry/ProductLayout.h"
 #include "model/Json.h"
 #include "model/NumberFormat.h"
+#include "model/QuorvikError.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -158,7 +159,7 @@ int CountProductItems(const TLayoutProduct &Product, double L, double W, double 
 }
 
 TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, const TLayoutProduct &Layout, double L,
-                                           double W, double H, const TBoxBlank &Blank)
+                                           double W, double H, const TBoxBlank &Blank, double TransportCostPerBox)
 {
     TProductBoxMetric metric;
     if (Blank.Cost <= 0)
@@ -171,7 +172,7 @@ TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, cons
         return metric;
     metric.Valid = true;
     metric.ItemCount = count;
-    metric.Criterion = Blank.Cost / count;
+    metric.Criterion = (Blank.Cost + TransportCostPerBox) / count;
     return metric;
 }
 
@@ -204,9 +205,10 @@ std::vector<double> StandardSearchWeights(const TOwningList<TProductSnapshot> &P
     return weights;
 }
 
-TGroupBoxEvaluator::TGroupBoxEvaluator(const TQuorvikSession &Session, const TBoxResult *Source)
+TGroupBoxEvaluator::TGroupBoxEvaluator(const TQuorvikSession &Session, const TBoxResult *Source,
+                                       TTransportOptions Transport)
     : FUsable(Source != nullptr && Session.BoxType() != nullptr),
-      FBlank(PrepareBoxBlank(Session.BoxType(), Session.Cardboard()))
+      FBlank(PrepareBoxBlank(Session.BoxType(), Session.Cardboard())), FTransport(std::move(Transport))
 {
     const auto &products = Session.Products();
     for (const auto &product : products) {
@@ -240,6 +242,11 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
     if (blank.Cost <= 0 || FWeightSum <= 0)
         return result;
 
+    const TBoxTransport transport = EvaluateBoxTransport(FTransport, L, W, H);
+    if (!transport.Usable)
+        return result;
+    const double boxCost = blank.Cost + transport.CostPerBox;
+
     const double volume = L * W * H / 1000000.0;
     double criterion = 0;
     int itemCount = 0;
@@ -254,7 +261,7 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
             return result;
         itemCount += count;
         const double weight = FEqualWeights ? 1.0 : std::max(0.0, product->ImportanceWeight);
-        criterion += (blank.Cost / count) * weight / FWeightSum;
+        criterion += (boxCost / count) * weight / FWeightSum;
     }
     if (FGroup.empty())
         return result;
@@ -264,10 +271,34 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
     return result;
 }
 
+TTransportFigures TGroupBoxEvaluator::TransportFigures(double L, double W, double H) const
+{
+    if (!FTransport.IsActive())
+        return TTransportFigures();
+    std::vector<int> ids;
+    std::vector<int> counts;
+    for (std::size_t i = 0; i < FGroup.size(); ++i) {
+        ids.push_back(FGroup[i]->Id);
+        counts.push_back(CountProductItems(FGroupLayouts[i], L, W, H));
+    }
+    return MakeTransportFigures(FTransport, EvaluateBoxTransport(FTransport, L, W, H), ids, counts);
+}
+
+bool TGroupBoxEvaluator::IsTransportable(double L, double W, double H) const
+{
+    return EvaluateBoxTransport(FTransport, L, W, H).Usable;
+}
+
 TGroupBoxEvaluation EvaluateGroupBox(const TQuorvikSession &Session, const TBoxResult *Source, double L, double W,
                                      double H)
 {
-    return TGroupBoxEvaluator(Session, Source).Evaluate(L, W, H);
+    TTransportOptions transport;
+    try {
+        transport = RandomTransportOptions(Session);
+    } catch (const EQuorvikError &) {
+        return TGroupBoxEvaluation();
+    }
+    return TGroupBoxEvaluator(Session, Source, std::move(transport)).Evaluate(L, W, H);
 }
 
 } // namespace Quorvik

@@ -10,6 +10,7 @@
 // the box type and the products of a group can be prepared once per search (TPreparedBoxBlank,
 // TGroupBoxEvaluator); the session-taking forms prepare and evaluate in one call.
 
+#include "BoxTransport.h"
 #include "geometry/ProductLayout.h"
 #include "model/Models.h"
 
@@ -104,9 +105,10 @@ struct TProductBoxMetric
 };
 
 // The metric of a product in a candidate box whose blank (with Cost > 0) is known.
-// Layout is Product's prepared layout record.
+// Layout is Product's prepared layout record. TransportCostPerBox, the pallet and container cost
+// shares of one box (BoxTransport.h), is added to the box cost before it is shared by the items.
 TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, const TLayoutProduct &Layout, double L,
-                                           double W, double H, const TBoxBlank &Blank);
+                                           double W, double H, const TBoxBlank &Blank, double TransportCostPerBox = 0);
 
 // Normalised weights of the products in the standard search, one per product in list order.
 // Matched[i] tells whether product i had a valid metric in some candidate. Raw weight: the
@@ -127,14 +129,21 @@ struct TGroupBoxEvaluation
 };
 
 // Prepared once per random search: the blank formulas, the weight sum over all products of the
-// session, and the group's products (session order) found from the source's product ids.
+// session, the group's products (session order) found from the source's product ids, and the
+// pallet and container loading the criterion takes in (none by default).
 // Holds pointers into the session's product list: the session must not change while it is used.
 class TGroupBoxEvaluator
 {
 public:
     // Source may be null (every evaluation is then invalid).
-    TGroupBoxEvaluator(const TQuorvikSession &Session, const TBoxResult *Source);
+    TGroupBoxEvaluator(const TQuorvikSession &Session, const TBoxResult *Source,
+                       TTransportOptions Transport = TTransportOptions());
     TGroupBoxEvaluation Evaluate(double L, double W, double H) const;
+    // The pallet and container figures of the box for the group's products; empty figures without
+    // pallet or container loading.
+    TTransportFigures TransportFigures(double L, double W, double H) const;
+    // Whether the box loads the pallet and a container as far as their loading is optimised.
+    bool IsTransportable(double L, double W, double H) const;
 
 private:
     bool FUsable = false; // a source and a box type exist
@@ -143,9 +152,12 @@ private:
     bool FEqualWeights = false; // the weight sum equals the number of products: each weighs 1
     std::vector<const TProductSnapshot *> FGroup;
     std::vector<TLayoutProduct> FGroupLayouts; // FGroup's layout records, in the same order
+    TTransportOptions FTransport;
 };
 
-// The evaluation of one box in one call (prepares and evaluates).
+// The evaluation of one box in one call (prepares and evaluates), with the pallet and container
+// loading of the session's random-search parameters; invalid when their pallet or containers
+// cannot be read.
 TGroupBoxEvaluation EvaluateGroupBox(const TQuorvikSession &Session, const TBoxResult *Source, double L, double W,
                                      double H);
 

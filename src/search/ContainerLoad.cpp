@@ -1,5 +1,6 @@
 #include "ContainerLoad.h"
 
+#include "TransportCatalog.h"
 #include "geometry/LayerPatterns.h"
 #include "model/Json.h"
 #include "model/MessageFormat.h"
@@ -10,8 +11,31 @@
 
 namespace Quorvik {
 
+namespace {
+
+// The catalogue entry of a bare entry number ("№9"); nothing for a number the catalogue lacks.
+std::optional<QString> CatalogueContainerEntry(const QString &Text)
+{
+    static const QRegularExpression numberPattern(QStringLiteral("^\\s*№\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch match = numberPattern.match(Text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QStringList catalogue;
+    FillTransportLists(nullptr, &catalogue);
+    const QString prefix = QStringLiteral("№") + match.captured(1) + QLatin1Char(':');
+    for (const QString &entry : catalogue)
+        if (entry.startsWith(prefix))
+            return entry;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<TContainer> ReadContainer(const QString &Text)
 {
+    // The container then carries the whole entry as its text.
+    if (const std::optional<QString> entry = CatalogueContainerEntry(Text))
+        return ReadContainer(*entry);
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*(?:№\\s*\\d+\\s*:)?\\s*"
                        "(\\d+(?:[.,]\\d+)?)[\\s×xX*]+(\\d+(?:[.,]\\d+)?)[\\s×xX*]+(\\d+(?:[.,]\\d+)?)"

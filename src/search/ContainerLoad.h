@@ -23,8 +23,9 @@ struct TContainer
 
 // The inside of a container from its text: three numbers L × W × H in mm, above 0, separated by
 // blanks or the signs ×, x, X, *, each with "." or "," before a fraction; the number of a catalogue
-// entry in front ("№4:") and "мм" or "mm" behind are allowed, as the catalogue writes its entries.
-// Nothing for any other text.
+// entry in front ("№4:") and "мм" or "mm" behind are allowed, as the catalogue writes its entries;
+// or the bare number of a catalogue entry ("№4"), which reads as that entry. Nothing for any
+// other text.
 std::optional<TContainer> ReadContainer(const QString &Text);
 
 // The containers of a stored container list (a JSON array of texts), in order, and the entries

@@ -55,8 +55,10 @@ struct TBox
 class TRandomSearchRun
 {
 public:
-    TRandomSearchRun(const TQuorvikSession &Session, const TBoxResult &Source, const TRandomSearchOptions &Options)
-        : FParameters(Session.RandomParameters()), FOptions(Options), FEvaluator(Session, &Source),
+    TRandomSearchRun(const TQuorvikSession &Session, const TBoxResult &Source, const TRandomSearchOptions &Options,
+                     TTransportOptions Transport)
+        : FParameters(Session.RandomParameters()), FOptions(Options),
+          FEvaluator(Session, &Source, std::move(Transport)),
           FRandom(Options.Random ? Options.Random : SeededUniformIntegers(ClockSeed()))
     {
     }
@@ -166,8 +168,9 @@ private:
 };
 
 std::unique_ptr<TBoxResult> ImprovedResult(const TBoxResult &Source, const TBox &Best,
-                                           const TGroupBoxEvaluation &Evaluation, const QDateTime &End)
+                                           const TGroupBoxEvaluator &Evaluator, const QDateTime &End)
 {
+    const TGroupBoxEvaluation evaluation = Evaluator.Evaluate(Best.L, Best.W, Best.H);
     std::unique_ptr<TBoxResult> result = Source.Clone();
     result->Id = QStringLiteral("RANDOM-") + FormatCompactTimestamp(End);
     result->StandardId.clear();
@@ -175,14 +178,16 @@ std::unique_ptr<TBoxResult> ImprovedResult(const TBoxResult &Source, const TBox 
     result->LengthMm = Best.L;
     result->WidthMm = Best.W;
     result->HeightMm = Best.H;
-    result->ItemCount = Evaluation.ItemCount;
+    result->ItemCount = evaluation.ItemCount;
     result->EffectiveVolumeDm3 = Best.L * Best.W * Best.H / 1000000.0;
-    result->BlankAreaM2 = Evaluation.BlankAreaM2;
-    result->Cost = Evaluation.Cost;
-    result->IndividualCriterion = Evaluation.Criterion;
-    result->GroupCriterion = Evaluation.Criterion;
+    result->BlankAreaM2 = evaluation.BlankAreaM2;
+    result->Cost = evaluation.Cost;
+    result->IndividualCriterion = evaluation.Criterion;
+    result->GroupCriterion = evaluation.Criterion;
     result->LayoutSnapshotJson = LayoutSnapshotText(QString::fromUtf8(LayoutMethodRandomSearch),
                                                     SnapshotProductIdsText(Source.LayoutSnapshotJson));
+    // The source's figures were found with the standard search's loading options.
+    result->Transport = Evaluator.TransportFigures(Best.L, Best.W, Best.H);
     return result;
 }
 
@@ -227,7 +232,16 @@ TRandomSearchOutcome RunRandomSearch(TQuorvikSession &Session, const TRandomSear
     const TBoxResult *source = Session.SelectedStandardResult();
     if (!source)
         throw ERandomSearchError(QStringLiteral("Не выбран исходный стандартный ящик."));
-    TRandomSearchRun run(Session, *source, Options);
+    TTransportOptions transport;
+    try {
+        transport = RandomTransportOptions(Session);
+    } catch (const EQuorvikError &error) {
+        throw ERandomSearchError(error.Message());
+    }
+    TRandomSearchRun run(Session, *source, Options, std::move(transport));
+    if (!run.Evaluator().IsTransportable(source->LengthMm, source->WidthMm, source->HeightMm))
+        throw ERandomSearchError(
+            QStringLiteral("Исходный стандартный ящик не помещается на поддон или ни в один из контейнеров."));
     if (!run.Start(*source))
         throw ERandomSearchError(QStringLiteral("Исходный стандартный ящик не проходит ограничения изделий."));
     // With a finish radius of 0 or less the shrinking radius would never fall below it.
@@ -236,10 +250,9 @@ TRandomSearchOutcome RunRandomSearch(TQuorvikSession &Session, const TRandomSear
 
     run.Run();
 
-    const TGroupBoxEvaluation final = run.Evaluator().Evaluate(run.Best().L, run.Best().W, run.Best().H);
     const QDateTime end = Options.Now ? Options.Now() : QDateTime::currentDateTime();
     TRandomSearchOutcome outcome = run.Outcome();
-    Session.SetImprovedResult(ImprovedResult(*source, run.Best(), final, end));
+    Session.SetImprovedResult(ImprovedResult(*source, run.Best(), run.Evaluator(), end));
     Session.MarkModified();
     return outcome;
 }

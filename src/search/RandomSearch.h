@@ -90,8 +90,10 @@ struct TRandomSearchOutcome
 // Runs the search from the session's selected standard result and hands the improved result to
 // the session (replacing the previous one); marks the session modified. A stopped search still
 // gives the best box found so far, possibly the source box itself. Raises ERandomSearchError
-// without changing anything when there is no source, when the source box fails the limits of its
-// products, or when the finish radius is not above 0 (the radius would never fall below it).
+// without changing anything when there is no source, when the pallet or the containers of the
+// parameters cannot be read while their loading is optimised, when the source box loads no pallet
+// or no container that is optimised, when the source box fails the limits of its products, or when
+// the finish radius is not above 0 (the radius would never fall below it).
 TRandomSearchOutcome RunRandomSearch(TQuorvikSession &Session, const TRandomSearchOptions &Options = {});
 
 } // namespace Quorvik

@@ -1,6 +1,7 @@
 #include "StandardSearch.h"
 
 #include "BoxEconomics.h"
+#include "BoxTransport.h"
 #include "LayoutDetails.h"
 #include "LayoutSnapshot.h"
 #include "StandardGrouping.h"
@@ -49,11 +50,13 @@ bool IsCancelled(const TStandardSearchOptions &Options)
     return Options.IsCancelled && Options.IsCancelled();
 }
 
-// Every product in every size, candidate by candidate, until the end or the stop.
+// Every product in every size, candidate by candidate, until the end or the stop. The pallet and
+// container loads of each size are counted once, before its products, into Transports.
 TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
                                            const std::vector<TStandardBoxCandidate> &Candidates,
-                                           const TPreparedBoxBlank &Blank, const TStandardSearchOptions &Options,
-                                           TStandardSearchOutcome &Outcome)
+                                           const TPreparedBoxBlank &Blank, const TTransportOptions &Transport,
+                                           std::vector<TBoxTransport> &Transports,
+                                           const TStandardSearchOptions &Options, TStandardSearchOutcome &Outcome)
 {
     const auto &products = Session.Products();
     const int productCount = static_cast<int>(products.size());
@@ -86,18 +89,24 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
             break;
         const TOrderedBox box = OrderedBox(candidate);
         const TBoxBlank blank = CalculateBoxBlank(Blank, box.L, box.W, box.H);
-        if (blank.Cost > 0) {
+        TBoxTransport &transport = Transports[static_cast<std::size_t>(j)];
+        if (blank.Cost > 0)
+            transport = EvaluateBoxTransport(Transport, box.L, box.W, box.H);
+        // A size that loads no pallet or container while that loading is optimised is not used.
+        if (blank.Cost > 0 && transport.Usable) {
+            const double boxCost = blank.Cost + transport.CostPerBox;
             for (int p = 0; p < productCount; ++p) {
                 const std::size_t i = static_cast<std::size_t>(p);
                 const TLayoutProduct *layout = &layouts[i];
                 // The item limit rejects a layout above it, so a bound on the items bounds nothing.
                 if (prune && std::isfinite(bestCriterion[i]) && !IsLimitSet(products[i]->MaxItemsPerBox)) {
                     const int most = CountProductItems(bounds[i], box.L, box.W, box.H);
-                    if (most <= 0 || blank.Cost / most > (1 + degradation / 100) * bestCriterion[i])
+                    if (most <= 0 || boxCost / most > (1 + degradation / 100) * bestCriterion[i])
                         layout = &legacy[i];
                 }
                 TProductBoxMetric &metric = metrics.At(p, j);
-                metric = EvaluateProductBoxMetric(*products[i], *layout, box.L, box.W, box.H, blank);
+                metric =
+                    EvaluateProductBoxMetric(*products[i], *layout, box.L, box.W, box.H, blank, transport.CostPerBox);
                 if (metric.Valid && layout == &layouts[i])
                     bestCriterion[i] = std::min(bestCriterion[i], metric.Criterion);
             }
@@ -146,7 +155,8 @@ std::unique_ptr<TBoxResult> UnmatchedResult(const TQuorvikSession &Session, cons
 
 // One result per size that holds a group, in catalogue order, then the pseudo result.
 void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandidate> &Candidates,
-                  const TPreparedBoxBlank &Blank, const TProductBoxMetricMatrix &Metrics,
+                  const TPreparedBoxBlank &Blank, const TTransportOptions &Transport,
+                  const std::vector<TBoxTransport> &Transports, const TProductBoxMetricMatrix &Metrics,
                   const std::vector<double> &Weights, const TProductGrouping &Grouping)
 {
     const auto &products = Session.Products();
@@ -154,6 +164,7 @@ void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandid
     results.clear();
     for (int c = 0; c < Metrics.CandidateCount(); ++c) {
         std::vector<int> ids;
+        std::vector<int> itemsPerBox;
         int itemCount = 0;
         double criterion = 0;
         for (int p = 0; p < Metrics.ProductCount(); ++p) {
@@ -161,12 +172,16 @@ void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandid
                 continue;
             const TProductBoxMetric &metric = Metrics.At(p, c);
             ids.push_back(products[static_cast<std::size_t>(p)]->Id);
+            itemsPerBox.push_back(metric.ItemCount);
             itemCount += metric.ItemCount;
             criterion += metric.Criterion * Weights[static_cast<std::size_t>(p)];
         }
-        if (!ids.empty())
-            results.push_back(
-                GroupResult(Session, Candidates[static_cast<std::size_t>(c)], Blank, ids, itemCount, criterion));
+        if (ids.empty())
+            continue;
+        results.push_back(
+            GroupResult(Session, Candidates[static_cast<std::size_t>(c)], Blank, ids, itemCount, criterion));
+        results.back()->Transport =
+            MakeTransportFigures(Transport, Transports[static_cast<std::size_t>(c)], ids, itemsPerBox);
     }
     std::vector<int> unmatched;
     for (int p = 0; p < Metrics.ProductCount(); ++p)
@@ -194,12 +209,21 @@ TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStanda
     if (candidates.empty())
         throw EStandardSearchError(QStringLiteral("В выбранных ГОСТах нет размерных ящиков."));
 
+    TTransportOptions transport;
+    try {
+        transport = StandardTransportOptions(Session);
+    } catch (const EQuorvikError &error) {
+        throw EStandardSearchError(error.Message());
+    }
+
     TStandardSearchOutcome outcome;
     outcome.CandidateCount = static_cast<int>(candidates.size());
     Session.StandardResults().clear();
 
     const TPreparedBoxBlank blank = PrepareBoxBlank(Session.BoxType(), Session.Cardboard());
-    const TProductBoxMetricMatrix metrics = EvaluateCandidates(Session, candidates, blank, Options, outcome);
+    std::vector<TBoxTransport> transports(candidates.size());
+    const TProductBoxMetricMatrix metrics =
+        EvaluateCandidates(Session, candidates, blank, transport, transports, Options, outcome);
 
     const TStandardOptimizationParameters &parameters = Session.StandardParameters();
     const TAcceptedSizes accepted =
@@ -210,7 +234,7 @@ TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStanda
     if (!grouping)
         throw EStandardSearchError(QStringLiteral("Не удалось сформировать полный набор совместимых групп."));
 
-    StoreResults(Session, candidates, blank, metrics, weights, *grouping);
+    StoreResults(Session, candidates, blank, transport, transports, metrics, weights, *grouping);
     outcome.TotalCriterion = grouping->TotalCriterion;
     outcome.Cancelled = IsCancelled(Options);
     Session.MarkModified();

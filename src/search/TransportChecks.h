@@ -8,10 +8,20 @@
 
 namespace Quorvik {
 
+inline constexpr const char *NoContainerMessage = "Укажите хотя бы один контейнер.";
+inline constexpr const char *PalletHeightMessage = "Высота укладки с поддоном должна быть больше 150 мм.";
+
 // The message for the first failed choice, empty when both pass: a pallet is named when the
-// pallet loading is optimised, and at least one container when the container loading is.
+// pallet loading is optimised, and at least one container when the container loading is; and
+// their sizes can be read (CheckTransportDimensions; that message comes translated).
 QString CheckTransportChoice(bool OptimizePallet, const QString &PalletText, bool OptimizeContainer,
                              const QString &ContainersText);
+
+// Reads the costs of shipping a pallet and a container ("Стоимость перевозки поддона",
+// "Стоимость перевозки контейнера"): each a number of at least 0, an empty text counting as 0.
+// The message names the first field that fails; empty when both pass.
+QString CheckShippingCosts(const QString &PalletText, const QString &ContainerText, double &PalletCost,
+                           double &ContainerCost);
 
 // Reads the stack height with the pallet. IsNumber tells whether the text was a number (then
 // HeightMm holds it); the result is the message when it is no number or not above 150 mm,
@@ -42,6 +52,10 @@ void ApplyTransportValues(const TResult &Result, TParameters &Target)
 {
     if (Result.StorePalletHeight)
         Target.MaxPalletHeightMm = Result.Values.MaxPalletHeightMm;
+    if (Result.StoreSearchValues) {
+        Target.PalletShippingCost = Result.Values.PalletShippingCost;
+        Target.ContainerShippingCost = Result.Values.ContainerShippingCost;
+    }
     if (Result.StoreTransport) {
         Target.PalletId = Result.Values.PalletId;
         Target.OptimizeContainer = Result.Values.OptimizeContainer;

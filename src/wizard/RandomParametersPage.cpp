@@ -21,6 +21,8 @@ TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session)
     texts.PalletId = PalletDisplayText(parameters.PalletId);
     texts.MaxPalletHeight = FormatGeneralLocal(parameters.MaxPalletHeightMm);
     texts.OptimizeContainer = parameters.OptimizeContainer;
+    texts.PalletShippingCost = FormatGeneralLocal(parameters.PalletShippingCost);
+    texts.ContainerShippingCost = FormatGeneralLocal(parameters.ContainerShippingCost);
     texts.ContainerIds = JsonArrayDisplayText(parameters.ContainerIdsJson);
     return texts;
 }
@@ -50,6 +52,10 @@ TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInp
         CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
     if (!transport.isEmpty())
         return fail(transport);
+    const QString costs = CheckShippingCosts(Input.PalletShippingCost, Input.ContainerShippingCost,
+                                             values.PalletShippingCost, values.ContainerShippingCost);
+    if (!costs.isEmpty())
+        return fail(costs);
 
     values.FixHeight = Input.FixHeight;
     values.IntermediatePacking = Input.IntermediatePacking;

@@ -26,6 +26,8 @@ struct TRandomParametersInput
     QString PalletId;
     QString MaxPalletHeight;
     bool OptimizeContainer = false;
+    QString PalletShippingCost;    // "Стоимость перевозки поддона"; empty counts as 0
+    QString ContainerShippingCost; // "Стоимость перевозки контейнера"; empty counts as 0
     QString ContainerIds;
 };
 

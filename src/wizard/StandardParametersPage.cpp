@@ -18,6 +18,8 @@ TStandardParametersInput StandardParametersPageTexts(const TStandardOptimization
     texts.PalletId = PalletDisplayText(Parameters.PalletId);
     texts.MaxPalletHeight = FormatGeneralLocal(Parameters.MaxPalletHeightMm);
     texts.OptimizeContainer = Parameters.OptimizeContainer;
+    texts.PalletShippingCost = FormatGeneralLocal(Parameters.PalletShippingCost);
+    texts.ContainerShippingCost = FormatGeneralLocal(Parameters.ContainerShippingCost);
     texts.ContainerIds = JsonArrayDisplayText(Parameters.ContainerIdsJson);
     return texts;
 }
@@ -43,6 +45,10 @@ TStandardParametersPageResult CheckStandardParametersPage(const TStandardParamet
         CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
     if (!transport.isEmpty())
         return fail(transport);
+    const QString costs = CheckShippingCosts(Input.PalletShippingCost, Input.ContainerShippingCost,
+                                             values.PalletShippingCost, values.ContainerShippingCost);
+    if (!costs.isEmpty())
+        return fail(costs);
 
     values.IntermediatePacking = Input.IntermediatePacking;
     values.BestLayerPatterns = Input.BestLayerPatterns;

@@ -24,6 +24,8 @@ struct TStandardParametersInput
     QString PalletId;
     QString MaxPalletHeight; // "Макс. высота с поддоном, мм"
     bool OptimizeContainer = false;
+    QString PalletShippingCost;    // "Стоимость перевозки поддона"; empty counts as 0
+    QString ContainerShippingCost; // "Стоимость перевозки контейнера"; empty counts as 0
     QString ContainerIds; // "№1: …, №4: …"
 };
 

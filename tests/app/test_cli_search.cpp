@@ -184,3 +184,41 @@ TEST_F(CliSearchTest, FailuresPrintTheMessageExitNonZeroAndWriteNothing)
 }
 
 } // namespace
+
+TEST_F(CliSearchTest, ThePalletFlagsOfTheProjectApplyAndTheirFiguresArePrinted)
+{
+    const auto project = Load(FProject);
+    TStandardOptimizationParameters &standard = project->StandardParameters();
+    standard.OptimizePallet = true;
+    standard.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
+    standard.PalletShippingCost = 100;
+    TRandomSearchParameters &random = project->RandomParameters();
+    random.OptimizePallet = true;
+    random.PalletId = QStringLiteral("1200 × 800");
+    random.PalletShippingCost = 100;
+    SaveProjectFile(*project, FProject);
+
+    const QString out = FDir.filePath(QStringLiteral("pallet.quorvik.json"));
+    const TCliRun run = RunCli({FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--improve"),
+                                QStringLiteral("--seed=17"), QStringLiteral("--out"), out});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    // 606 × 506 × 406 outside: two boxes a layer (one turned), four layers up to 1800 mm.
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("9142-90-3 — ГОСТ 9142-90 / № 3:\n  Ящиков в слое на поддоне: 2\n"
+                                                "  Слоёв на поддоне: 4\n  Ящиков на поддоне: 8\n")))
+        << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("RANDOM-")));
+    EXPECT_EQ(run.Out.count(QStringLiteral("Ящиков на поддоне:")), 2) << "the group and the improved box";
+
+    const auto saved = Load(out);
+    const TBoxResult &group = *saved->StandardResults()[0];
+    ASSERT_TRUE(group.Transport.HasPallet);
+    EXPECT_EQ(group.Transport.BoxesPerPallet, 8);
+    EXPECT_NEAR(group.GroupCriterion, (group.Cost + 100.0 / 8) * (1.0 / 150 + 1.0 / 240) / 2, 1e-9);
+    ASSERT_NE(saved->ImprovedResult(), nullptr);
+    EXPECT_TRUE(saved->ImprovedResult()->Transport.HasPallet);
+
+    // Without the flag nothing of it is printed.
+    standard.OptimizePallet = false;
+    SaveProjectFile(*project, FProject);
+    EXPECT_FALSE(RunCli({FProject, QStringLiteral("--catalog"), FCatalog}).Out.contains(QStringLiteral("поддон")));
+}

@@ -331,3 +331,72 @@ TEST(ProjectFile, BestLayerPatternsAreOnForANewTaskAndOffWithoutTheKey)
     LoadProjectFile(loaded, bare);
     EXPECT_FALSE(loaded.StandardParameters().BestLayerPatterns);
 }
+
+TEST(ProjectFile, AStoredProjectWithoutPalletOrContainerLoadingIsWrittenBackByteForByte)
+{
+    QTemporaryDir dir;
+    const QByteArray stored = ReadAll(QuorvikTest::SourceDir() + QStringLiteral("/examples/demo.quorvik.json"));
+    const QString path = WriteProject(dir, "demo.quorvik.json", stored.mid(3));
+    TQuorvikSession session;
+    LoadProjectFile(session, path);
+    ASSERT_FALSE(session.StandardParameters().OptimizePallet || session.StandardParameters().OptimizeContainer);
+    EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(session)), WithoutTimestamp(stored));
+}
+
+TEST(ProjectFile, ShippingCostsAndTransportFiguresFollowTheOtherKeysAndReadBack)
+{
+    QTemporaryDir dir;
+    TQuorvikSession session;
+    FillFullSession(session);
+    TStandardOptimizationParameters &standard = session.StandardParameters();
+    standard.OptimizePallet = true;
+    standard.PalletShippingCost = 1250.5;
+    session.RandomParameters().OptimizeContainer = true;
+    session.RandomParameters().ContainerShippingCost = 90000;
+
+    TTransportFigures figures;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 8;
+    figures.Layers = 6;
+    figures.BoxesPerPallet = 48;
+    figures.AreaUsePercent = 97.5;
+    figures.VolumeUsePercent = 88.25;
+    figures.HasContainer = true;
+    figures.Container = QStringLiteral("№4: 5850 × 2300 × 2200 мм");
+    figures.PalletsPerContainer = 11;
+    figures.BoxesPerContainer = 528;
+    figures.Products = {{11, 1152, 12672}, {12, 480, 5280}};
+    session.StandardResults()[0]->Transport = figures;
+    auto improved = session.StandardResults()[0]->Clone();
+    improved->Transport = TTransportFigures();
+    improved->Transport.HasContainer = true;
+    improved->Transport.Container = QStringLiteral("2400 × 1600 × 2000");
+    improved->Transport.BoxesPerContainer = 224;
+    improved->Transport.Products = {{11, 0, 3000}};
+    session.SetImprovedResult(std::move(improved));
+
+    const QString path = dir.filePath(QStringLiteral("transport.quorvik.json"));
+    SaveProjectFile(session, path);
+    const QString text = QString::fromLatin1(ReadAll(path));
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("containerIds":"[]","palletShippingCost":1250.5})")))
+        << "after the other standard parameters; the container cost of an unused loading is left out";
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("optimizeContainer":true,"containerShippingCost":90000})")));
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("layoutSnapshot":)")));
+    EXPECT_LT(text.indexOf(QStringLiteral(R"("layoutSnapshot":)")), text.indexOf(QStringLiteral(R"("palletLoad":{)")));
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("palletLoad":{"boxesPerLayer":8,"layers":6,"boxesPerPallet":48,)"
+                                             R"("areaUsePercent":97.5,"volumeUsePercent":88.25,"products":)"
+                                             R"([{"productId":11,"itemsPerPallet":1152},)"
+                                             R"({"productId":12,"itemsPerPallet":480}]})")));
+
+    TQuorvikSession loaded;
+    LoadProjectFile(loaded, path);
+    EXPECT_EQ(loaded.StandardParameters().PalletShippingCost, 1250.5);
+    EXPECT_EQ(loaded.StandardParameters().ContainerShippingCost, 0);
+    EXPECT_EQ(loaded.RandomParameters().ContainerShippingCost, 90000);
+    EXPECT_EQ(loaded.StandardResults()[0]->Transport, figures);
+    EXPECT_EQ(loaded.SelectedStandardResult()->Transport, TTransportFigures()) << "a result without figures";
+    ASSERT_NE(loaded.ImprovedResult(), nullptr);
+    EXPECT_EQ(loaded.ImprovedResult()->Transport, session.ImprovedResult()->Transport);
+    loaded.RandomParameters().ContainerIdsJson.clear(); // read back as "[]", written as it was
+    EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(loaded)), WithoutTimestamp(ReadAll(path)));
+}

@@ -117,6 +117,47 @@ TEST_F(ReportHtmlTest, ImprovementUsesTheSourceProductsWhenTheImprovedBoxNamesNo
     EXPECT_EQ(document.Pictures[0].Product->Id, 11);
 }
 
+TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
+{
+    TTransportFigures figures;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 8;
+    figures.Layers = 6;
+    figures.BoxesPerPallet = 48;
+    figures.AreaUsePercent = 96.5;
+    figures.VolumeUsePercent = 80.25;
+    figures.Products = {{11, 480, 0}, {12, 960, 0}};
+    FSession.StandardResults().front()->Transport = figures;
+    FSession.SelectedStandardResult()->Transport = figures;
+    FSession.StandardParameters().OptimizePallet = true;
+    FSession.StandardParameters().PalletId = QStringLiteral("1200 × 800");
+
+    const TReportDocument standard = BuildStandardReportHtml(FSession, WorkFolder, Created);
+    EXPECT_TRUE(
+        standard.Html.contains(QStringLiteral("Ящиков в слое на поддоне: 8<br>Слоёв на поддоне: 6<br>"
+                                              "Ящиков на поддоне: 48<br>Изделий на поддоне (Банка &lt;мёд&gt;): "
+                                              "480<br>Изделий на поддоне (Флакон 0,5 л): 960<br>"
+                                              "Использование поддона: площадь 96,5 %, объём 80,3 %")));
+    EXPECT_EQ(PictureNames(standard), QStringList({QStringLiteral("layout-1-1.png"), QStringLiteral("layout-1-3.png"),
+                                                   QStringLiteral("pallet-1.png")}));
+    EXPECT_TRUE(standard.Pictures.back().Pallet);
+    EXPECT_EQ(standard.Pictures.back().Box, FSession.StandardResults().front().get());
+    EXPECT_EQ(standard.Html.count(QStringLiteral("Ящиков на поддоне:")), 1) << "only the box with figures";
+
+    // The improved box was found without them: only the source's card.
+    const TReportDocument improvement = BuildImprovementReportHtml(FSession, WorkFolder, Created);
+    EXPECT_TRUE(improvement.Html.contains(QStringLiteral("<h2>Поддон и контейнер</h2>")));
+    EXPECT_EQ(improvement.Html.count(QStringLiteral("Ящиков на поддоне:")), 1);
+    EXPECT_TRUE(PictureNames(improvement).contains(QStringLiteral("source-pallet.png")));
+    EXPECT_FALSE(PictureNames(improvement).contains(QStringLiteral("improved-pallet.png")));
+
+    // The report's working folder receives the pallet picture.
+    const QTemporaryDir out;
+    const auto files = PrepareReport(EReportKind::rkStandard, FSession, out.filePath(QStringLiteral("r.pdf")), Created);
+    const QImage picture(files->Folder() + QStringLiteral("/pallet-1.png"));
+    EXPECT_EQ(picture.size(), QSize(760, 420));
+}
+
 TEST(ReportPictureTest, DiagramIsA760By420PngWithoutAlpha)
 {
     QTemporaryDir folder;

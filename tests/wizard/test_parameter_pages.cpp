@@ -392,3 +392,65 @@ TEST_F(ParameterPagesTest, RandomParametersStoreAllOrTheSearchValuesOnly)
     EXPECT_TRUE(FSession.Modified());
     EXPECT_EQ(RandomParametersPageTexts(FSession).PalletId, QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84"));
 }
+
+TEST_F(ParameterPagesTest, BothPagesCheckTheShippingCostsAndTheTransportSizes)
+{
+    const char *palletCost = "В поле «Стоимость перевозки поддона» должно быть число не меньше 0.";
+    const char *containerCost = "В поле «Стоимость перевозки контейнера» должно быть число не меньше 0.";
+    struct TCase
+    {
+        const char *Name;
+        bool OptimizePallet;
+        const char *PalletId;
+        bool OptimizeContainer;
+        const char *Containers;
+        const char *PalletCost;
+        const char *ContainerCost;
+        const char *Message; // "" when the texts pass
+    };
+    const TCase cases[] = {
+        {"costs given", true, "1200 × 800", true, "№4; 2400 × 1600 × 2000", "1250.5", "0", ""},
+        {"empty costs count as 0", false, "", false, "", "", " ", ""},
+        {"negative pallet cost", false, "", false, "", "-1", "5", palletCost},
+        {"container cost no number", false, "", false, "", "5", "дорого", containerCost},
+        {"pallet that cannot be read", true, "EUR", false, "", "0", "0",
+         "Не удаётся прочитать размеры поддона «EUR». Укажите поддон из списка или его длину и ширину в мм."},
+        {"container that cannot be read", false, "", true, "№4; большой", "0", "0",
+         "Не удаётся прочитать размеры контейнеров: «большой». Укажите контейнер из списка или внутренние размеры "
+         "Д × Ш × В в мм."},
+    };
+    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
+        TRandomParametersInput random = RandomParametersPageTexts(FSession);
+        EXPECT_EQ(standard.PalletShippingCost, QStringLiteral("0"));
+        EXPECT_EQ(random.ContainerShippingCost, QStringLiteral("0"));
+        const auto change = [&c](auto &Texts) {
+            Texts.OptimizePallet = c.OptimizePallet;
+            Texts.PalletId = QString::fromUtf8(c.PalletId);
+            Texts.OptimizeContainer = c.OptimizeContainer;
+            Texts.ContainerIds = QString::fromUtf8(c.Containers);
+            Texts.PalletShippingCost = QString::fromUtf8(c.PalletCost);
+            Texts.ContainerShippingCost = QString::fromUtf8(c.ContainerCost);
+        };
+        change(standard);
+        change(random);
+        EXPECT_EQ(CheckStandardParametersPage(standard).Message, QString::fromUtf8(c.Message));
+        EXPECT_EQ(CheckRandomParametersPage(random).Message, QString::fromUtf8(c.Message));
+    }
+
+    // The costs are stored with the search values and shown again.
+    TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
+    standard.PalletShippingCost = "1250.5";
+    standard.ContainerShippingCost = "90000";
+    ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(standard), FSession));
+    EXPECT_DOUBLE_EQ(FSession.StandardParameters().PalletShippingCost, 1250.5);
+    EXPECT_DOUBLE_EQ(FSession.StandardParameters().ContainerShippingCost, 90000);
+    EXPECT_EQ(StandardParametersPageTexts(FSession.StandardParameters()).PalletShippingCost, QStringLiteral("1250.5"));
+    TRandomParametersInput random = RandomParametersPageTexts(FSession);
+    random.PalletShippingCost = "7";
+    ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(random), FSession));
+    EXPECT_DOUBLE_EQ(FSession.RandomParameters().PalletShippingCost, 7);
+    EXPECT_DOUBLE_EQ(FSession.StandardParameters().PalletShippingCost, 1250.5) << "each search has its own";
+}

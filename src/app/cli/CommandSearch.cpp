@@ -12,6 +12,7 @@
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
 #include "search/StandardSearch.h"
+#include "search/TransportTexts.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -185,6 +186,16 @@ QString Size(double L, double W, double H)
            FormatGeneralLocal(H);
 }
 
+// The pallet and container figures of a box found with that loading optimised, under its name.
+void PrintTransportFigures(QTextStream &Out, const TQuorvikSession &Session, const TBoxResult &Result)
+{
+    if (Result.Transport.IsEmpty())
+        return;
+    Out << '\n' << Result.Id << " — " << Result.StandardName << ":\n";
+    for (const QString &line : TransportFigureLines(Result, nullptr, &Session))
+        Out << "  " << line << '\n';
+}
+
 void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, const TStandardSearchOutcome &Outcome)
 {
     const QString dash = QStringLiteral("—");
@@ -218,6 +229,8 @@ void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, cons
     Out << "Проверено типоразмеров: " << Outcome.EvaluatedCount << " из " << Outcome.CandidateCount << '\n';
     PrintTable(Out, rows);
     Out << "Суммарный критерий: " << FormatPictureLocal(total, QStringLiteral("0.0000")) << '\n';
+    for (const auto &result : Session.StandardResults())
+        PrintTransportFigures(Out, Session, *result);
 }
 
 void PrintComparison(QTextStream &Out, const TBoxResult &Source, const TBoxResult &Improved)
@@ -351,6 +364,7 @@ int RunSearch(const QStringList &Args)
                                          QString::fromUtf8(RandomSearchMetricsFormat))
             << '\n';
         PrintComparison(out, *session.SelectedStandardResult(), *session.ImprovedResult());
+        PrintTransportFigures(out, session, *session.ImprovedResult());
     }
 
     const QString target = arguments.InPlace ? arguments.ProjectPath : arguments.OutPath;

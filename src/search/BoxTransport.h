@@ -1,0 +1,81 @@
+#pragma once
+// The pallet and container loading as the criterion of both searches sees it. While the pallet
+// loading is optimised, every box also carries its share of the cost of shipping a pallet: the
+// pallet cost over the boxes per pallet; while the container loading is optimised, its share of
+// a container, taken from the container that holds the most boxes (so the lowest cost per item,
+// as every container costs the same). A product's criterion in a box is then the box cost with
+// these shares over the product's items per box, which equals the box cost over the items plus
+// the pallet cost over the items per pallet plus the container cost over the items per container.
+// A box that loads no pallet (or no container) while that loading is optimised is not used.
+//
+// The loads depend on the box size only, so a search computes them once per size and reuses them
+// for every product.
+
+#include "ContainerLoad.h"
+#include "PalletLoad.h"
+#include "model/Models.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace Quorvik {
+
+// The transport settings of one search, read from its parameters.
+struct TTransportOptions
+{
+    bool OptimizePallet = false;
+    TPallet Pallet;
+    double PalletCost = 0;
+    bool OptimizeContainer = false;
+    std::vector<TContainer> Containers;
+    double ContainerCost = 0;
+    double ThicknessMm = 0; // of the board: the walls that make the outer sizes
+
+    bool IsActive() const { return OptimizePallet || OptimizeContainer; }
+};
+
+// The options of the standard or the random search of the session. Raises EQuorvikError with the
+// message of CheckTransportDimensions when a loading is optimised but its pallet or containers
+// cannot be read. A negative cost counts as 0.
+TTransportOptions StandardTransportOptions(const TQuorvikSession &Session);
+TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
+
+// The message (translated) naming the pallet or the containers that cannot be read while their
+// loading is optimised, empty when all can: the pallet must give its length and width, every
+// container its three inner sizes.
+QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, bool OptimizeContainer,
+                                 const QString &ContainerIdsJson);
+
+// The loads of one box size.
+struct TBoxTransport
+{
+    bool Usable = true;           // false: the box loads no pallet or no container that is optimised
+    TBoxSizes OuterBox;           // the outer sizes the loads were counted with
+    TPalletLoad PalletLoad;       // with one item per box; present when the pallet loading is optimised
+    int ContainerIndex = -1;      // in the options' containers; -1 without container loading
+    TContainerLoad ContainerLoad; // with one item per box
+    double CostPerBox = 0;        // the pallet and container cost shares of one box
+};
+
+// The loads of the box of inner sizes L × W × H (L ≥ W not needed).
+TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, double W, double H);
+
+// The figures of a found box for its products: ProductIds and ItemsPerBox in group order. Empty
+// figures when neither loading is optimised.
+TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const TBoxTransport &Transport,
+                                       const std::vector<int> &ProductIds, const std::vector<int> &ItemsPerBox);
+
+// What a pallet diagram of a found box draws: the pallet and the box's outer sizes.
+struct TPalletScene
+{
+    TPallet Pallet;
+    TBoxSizes OuterBox;
+};
+
+// The scene of a result with pallet figures: the pallet of the parameters of the search that found
+// it (the random search's for a box of the random search), the outer sizes with the session's
+// board. Nothing when the result has no pallet figures or that pallet cannot be read.
+std::optional<TPalletScene> ResultPalletScene(const TQuorvikSession &Session, const TBoxResult &Result);
+
+} // namespace Quorvik

@@ -1,0 +1,95 @@
+#include "TransportTexts.h"
+
+#include "model/Localization.h"
+#include "model/NumberFormat.h"
+
+namespace Quorvik {
+
+namespace {
+
+QString PercentText(double Value)
+{
+    return FormatPictureLocal(Value, QStringLiteral("0.0"));
+}
+
+QString ProductName(const TQuorvikSession *Session, int ProductId)
+{
+    if (Session)
+        for (const auto &product : Session->Products())
+            if (product->Id == ProductId)
+                return product->Name;
+    return QStringLiteral("№") + QString::number(ProductId);
+}
+
+} // namespace
+
+TProductTransportItems ProductTransportItems(const TTransportFigures &Figures, int ProductId)
+{
+    for (const TProductTransportItems &items : Figures.Products)
+        if (items.ProductId == ProductId)
+            return items;
+    return TProductTransportItems{ProductId, 0, 0};
+}
+
+QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapshot *Product,
+                                 const TQuorvikSession *Session)
+{
+    const TTransportFigures &figures = Result.Transport;
+    QStringList lines;
+    // The items of the product, or of each product of the group under its name.
+    const auto addItems = [&](const char *Single, const char *Named, bool Container) {
+        if (Product) {
+            const TProductTransportItems items = ProductTransportItems(figures, Product->Id);
+            lines << TranslateFormat(QString::fromUtf8(Single),
+                                     {Container ? items.ItemsPerContainer : items.ItemsPerPallet});
+            return;
+        }
+        for (const TProductTransportItems &items : figures.Products)
+            lines << TranslateFormat(
+                QString::fromUtf8(Named),
+                {ProductName(Session, items.ProductId), Container ? items.ItemsPerContainer : items.ItemsPerPallet});
+    };
+    if (figures.HasPallet) {
+        lines << TranslateFormat(QStringLiteral("Ящиков в слое на поддоне: %d"), {figures.BoxesPerLayer});
+        lines << TranslateFormat(QStringLiteral("Слоёв на поддоне: %d"), {figures.Layers});
+        lines << TranslateFormat(QStringLiteral("Ящиков на поддоне: %d"), {figures.BoxesPerPallet});
+        addItems("Изделий на поддоне: %d", "Изделий на поддоне (%s): %d", false);
+        lines << TranslateFormat(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
+                                 {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
+    }
+    if (figures.HasContainer) {
+        lines << TranslateFormat(QStringLiteral("Контейнер: %s"), {figures.Container});
+        if (figures.PalletsPerContainer > 0)
+            lines << TranslateFormat(QStringLiteral("Поддонов в контейнере: %d"), {figures.PalletsPerContainer});
+        lines << TranslateFormat(QStringLiteral("Ящиков в контейнере: %d"), {figures.BoxesPerContainer});
+        addItems("Изделий в контейнере: %d", "Изделий в контейнере (%s): %d", true);
+    }
+    return lines;
+}
+
+TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapshot *Product)
+{
+    const TTransportFigures &figures = Result.Transport;
+    TPalletColumns columns;
+    if (!figures.HasPallet)
+        return columns;
+    qint64 items = 0;
+    if (Product) {
+        items = ProductTransportItems(figures, Product->Id).ItemsPerPallet;
+    } else {
+        for (const TProductTransportItems &product : figures.Products)
+            items += product.ItemsPerPallet;
+    }
+    columns.BoxesPerPallet = QString::number(figures.BoxesPerPallet);
+    columns.ItemsPerPallet = QString::number(items);
+    columns.AreaUsePercent = PercentText(figures.AreaUsePercent);
+    return columns;
+}
+
+QStringList PalletColumnCaptions()
+{
+    return {Translate(QStringLiteral("Ящиков на поддоне")), Translate(QStringLiteral("Изделий на поддоне")),
+            Translate(QStringLiteral("Использование поддона, %"))};
+}
+
+} // namespace Quorvik

@@ -1,0 +1,39 @@
+#pragma once
+// The texts of the pallet and container figures of a found box (TBoxResult::Transport), for the
+// layout texts and the result lists of the pages, the command line and the reports. Texts are
+// translated; numbers follow the user's locale. A box found without pallet or container loading
+// has no lines and empty cells.
+
+#include "model/Models.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Quorvik {
+
+// The items of the product with the given id on a pallet and in a container; zeros when the
+// product is not in the figures.
+TProductTransportItems ProductTransportItems(const TTransportFigures &Figures, int ProductId);
+
+// One line per figure: boxes per layer, layers, boxes per pallet, the pallet's area and volume
+// use, and with the container loading the container, its pallets (when loaded on pallets), boxes,
+// and for each product the items. With Product only its items are given, else those of every
+// product of the group (named by Session's products when Session is given).
+QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapshot *Product = nullptr,
+                                 const TQuorvikSession *Session = nullptr);
+
+// The pallet columns of a result list: boxes per pallet, items per pallet of the product (or of
+// the whole group without one: the sum of its products' items), and the pallet's area use in per
+// cent ("0.0"); all empty without pallet figures.
+struct TPalletColumns
+{
+    QString BoxesPerPallet;
+    QString ItemsPerPallet;
+    QString AreaUsePercent;
+};
+TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapshot *Product = nullptr);
+
+// The captions of those three columns (translated).
+QStringList PalletColumnCaptions();
+
+} // namespace Quorvik

@@ -1,0 +1,276 @@
+// Pallet and container loading in the criterion of both searches: the cost shares of one box,
+// the container with the lowest cost per item, boxes that load no pallet, the ranking of the
+// standard search and the figures of the random search's box.
+
+#include "search/SearchFixtures.h"
+#include "support/TestSupport.h"
+
+#include "model/Models.h"
+#include "search/BoxEconomics.h"
+#include "search/BoxTransport.h"
+#include "search/LayoutSnapshot.h"
+#include "search/RandomSearch.h"
+#include "search/StandardSearch.h"
+#include "search/TransportTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace Quorvik;
+
+namespace {
+
+QString ContainerJson(const QStringList &Containers)
+{
+    return QStringLiteral("[\"") + Containers.join(QStringLiteral("\",\"")) + QStringLiteral("\"]");
+}
+
+// The 1200 × 800 pallet (deck 150 mm) up to 1800 mm, board 3 mm thick.
+TTransportOptions Options(bool Pallet, const QStringList &Containers, double PalletCost, double ContainerCost)
+{
+    TQuorvikSession session;
+    TStandardOptimizationParameters &parameters = session.StandardParameters();
+    parameters.OptimizePallet = Pallet;
+    parameters.PalletId = QStringLiteral("1200 × 800");
+    parameters.PalletShippingCost = PalletCost;
+    parameters.OptimizeContainer = !Containers.isEmpty();
+    parameters.ContainerIdsJson = ContainerJson(Containers);
+    parameters.ContainerShippingCost = ContainerCost;
+    return StandardTransportOptions(session);
+}
+
+TEST(BoxTransportTest, TheContainerWithTheMostBoxesIsChosenAndTheCostsAreSharedPerBox)
+{
+    // Outer 400 × 300 × 275: 8 boxes a pallet layer, 6 layers.
+    const double L = 394, W = 294, H = 269;
+    const QStringList containers{QStringLiteral("2000 × 1200 × 2200"), QStringLiteral("2400 × 1600 × 2000"),
+                                 QStringLiteral("2000 × 1200 × 1799")};
+    struct TCase
+    {
+        const char *Name;
+        bool Pallet;
+        int Container; // chosen, in the list
+        qint64 BoxesPerContainer;
+        double CostPerBox; // pallet cost 480, container cost 9600
+    };
+    const TCase cases[] = {
+        {"on pallets: 4 pallets of 48 boxes", true, 1, 192, 480.0 / 48 + 9600.0 / 192},
+        {"directly: 32 boxes a layer, 7 layers", false, 1, 224, 9600.0 / 224},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TBoxTransport transport = EvaluateBoxTransport(Options(c.Pallet, containers, 480, 9600), L, W, H);
+        ASSERT_TRUE(transport.Usable);
+        EXPECT_EQ(transport.PalletLoad.BoxesPerPallet, c.Pallet ? 48 : 0);
+        EXPECT_EQ(transport.ContainerIndex, c.Container);
+        EXPECT_EQ(transport.ContainerLoad.BoxesPerContainer, c.BoxesPerContainer);
+        EXPECT_DOUBLE_EQ(transport.CostPerBox, c.CostPerBox);
+    }
+
+    // The loaded pallet (1800 mm) is taller than the only container: no container takes the box.
+    const QStringList low{QStringLiteral("2000 × 1200 × 1799")};
+    EXPECT_FALSE(EvaluateBoxTransport(Options(true, low, 0, 0), L, W, H).Usable);
+    EXPECT_TRUE(EvaluateBoxTransport(Options(false, low, 0, 0), L, W, H).Usable) << "boxes directly fit";
+    // A box wider than the pallet loads none and is not used while the pallet loading is on.
+    EXPECT_FALSE(EvaluateBoxTransport(Options(true, {}, 0, 0), 1294, 894, 294).Usable);
+    EXPECT_TRUE(EvaluateBoxTransport(Options(false, {}, 0, 0), 1294, 894, 294).Usable);
+
+    // The figures of two products with 36 and 12 items a box.
+    const TTransportOptions options = Options(true, containers, 480, 9600);
+    const TTransportFigures figures =
+        MakeTransportFigures(options, EvaluateBoxTransport(options, L, W, H), {12, 7}, {36, 12});
+    EXPECT_TRUE(figures.HasPallet && figures.HasContainer);
+    EXPECT_EQ(figures.BoxesPerLayer, 8);
+    EXPECT_EQ(figures.Layers, 6);
+    EXPECT_NEAR(figures.AreaUsePercent, 100, 1e-9);
+    EXPECT_EQ(figures.Container, QStringLiteral("2400 × 1600 × 2000"));
+    EXPECT_EQ(figures.PalletsPerContainer, 4);
+    ASSERT_EQ(figures.Products.size(), 2u);
+    EXPECT_EQ(figures.Products[0].ItemsPerPallet, 48 * 36);
+    EXPECT_EQ(figures.Products[1].ItemsPerContainer, 192 * 12);
+}
+
+TEST(BoxTransportTest, PalletsAndContainersThatCannotBeReadAreNamed)
+{
+    EXPECT_EQ(CheckTransportDimensions(true, QStringLiteral("EUR"), false, QString()),
+              QStringLiteral("Не удаётся прочитать размеры поддона «EUR». Укажите поддон из списка или его длину и "
+                             "ширину в мм."));
+    EXPECT_EQ(CheckTransportDimensions(false, QStringLiteral("EUR"), true, QStringLiteral(R"(["№9","большой"])")),
+              QStringLiteral("Не удаётся прочитать размеры контейнеров: «большой». Укажите контейнер из списка или "
+                             "внутренние размеры Д × Ш × В в мм."));
+    EXPECT_EQ(CheckTransportDimensions(true, QStringLiteral("1200 × 800 × 144"), true, QStringLiteral(R"(["№9"])")),
+              QString());
+    EXPECT_EQ(CheckTransportDimensions(false, QString(), true, QStringLiteral("[]")),
+              QStringLiteral("Укажите хотя бы один контейнер."));
+
+    // A catalogue number alone reads as that entry of the catalogue.
+    const auto entry = ReadContainer(QStringLiteral(" №9 "));
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Text, QStringLiteral("№9: 11988 × 2330 × 2197 мм"));
+    EXPECT_FALSE(ReadContainer(QStringLiteral("№7"))) << "the catalogue has no №7";
+}
+
+// ---- The standard search --------------------------------------------------------------------
+
+// One product, 98 mm cubes, in three sizes of one standard on a 2400 mm web:
+//   A 394 × 294 × 294: 36 items; outer 400 × 300 × 300, 8 a layer, 5 layers: 40 boxes a pallet;
+//   B 594 × 494 × 294: 90 items, cheaper per item than A; outer 600 × 500: 2 a layer, 10 a pallet;
+//   C 1294 × 894 × 294: 351 items, the cheapest per item, but wider than the pallet.
+class StandardSearchTransportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FDir.isValid());
+        FOptions.CatalogPath = FDir.filePath(QStringLiteral("standards-seed.json"));
+        QuorvikTest::WriteCatalog(FOptions.CatalogPath, QStringLiteral("9142-90"),
+                                  {{"A", 394, 294, 294}, {"B", 594, 494, 294}, {"C", 1294, 894, 294}});
+        FSession.Products().push_back(QuorvikTest::MakeBottle(12, 98, 98, 98));
+        QuorvikTest::SelectStandard(FSession, QStringLiteral("9142-90"));
+        QuorvikTest::SelectSlottedBox(FSession);
+        FSession.Cardboard().CorrugatorWidthMm = 2400;
+        TStandardOptimizationParameters &parameters = FSession.StandardParameters();
+        parameters.MaxBoxVariants = 1;
+        parameters.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
+    }
+
+    double BoxCost(double L, double W, double H) const { return CalculateBoxBlank(FSession, L, W, H).Cost; }
+
+    QTemporaryDir FDir;
+    TQuorvikSession FSession;
+    TStandardSearchOptions FOptions;
+};
+
+TEST_F(StandardSearchTransportTest, ThePalletCostChangesTheRankingWherePalletUseDiffers)
+{
+    ASSERT_LT(BoxCost(594, 494, 294) / 90, BoxCost(394, 294, 294) / 36);
+    ASSERT_LT(BoxCost(1294, 894, 294) / 351, BoxCost(594, 494, 294) / 90);
+    struct TCase
+    {
+        const char *Name;
+        bool Pallet;
+        double PalletCost;
+        const char *Winner;
+        double Criterion;
+        qint64 ItemsPerPallet; // 0: no pallet figures
+    };
+    const TCase cases[] = {
+        {"without the pallet the cheapest box wins", false, 0, "9142-90-C", BoxCost(1294, 894, 294) / 351, 0},
+        {"a box wider than the pallet is dropped; cost 0 changes no criterion", true, 0, "9142-90-B",
+         BoxCost(594, 494, 294) / 90, 10 * 90},
+        {"the pallet cost favours the box that loads the pallet better", true, 1000, "9142-90-A",
+         (BoxCost(394, 294, 294) + 1000.0 / 40) / 36, 40 * 36},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        FSession.StandardParameters().OptimizePallet = c.Pallet;
+        FSession.StandardParameters().PalletShippingCost = c.PalletCost;
+        RunStandardSearch(FSession, FOptions);
+        ASSERT_EQ(FSession.StandardResults().size(), 1u);
+        const TBoxResult &group = *FSession.StandardResults()[0];
+        EXPECT_EQ(group.Id, QString::fromUtf8(c.Winner));
+        EXPECT_NEAR(group.GroupCriterion, c.Criterion, 1e-12);
+        EXPECT_EQ(group.Transport.HasPallet, c.Pallet);
+        EXPECT_FALSE(group.Transport.HasContainer);
+        if (c.Pallet) {
+            ASSERT_EQ(group.Transport.Products.size(), 1u);
+            EXPECT_EQ(group.Transport.Products[0].ProductId, 12);
+            EXPECT_EQ(group.Transport.Products[0].ItemsPerPallet, c.ItemsPerPallet);
+        }
+    }
+}
+
+TEST_F(StandardSearchTransportTest, PalletsThatCannotBeReadStopTheSearchBeforeItChangesAnything)
+{
+    FSession.StandardResults().push_back(std::make_unique<TBoxResult>());
+    FSession.StandardParameters().OptimizePallet = true;
+    FSession.StandardParameters().PalletId = QStringLiteral("EUR");
+    EXPECT_THROW(RunStandardSearch(FSession, FOptions), EStandardSearchError);
+    EXPECT_EQ(FSession.StandardResults().size(), 1u);
+}
+
+TEST_F(StandardSearchTransportTest, TheRandomSearchJudgesWithItsOwnPalletAndGivesItsFigures)
+{
+    // The group of box C found without pallet loading; the random search loads pallets.
+    RunStandardSearch(FSession, FOptions);
+    FSession.SetSelectedStandardResult(FSession.StandardResults()[0]->Clone());
+    ASSERT_TRUE(FSession.SelectedStandardResult()->Transport.IsEmpty());
+    TRandomSearchParameters &random = FSession.RandomParameters();
+    random.StartRadiusMm = 60;
+    random.FinishRadiusMm = 10;
+    random.SearchPointCount = 20;
+    const double plain = EvaluateGroupBox(FSession, FSession.SelectedStandardResult(), 1294, 894, 294).Criterion;
+    random.OptimizePallet = true;
+    random.PalletId = QStringLiteral("1200 × 800");
+    random.PalletShippingCost = 1000;
+    EXPECT_FALSE(EvaluateGroupBox(FSession, FSession.SelectedStandardResult(), 1294, 894, 294).Valid);
+    EXPECT_NEAR(EvaluateGroupBox(FSession, FSession.SelectedStandardResult(), 394, 294, 294).Criterion,
+                (BoxCost(394, 294, 294) + 1000.0 / 40) / 36, 1e-12);
+    EXPECT_GT(plain, 0);
+
+    TRandomSearchOptions options;
+    options.Random = SeededUniformIntegers(7);
+    try {
+        RunRandomSearch(FSession, options);
+        ADD_FAILURE() << "box C loads no pallet";
+    } catch (const ERandomSearchError &error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Исходный стандартный ящик не помещается на поддон или ни в один из контейнеров."));
+    }
+    EXPECT_EQ(FSession.ImprovedResult(), nullptr);
+    auto boxA = FSession.SelectedStandardResult()->Clone();
+    boxA->LengthMm = 394;
+    boxA->WidthMm = 294;
+    FSession.SetSelectedStandardResult(std::move(boxA));
+    RunRandomSearch(FSession, options);
+    const TBoxResult &improved = *FSession.ImprovedResult();
+    const TTransportFigures &figures = improved.Transport;
+    ASSERT_TRUE(figures.HasPallet);
+    EXPECT_GT(figures.BoxesPerPallet, 0);
+    ASSERT_EQ(figures.Products.size(), 1u);
+    EXPECT_EQ(figures.Products[0].ItemsPerPallet, figures.BoxesPerPallet * improved.ItemCount);
+    EXPECT_NEAR(improved.GroupCriterion,
+                (improved.Cost + 1000.0 / static_cast<double>(figures.BoxesPerPallet)) / improved.ItemCount, 1e-12);
+}
+
+TEST(TransportTextsTest, LinesAndColumnsOfAResultWithFigures)
+{
+    const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
+    TBoxResult result;
+    EXPECT_TRUE(TransportFigureLines(result).isEmpty());
+    EXPECT_TRUE(PalletColumnTexts(result).BoxesPerPallet.isEmpty());
+
+    TTransportFigures &figures = result.Transport;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 8;
+    figures.Layers = 6;
+    figures.BoxesPerPallet = 48;
+    figures.AreaUsePercent = 97.26;
+    figures.VolumeUsePercent = 88;
+    figures.HasContainer = true;
+    figures.Container = QStringLiteral("№4: 5850 × 2300 × 2200 мм");
+    figures.PalletsPerContainer = 11;
+    figures.BoxesPerContainer = 528;
+    figures.Products = {{12, 480, 5280}, {7, 96, 1056}};
+    TProductSnapshot product;
+    product.Id = 7;
+    EXPECT_EQ(TransportFigureLines(result, &product),
+              (QStringList{QStringLiteral("Ящиков в слое на поддоне: 8"), QStringLiteral("Слоёв на поддоне: 6"),
+                           QStringLiteral("Ящиков на поддоне: 48"), QStringLiteral("Изделий на поддоне: 96"),
+                           QStringLiteral("Использование поддона: площадь 97,3 %, объём 88,0 %"),
+                           QStringLiteral("Контейнер: №4: 5850 × 2300 × 2200 мм"),
+                           QStringLiteral("Поддонов в контейнере: 11"), QStringLiteral("Ящиков в контейнере: 528"),
+                           QStringLiteral("Изделий в контейнере: 1056")}));
+    const QStringList group = TransportFigureLines(result);
+    EXPECT_TRUE(group.contains(QStringLiteral("Изделий на поддоне (№12): 480")));
+    EXPECT_TRUE(group.contains(QStringLiteral("Изделий в контейнере (№7): 1056")));
+
+    const TPalletColumns one = PalletColumnTexts(result, &product);
+    EXPECT_EQ(one.BoxesPerPallet, QStringLiteral("48"));
+    EXPECT_EQ(one.ItemsPerPallet, QStringLiteral("96"));
+    EXPECT_EQ(one.AreaUsePercent, QStringLiteral("97,3"));
+    EXPECT_EQ(PalletColumnTexts(result).ItemsPerPallet, QStringLiteral("576")) << "the whole group";
+}
+
+} // namespace
