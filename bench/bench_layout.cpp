@@ -2,7 +2,7 @@
 // product in every candidate box: one iteration covers a spread of boxes (150…600 mm sides,
 // 100…400 mm high) with a mix of products of every shape.
 
-#include "geometry/MeroltEllipse.h"
+#include "geometry/Ellipses.h"
 #include "geometry/ProductLayout.h"
 
 #include <benchmark/benchmark.h>

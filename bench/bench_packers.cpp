@@ -1,9 +1,11 @@
 // Speed of the packers that the searches call for every candidate box and product: one
 // iteration packs a spread of box sizes (150…600 mm sides) with a few item sizes each.
 
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Buckets.h"
+#include "geometry/Circles.h"
+#include "geometry/Hexagons.h"
+#include "geometry/Lenses.h"
+#include "geometry/Rectangles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "geometry/LayerPatterns.h"
 
-#include "geometry/MeroltProfiles.h"
+#include "geometry/Hexagons.h"
 #include "geometry/PatternCircles.h"
 #include "geometry/PatternHexagons.h"
 #include "geometry/PatternRectangles.h"

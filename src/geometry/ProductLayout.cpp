@@ -1,15 +1,14 @@
 #include "geometry/ProductLayout.h"
 #include "geometry/PackableSizes.h"
 
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Buckets.h"
+#include "geometry/Ellipses.h"
+#include "geometry/Lenses.h"
+#include "geometry/Tubes.h"
 #include "geometry/WholeCount.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Quorvik {
 
@@ -24,10 +23,6 @@ constexpr int TypeHexagon = 7;
 constexpr int TypeSausage = 8;
 constexpr int TypeBulk = 9;
 constexpr int TypeBucket = 10;
-
-// Tubes lean at this angle; their flattened end is π/2·D wide.
-constexpr double TubeLeanAngle = 0.881;
-constexpr double TubeCrossAngle = 0.6897963267948966; // π/2 − 0.881
 
 // The effective sizes of one item: the product's dimensions with its gaps.
 struct TItemSizes
@@ -148,61 +143,6 @@ bool IsRoundProduct(const TLayoutProduct &Product)
     const int type = Product.ProductType;
     return (type == TypeCan || type == TypeSausage || type == TypeBucket) &&
            (Product.DiameterMm > 0 || Product.LengthMm > 0);
-}
-
-int PackTubes(double X, double Y, double D, double &Angle)
-{
-    Angle = 0;
-    if (!IsPackableLayer(X, Y, {D}))
-        return 0;
-    const double p = std::numbers::pi / 2 * D;
-    int alongY = 0;
-    if (!(X < D) && !(Y + 1e-6 < p * std::sin(TubeLeanAngle)))
-        alongY = (FloorToInt((Y - p * std::sin(TubeLeanAngle)) / D) + 1) * FloorToInt(X / D);
-    int alongX = 0;
-    if (!(Y < D) && !(X + 1e-6 < p * std::cos(TubeCrossAngle)))
-        alongX = (FloorToInt((X - p * std::cos(TubeCrossAngle)) / D) + 1) * FloorToInt(Y / D);
-    alongY = std::max(alongY, 0);
-    alongX = std::max(alongX, 0);
-    if (alongX < alongY) {
-        Angle = TubeLeanAngle;
-        return alongY;
-    }
-    Angle = TubeCrossAngle;
-    return alongX;
-}
-
-int PackTubes(double X, double Y, double D)
-{
-    double angle = 0;
-    return PackTubes(X, Y, D, angle);
-}
-
-void BuildTubePlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double Angle)
-{
-    Placements.clear();
-    if (MaxCount <= 0 || !IsPackableLayer(X, Y, {D}) || !std::isfinite(Angle))
-        return;
-    const double p = std::numbers::pi / 2 * D;
-    int columns = 0;
-    int rows = 0;
-    double shiftX = 0;
-    double shiftY = 0;
-    if (Angle < TubeLeanAngle) {
-        columns = FloorToInt((X - std::cos(Angle) * p) / D) + 1;
-        rows = FloorToInt(Y / D);
-        shiftX = (std::cos(Angle) * p - D) / 2;
-    } else {
-        columns = FloorToInt(X / D);
-        rows = FloorToInt((Y - std::sin(Angle) * p) / D) + 1;
-        shiftY = (std::sin(Angle) * p - D) / 2;
-    }
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            if (static_cast<int>(Placements.size()) >= MaxCount)
-                return;
-            Placements.push_back({(c + 0.5) * D + shiftX, (r + 0.5) * D + shiftY, Angle, false});
-        }
 }
 
 int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,

@@ -5,7 +5,6 @@
 // that the layout and the item volume read (same names as in the product record).
 
 #include "geometry/LayerPatterns.h"
-#include "geometry/MeroltRectangles.h"
 
 namespace Quorvik {
 
@@ -45,15 +44,6 @@ bool IsLimitSet(double Value);
 
 // Cans, sausages and buckets with a diameter (or length) are packed as circles.
 bool IsRoundProduct(const TLayoutProduct &Product);
-
-// Tubes lean like shingles at a fixed angle; the count of one layer, the lean angle in Angle.
-int PackTubes(double X, double Y, double D, double &Angle);
-int PackTubes(double X, double Y, double D);
-
-// Where the tubes of PackTubes (X, Y, D) stand: a grid of pitch D, shifted so that the flattened
-// ends leaning at Angle stay inside; row by row, at most MaxCount. Placements is replaced.
-void BuildTubePlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D,
-                         double Angle);
 
 // Items of Product in the box of the given inner sides. PlaneCount is the number in a full
 // layer (or the total when smaller), Layers the layers needed for the total. A missing product

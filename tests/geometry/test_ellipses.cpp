@@ -1,6 +1,6 @@
 // Equal ellipses (oval bottles and jars) in one layer of a box.
 
-#include "geometry/MeroltEllipse.h"
+#include "geometry/Ellipses.h"
 
 #include "PackingTestSupport.h"
 

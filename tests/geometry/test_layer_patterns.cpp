@@ -3,8 +3,8 @@
 
 #include "PackingTestSupport.h"
 
+#include "geometry/Hexagons.h"
 #include "geometry/LayerPatterns.h"
-#include "geometry/MeroltProfiles.h"
 #include "geometry/PatternCircles.h"
 #include "geometry/PatternHexagons.h"
 #include "geometry/PatternRectangles.h"

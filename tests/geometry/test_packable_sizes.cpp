@@ -2,12 +2,15 @@
 // or more than 2 000 items along a side. Each packer gives no layout for them, at once; the
 // layers just inside the limits still count.
 
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Buckets.h"
+#include "geometry/Circles.h"
+#include "geometry/Ellipses.h"
+#include "geometry/Hexagons.h"
+#include "geometry/Lenses.h"
 #include "geometry/PackableSizes.h"
 #include "geometry/ProductLayout.h"
+#include "geometry/Rectangles.h"
+#include "geometry/Tubes.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Equal rectangles (bottles in mixed orientation) in one layer of a box: two-block layouts,
 // pinwheels and the hole in their middle.
 
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Rectangles.h"
+#include "geometry/TwoBlockLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,9 @@
 
 #include "OutputFixtures.h"
 
-#include "geometry/MeroltProfiles.h"
+#include "geometry/Buckets.h"
 #include "geometry/ProductLayout.h"
+#include "geometry/Tubes.h"
 #include "model/Models.h"
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"

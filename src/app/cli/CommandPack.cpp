@@ -6,13 +6,16 @@
 #include "CliCommand.h"
 #include "CliJsonLines.h"
 
+#include "geometry/Buckets.h"
+#include "geometry/Circles.h"
+#include "geometry/Ellipses.h"
+#include "geometry/Hexagons.h"
 #include "geometry/LayerPatterns.h"
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Lenses.h"
 #include "geometry/PackableSizes.h"
-#include "geometry/ProductLayout.h"
+#include "geometry/ProfileLayout.h"
+#include "geometry/Rectangles.h"
+#include "geometry/Tubes.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,10 @@
 #pragma once
-// One layer of lenses, regular hexagons or buckets in an X × Y rectangle (millimetres). Each
-// packer tries several patterns and keeps the one with the most items; the layout record holds
-// the count and what is needed to generate the placements on demand.
-// Angle convention: at angle 0 a profile has its length axis along Y (for the hexagon, the
-// corner-to-corner axis); at π/2 the length lies along X.
+// One layer of lenses in an X × Y rectangle (millimetres): the packer tries several patterns and
+// keeps the one with the most lenses; the layout record holds the count and what is needed to
+// generate the placements on demand. At angle 0 a lens has its length axis along Y; at π/2 the
+// length lies along X. There is no best-pattern counterpart for lenses.
 
-#include "geometry/MeroltRectangles.h"
+#include "geometry/ProfileLayout.h"
 
 namespace Quorvik {
 
@@ -14,21 +13,6 @@ namespace Quorvik {
 // the bounding rectangle, 7/8 tilted lines across X/Y. Generate with GenerateProfilePlacements
 // (…, L, Wmax).
 void PackLenses(TProfileLayout &Layout, double X, double Y, double L, double Wmax, double Wmin);
-
-// Regular hexagons of side Side, less Insert (a negative insert counts as 0). Method 1…8 nested
-// patterns, 11/12 plain grid of bounding boxes. Generate with GenerateGridPlacements.
-void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, double Insert);
-
-// Buckets: top diameter D, bottom diameter d, height H. Method 0 checkerboard of upright and
-// inverted buckets, Method 1 circles of the top diameter. Generate with BuildBucketPlacements.
-void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d, double H, double Insert);
-
-// The placements of the bucket layout, at most MaxCount; Placements is replaced.
-void BuildBucketPlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double d,
-                           double H, double Insert);
-
-// The placements of a grid-form layout, at most MaxCount; Placements is replaced.
-void GenerateGridPlacements(const TProfileLayout &Layout, int MaxCount, TMeroltProfilePlacements &Placements);
 
 // A point of the outline of a lens turned by Rotation, relative to its centre, in millimetres.
 // Parameter runs once around the outline from 0 to 2π. (0, 0) when Wmax ≤ Wmin.

@@ -5,7 +5,8 @@
 // from which the placements of the diagram are rebuilt.
 //
 // Only negative gaps take effect: a gap of −2 mm keeps 2 mm between neighbouring ellipses
-// (none at the walls); a positive gap is ignored.
+// (none at the walls); a positive gap is ignored. There is no best-pattern counterpart for
+// ellipses.
 //
 // Method codes (Angle in brackets):
 //   0       two-block pattern of bounding boxes (strips in the first band, as a real)

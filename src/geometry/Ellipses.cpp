@@ -1,4 +1,4 @@
-#include "geometry/MeroltEllipse.h"
+#include "geometry/Ellipses.h"
 #include "geometry/PackableSizes.h"
 
 #include "geometry/WholeCount.h"
