@@ -45,7 +45,7 @@ void BM_PackEllipses(benchmark::State &State)
     for (auto _ : State)
         for (const TBox &Box : Boxes())
             for (const TEllipseItem &Item : EllipseItems) {
-                int Method = 0;
+                EEllipseMethod Method = EEllipseMethod::emTwoBlock;
                 double Angle = 0;
                 benchmark::DoNotOptimize(PackEllipses(Box.L, Box.W, Item.EL, Item.EW, Item.gL, Item.gW, Method, Angle));
             }

@@ -14,7 +14,7 @@ void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d,
     if (!IsPackableLayer(X, Y, {D, H}, {d, Insert}) || X < D || Y < D)
         return;
     Layout.Count = CountCircles(X, Y, D);
-    Layout.Method = 1;
+    Layout.Method = EProfileMethod::pmBucketCircles;
     if (d < 0 || d > D || H / 2 <= Insert)
         return;
     // Upright and inverted neighbours: the cones complement each other, the insert keeps the
@@ -29,7 +29,7 @@ void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d,
         Checkerboard.Count = nX * nY;
         Checkerboard.Rows = nX;
         Checkerboard.PerRow = nY;
-        Checkerboard.Method = 0;
+        Checkerboard.Method = EProfileMethod::pmBucketCheckerboard;
         Checkerboard.RowOrigin = D / 2;
         Checkerboard.ItemOrigin = D / 2;
         Checkerboard.RowPitch = P;
@@ -44,7 +44,7 @@ void BuildBucketPlacements(int MaxCount, TMeroltProfilePlacements &Placements, d
     Placements.clear();
     TProfileLayout Layout;
     PackBuckets(Layout, X, Y, D, d, H, Insert);
-    if (Layout.Method == 0) {
+    if (Layout.Method == EProfileMethod::pmBucketCheckerboard) {
         GenerateGridPlacements(Layout, MaxCount, Placements);
         for (std::size_t i = 0; i < Placements.size(); ++i) {
             const std::size_t Row = i / Layout.PerRow;

@@ -7,8 +7,9 @@
 
 namespace Quorvik {
 
-// Buckets: top diameter D, bottom diameter d, height H. Method 0 checkerboard of upright and
-// inverted buckets, Method 1 circles of the top diameter. Generate with BuildBucketPlacements.
+// Buckets: top diameter D, bottom diameter d, height H: a checkerboard of upright and inverted
+// buckets (pmBucketCheckerboard) or circles of the top diameter (pmBucketCircles). Generate
+// with BuildBucketPlacements.
 void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d, double H, double Insert);
 
 // The placements of the bucket layout, at most MaxCount; Placements is replaced.

@@ -14,6 +14,13 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Sqrt3 = std::numbers::sqrt3;
 
+// The nested patterns in the order they are tried.
+constexpr EProfileMethod NestedMethods[8] = {
+    EProfileMethod::pmHexagonFlat,           EProfileMethod::pmHexagonFlatAlternating,
+    EProfileMethod::pmHexagonPointed,        EProfileMethod::pmHexagonPointedAlternating,
+    EProfileMethod::pmHexagonFlatSwapped,    EProfileMethod::pmHexagonFlatSwappedAlternating,
+    EProfileMethod::pmHexagonPointedSwapped, EProfileMethod::pmHexagonPointedSwappedAlternating};
+
 } // namespace
 
 void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, double Insert)
@@ -76,7 +83,7 @@ void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, doubl
             Nested.Count = Total;
             Nested.Rows = Rows;
             Nested.PerRow = n;
-            Nested.Method = k + 1;
+            Nested.Method = NestedMethods[k];
             Nested.Swap = Swapped;
             Nested.Alternating = Alternating;
             Nested.RowOrigin = eA / 2;
@@ -105,7 +112,7 @@ void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, doubl
             Grid.RowPitch = eA;
             Grid.ItemPitch = eB;
             Grid.Angle = j * Pi / 2;
-            Grid.Method = 11 + j;
+            Grid.Method = j == 0 ? EProfileMethod::pmHexagonGrid : EProfileMethod::pmHexagonGridTurned;
             Layout = Grid;
         }
     }

@@ -8,8 +8,8 @@
 
 namespace Quorvik {
 
-// Regular hexagons of side Side, less Insert (a negative insert counts as 0). Method 1…8 nested
-// patterns, 11/12 plain grid of bounding boxes. Generate with GenerateGridPlacements.
+// Regular hexagons of side Side, less Insert (a negative insert counts as 0): nested patterns or a
+// plain grid of bounding boxes (the pmHexagon… methods). Generate with GenerateGridPlacements.
 void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, double Insert);
 
 } // namespace Quorvik

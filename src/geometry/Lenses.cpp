@@ -165,7 +165,7 @@ void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB
     Layout.RowPitch = 2 * Wmax;
     Layout.ItemPitch = Pitch;
     Layout.OddRowShift = Shift;
-    Layout.Method = 1;
+    Layout.Method = EProfileMethod::pmLensGrid;
     Layout.Swap = Swapped;
 
     if (n > 1) {
@@ -180,11 +180,12 @@ void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB
             Layout.ItemPitch = Pitch2;
             Layout.OddRowShift = Pitch2 / 2;
             Layout.Alternating = true;
-            Layout.Method = 2;
+            Layout.Method = EProfileMethod::pmLensGridAlternating;
         }
     }
     if (Swapped)
-        Layout.Method += 2;
+        Layout.Method =
+            Layout.Alternating ? EProfileMethod::pmLensGridSwappedAlternating : EProfileMethod::pmLensGridSwapped;
 }
 
 void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens,
@@ -241,7 +242,7 @@ void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, do
             Layout.ItemOrigin = hB;
             Layout.RowPitch = 2 * g;
             Layout.ItemPitch = PitchB;
-            Layout.Method = Swapped ? 8 : 7;
+            Layout.Method = Swapped ? EProfileMethod::pmLensTiltedAcrossY : EProfileMethod::pmLensTiltedAcrossX;
             Layout.Swap = Swapped;
         }
     }

@@ -8,10 +8,9 @@
 
 namespace Quorvik {
 
-// Lenses of length L, width Wmax in the middle and Wmin at the flat ends (0 ≤ Wmin < Wmax).
-// Method 1/2 grid (alternating), 3/4 the same with the sides exchanged, 5/6 two-block layout of
-// the bounding rectangle, 7/8 tilted lines across X/Y. Generate with GenerateProfilePlacements
-// (…, L, Wmax).
+// Lenses of length L, width Wmax in the middle and Wmin at the flat ends (0 ≤ Wmin < Wmax):
+// grids, tilted lines or a two-block layout of the bounding rectangle (the pmLens… and
+// pmTwoBlock… methods). Generate with GenerateProfilePlacements (…, L, Wmax).
 void PackLenses(TProfileLayout &Layout, double X, double Y, double L, double Wmax, double Wmin);
 
 // A point of the outline of a lens turned by Rotation, relative to its centre, in millimetres.
@@ -47,9 +46,10 @@ double LensRadius(const TLensShape &Lens, double x);
 // Half the extent across of the lens turned by x.
 double LensHalfExtent(const TLensShape &Lens, double x);
 
-// Rows of lenses end to end along SB, rows stacked along SA (Method 1 or 2, +2 when Swapped).
+// Rows of lenses end to end along SB, rows stacked along SA (pmLensGrid…, …Swapped… when Swapped).
 void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens);
-// Lines of touching lenses tilted to fill SA exactly, repeated along SB (Method 7, 8 when Swapped).
+// Lines of touching lenses tilted to fill SA exactly, repeated along SB (pmLensTiltedAcrossX,
+// pmLensTiltedAcrossY when Swapped).
 // Line counts that cannot exceed CountToBeat are not worked out: the result is the full one
 // whenever that one holds more than CountToBeat lenses (and no better than CountToBeat otherwise).
 void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens,

@@ -83,7 +83,7 @@ int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, doub
     if (IsRoundProduct(Product))
         return CountLayerCircles(Product.Patterns, BoxX, BoxY, Sizes.D);
     if (Ellipse) {
-        int method = 0;
+        EEllipseMethod method = EEllipseMethod::emTwoBlock;
         double angle = 0;
         return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm,
                             method, angle);

@@ -33,7 +33,7 @@ void GenerateGridPlacements(const TProfileLayout &Layout, int MaxCount, TMeroltP
 void GenerateProfilePlacements(const TProfileLayout &Layout, int MaxCount, TMeroltProfilePlacements &Placements,
                                double X, double Y, double L, double W)
 {
-    if (Layout.Method != 5 && Layout.Method != 6) {
+    if (Layout.Method != EProfileMethod::pmTwoBlockAlongX && Layout.Method != EProfileMethod::pmTwoBlockAlongY) {
         GenerateGridPlacements(Layout, MaxCount, Placements);
         return;
     }

@@ -80,7 +80,7 @@ void EvaluateTwoBlockLayout(bool Swapped, TProfileLayout &Layout, double a, doub
         if (Total > Layout.Count) {
             Layout.Count = Total;
             Layout.Split = m;
-            Layout.Method = Swapped ? 6 : 5;
+            Layout.Method = Swapped ? EProfileMethod::pmTwoBlockAlongY : EProfileMethod::pmTwoBlockAlongX;
             Layout.Swap = Swapped;
         }
     }

@@ -10,10 +10,10 @@
 namespace Quorvik {
 
 // Items a × b in a container whose side S1 is cut into bands and whose other side is S2
-// (Method 6 when Swapped, else 5).
+// (pmTwoBlockAlongY when Swapped, else pmTwoBlockAlongX).
 void EvaluateTwoBlockLayout(bool Swapped, TProfileLayout &Layout, double a, double b, double S1, double S2);
 
-// The better of the two two-block directions (bands along X: Method 5, wins ties; along Y: 6).
+// The better of the two two-block directions (bands along X wins ties).
 void BestTwoBlockLayout(TProfileLayout &Layout, double X, double Y, double L, double W);
 
 // The placements of a two-block layout of items L × W in X × Y, at most MaxCount. Placements is

@@ -219,7 +219,7 @@ void TLayoutDrawing::DrawCircles()
 
 void TLayoutDrawing::DrawEllipses()
 {
-    int method = 0;
+    EEllipseMethod method = EEllipseMethod::emTwoBlock;
     double angle = 0;
     const TProductSnapshot &p = FProduct;
     PackEllipses(FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.GapLengthMm, p.GapWidthMm, method, angle);

@@ -34,7 +34,7 @@ TEST_P(BucketCount, ChoosesBetweenCheckerboardAndCircles)
     TProfileLayout Layout;
     PackBuckets(Layout, Case.X, Case.Y, Case.D, Case.d, Case.H, Case.Insert);
     EXPECT_EQ(Layout.Count, Case.Expected);
-    EXPECT_EQ(Layout.Method, Case.Method);
+    EXPECT_EQ(MethodCode(Layout.Method), Case.Method);
     TMeroltProfilePlacements Placements;
     BuildBucketPlacements(1000, Placements, Case.X, Case.Y, Case.D, Case.d, Case.H, Case.Insert);
     EXPECT_EQ(static_cast<int>(Placements.size()), Case.Expected);
@@ -114,7 +114,7 @@ TEST(BucketPlacements, LayoutFitsWithoutOverlap)
                 BuildBucketPlacements(Layout.Count, Placements, X, Y, Bucket.D, Bucket.d, Bucket.H, Bucket.Insert);
                 ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count);
                 const double Half = Bucket.D / 2;
-                const double Pitch = Layout.Method == 0 ? Layout.RowPitch : Bucket.D;
+                const double Pitch = MethodCode(Layout.Method) == 0 ? Layout.RowPitch : Bucket.D;
                 for (std::size_t i = 0; i < Placements.size(); ++i) {
                     const TMeroltProfilePlacement &P = Placements[i];
                     ASSERT_GE(P.CenterX - Half, -1e-4);
@@ -127,7 +127,7 @@ TEST(BucketPlacements, LayoutFitsWithoutOverlap)
                         const bool SameLine = std::abs(P.CenterX - Q.CenterX) < 1e-9 || std::abs(P.CenterY - Q.CenterY) < 1e-9;
                         if (P.Inverted != Q.Inverted) {
                             ASSERT_GE(Distance, Pitch * (1 - 1e-9)) << i << " and " << j;
-                        } else if (SameLine || Layout.Method == 1) {
+                        } else if (SameLine || MethodCode(Layout.Method) == 1) {
                             ASSERT_GE(Distance, Bucket.D * (1 - 1e-9)) << i << " and " << j;
                         }
                     }

@@ -63,7 +63,7 @@ double DeepestOverlap(const TMeroltEllipsePlacements &Placements)
 struct TPacked
 {
     int Count = 0;
-    int Method = -1;
+    EEllipseMethod Method = EEllipseMethod::emTwoBlock;
     double Angle = 0;
 };
 
@@ -149,9 +149,9 @@ TEST(EllipsePacking, LongEllipsesNeverUseTheTiltedLattice)
     int TiltedWins = 0;
     for (double X = 200; X <= 600; X += 50)
         for (double Y = 200; Y <= 600; Y += 50) {
-            EXPECT_NE(Pack(X, Y, 100, 40).Method, 6) << X << " × " << Y; // EL = 2.5·EW
-            EXPECT_NE(Pack(X, Y, 120, 40).Method, 6) << X << " × " << Y;
-            TiltedWins += Pack(X, Y, 100, 50).Method == 6 ? 1 : 0;
+            EXPECT_NE(MethodCode(Pack(X, Y, 100, 40).Method), 6) << X << " × " << Y; // EL = 2.5·EW
+            EXPECT_NE(MethodCode(Pack(X, Y, 120, 40).Method), 6) << X << " × " << Y;
+            TiltedWins += MethodCode(Pack(X, Y, 100, 50).Method) == 6 ? 1 : 0;
         }
     // The same boxes do use it for a less elongated ellipse, so the scan above means something.
     EXPECT_GT(TiltedWins, 0);
@@ -163,16 +163,16 @@ TEST(EllipsePacking, EarlierCandidateWinsATie)
     // rows along Y come first.
     const TPacked AlongY = Pack(370, 250, 100, 100);
     EXPECT_EQ(AlongY.Count, 8);
-    EXPECT_EQ(AlongY.Method, 4);
+    EXPECT_EQ(MethodCode(AlongY.Method), 4);
     EXPECT_NEAR(AlongY.Angle, std::acos(0.75), 1e-12);
     const TPacked Turned = Pack(250, 370, 100, 100);
     EXPECT_EQ(Turned.Count, 8);
-    EXPECT_EQ(Turned.Method, 4);
+    EXPECT_EQ(MethodCode(Turned.Method), 4);
     EXPECT_NEAR(Turned.Angle, std::acos(0.675), 1e-12);
     // A circle turned is the same circle: the turned row patterns tie and never win.
     for (double X = 100; X <= 800; X += 37)
         for (double Y = 100; Y <= 800; Y += 41) {
-            const int Method = Pack(X, Y, 70, 70).Method;
+            const int Method = MethodCode(Pack(X, Y, 70, 70).Method);
             EXPECT_TRUE(Method < 7) << X << " × " << Y << " method " << Method;
         }
 }
@@ -184,7 +184,7 @@ TEST(EllipsePacking, NothingFitsOrInvalidSizes)
     EXPECT_EQ(Pack(400, 400, 100, -60).Count, 0);
     EXPECT_EQ(Pack(0, 400, 100, 60).Count, 0);
     TMeroltEllipsePlacements Placements{{1, 1, 1, 1, 0}};
-    BuildEllipsePlacements(2, 0, Placements, 400, 400, 100, 60, 0, 0, 1);
+    BuildEllipsePlacements(EEllipseMethod::emRowsAlongY, 0, Placements, 400, 400, 100, 60, 0, 0, 1);
     EXPECT_TRUE(Placements.empty());
 }
 
@@ -220,7 +220,8 @@ TEST(EllipsePlacements, TwoBlockWithNegativeGapsStaysInsideAndApart)
         for (int m = 0; m <= Strips; ++m) {
             SCOPED_TRACE(testing::Message() << Case.X << " × " << Case.Y << " split " << m);
             TMeroltEllipsePlacements Placements;
-            BuildEllipsePlacements(0, 100000, Placements, Case.X, Case.Y, Case.EL, Case.EW, Case.gL, Case.gW, m);
+            BuildEllipsePlacements(EEllipseMethod::emTwoBlock, 100000, Placements, Case.X, Case.Y, Case.EL, Case.EW,
+                                   Case.gL, Case.gW, m);
             EXPECT_EQ(static_cast<int>(Placements.size()),
                       EllipseTwoBlockCount(m, Case.X, Case.Y, Case.EL, Case.EW, Case.gL, Case.gW));
             EXPECT_LE(Protrusion(Placements, Case.X, Case.Y), 1e-9);
@@ -235,19 +236,19 @@ static int CheckCountedLayoutIsDrawable(double X, double Y, double EL, double EW
 {
     const TPacked Packed = Pack(X, Y, EL, EW, gL, gW);
     SCOPED_TRACE(testing::Message() << "X " << X << " Y " << Y << " EL " << EL << " EW " << EW << " gL " << gL << " gW "
-                                    << gW << " method " << Packed.Method);
+                                    << gW << " method " << MethodCode(Packed.Method));
     TMeroltEllipsePlacements Placements;
     BuildEllipsePlacements(Packed.Method, Packed.Count, Placements, X, Y, EL, EW, gL, gW, Packed.Angle);
     // With negative gaps the tilted lattice is drawn with the plain outline and may show fewer
     // ellipses than it counted; every other pattern is drawn as counted.
-    if (Packed.Method != 6 || (gL >= 0 && gW >= 0))
+    if (MethodCode(Packed.Method) != 6 || (gL >= 0 && gW >= 0))
         EXPECT_EQ(static_cast<int>(Placements.size()), Packed.Count);
     else
         EXPECT_LE(static_cast<int>(Placements.size()), Packed.Count);
     // The tilted lattice may touch the walls within a millimetre, the rows within 1e-4 mm.
-    EXPECT_LE(Protrusion(Placements, X, Y), Packed.Method == 6 ? 1.0 : 1e-4);
+    EXPECT_LE(Protrusion(Placements, X, Y), MethodCode(Packed.Method) == 6 ? 1.0 : 1e-4);
     EXPECT_LE(DeepestOverlap(Placements), 1e-6);
-    return Packed.Method;
+    return MethodCode(Packed.Method);
 }
 
 TEST(EllipsePlacements, PropertyCountedLayoutIsDrawable)
@@ -285,7 +286,7 @@ TEST(EllipsePlacements, TurnedRowsFollowTheCountedRows)
     for (int Case = 0; Case < 2000 && Seen < 20; ++Case) {
         const double X = Side(Random), Y = Side(Random), EL = Length(Random), EW = EL * Ratio(Random);
         const TPacked Packed = Pack(X, Y, EL, EW);
-        if (Packed.Method < 7)
+        if (MethodCode(Packed.Method) < 7)
             continue;
         ++Seen;
         TMeroltEllipsePlacements Placements;

@@ -63,7 +63,7 @@ TEST_P(HexagonCount, NestedPattern)
     TProfileLayout Layout;
     PackHexagons(Layout, Case.X, Case.Y, Case.Side, 0);
     EXPECT_EQ(Layout.Count, Case.Expected);
-    EXPECT_EQ(Layout.Method, Case.Method);
+    EXPECT_EQ(MethodCode(Layout.Method), Case.Method);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,16 +103,17 @@ TEST(HexagonPacking, LayoutFitsWithoutOverlap)
                 GenerateGridPlacements(Layout, Layout.Count, Placements);
                 ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count);
                 // The nested patterns place the hexagon less its insert; the plain grid the full one.
-                const double Placed = Layout.Method >= 11 ? Side : Side - Insert;
+                const double Placed = MethodCode(Layout.Method) >= 11 ? Side : Side - Insert;
                 std::vector<TPolygon> Hexagons;
                 std::vector<TPoint> Centres;
                 for (const TMeroltProfilePlacement &Placement : Placements) {
                     Hexagons.push_back(HexagonPolygon(Placement, Placed));
                     Centres.push_back({Placement.CenterX, Placement.CenterY});
                 }
-                EXPECT_LE(QuorvikTest::LargestProtrusion(Hexagons, X, Y), 1e-6) << "method " << Layout.Method;
+                EXPECT_LE(QuorvikTest::LargestProtrusion(Hexagons, X, Y), 1e-6)
+                    << "method " << MethodCode(Layout.Method);
                 EXPECT_LE(QuorvikTest::DeepestOverlap(Hexagons, Centres, 2.5 * Placed), 1e-6)
-                    << "method " << Layout.Method;
+                    << "method " << MethodCode(Layout.Method);
             }
         }
     }

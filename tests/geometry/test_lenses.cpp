@@ -98,7 +98,7 @@ TEST(LensPacking, InvalidLensesGiveNothing)
         Layout.Count = 99;
         PackLenses(Layout, Case.X, Case.Y, Case.L, Case.Wmax, Case.Wmin);
         EXPECT_EQ(Layout.Count, 0) << Case.X << " " << Case.Y << " " << Case.L << " " << Case.Wmax << " " << Case.Wmin;
-        EXPECT_EQ(Layout.Method, 0);
+        EXPECT_EQ(MethodCode(Layout.Method), 0);
     }
 }
 
@@ -110,21 +110,21 @@ TEST(LensPacking, GridRows)
     // and 2, 20 apart, spread over 140 (pitch 70): 5 rows, 3 + 2 + 3 + 2 + 3 = 13, which wins.
     EvaluateLensGrid(Layout, false, 100, 200, Lens);
     EXPECT_EQ(Layout.Count, 13);
-    EXPECT_EQ(Layout.Method, 2);
+    EXPECT_EQ(MethodCode(Layout.Method), 2);
     EXPECT_TRUE(Layout.Alternating);
     EXPECT_EQ(Layout.Rows, 5);
     EXPECT_DOUBLE_EQ(Layout.RowPitch, 20);
     EXPECT_DOUBLE_EQ(Layout.ItemPitch, 70);
     EXPECT_DOUBLE_EQ(Layout.OddRowShift, 35);
     EvaluateLensGrid(Layout, true, 100, 200, Lens);
-    EXPECT_EQ(Layout.Method, 4);
+    EXPECT_EQ(MethodCode(Layout.Method), 4);
     EXPECT_TRUE(Layout.Swap);
 
     // One lens per row, 40 of 100 left along the row: the odd rows move by 40, the rows stay
     // 2·Wmax apart: 3 rows in 100.
     EvaluateLensGrid(Layout, false, 100, 100, Lens);
     EXPECT_EQ(Layout.Count, 3);
-    EXPECT_EQ(Layout.Method, 1);
+    EXPECT_EQ(MethodCode(Layout.Method), 1);
     EXPECT_DOUBLE_EQ(Layout.RowPitch, 40);
     EXPECT_DOUBLE_EQ(Layout.ItemPitch, 80);
     EXPECT_DOUBLE_EQ(Layout.OddRowShift, 40);
@@ -147,7 +147,7 @@ TEST(LensPacking, GridWinsTies)
     TProfileLayout Layout;
     PackLenses(Layout, 40, 90, 30, 25, 6.25);
     EXPECT_EQ(Layout.Count, 3);
-    EXPECT_EQ(Layout.Method, 2);
+    EXPECT_EQ(MethodCode(Layout.Method), 2);
 }
 
 TEST(LensPacking, PointedLensesAreNeverTilted)
@@ -157,8 +157,8 @@ TEST(LensPacking, PointedLensesAreNeverTilted)
             TProfileLayout Layout;
             PackLenses(Layout, X, Y, 60, 30, 0);
             EXPECT_GT(Layout.Count, 0);
-            EXPECT_NE(Layout.Method, 7) << X << " x " << Y;
-            EXPECT_NE(Layout.Method, 8) << X << " x " << Y;
+            EXPECT_NE(MethodCode(Layout.Method), 7) << X << " x " << Y;
+            EXPECT_NE(MethodCode(Layout.Method), 8) << X << " x " << Y;
         }
 }
 
@@ -166,7 +166,7 @@ TEST(LensPacking, TiltIsTheLowerEndOfTheLastBisectionInterval)
 {
     TProfileLayout Layout;
     PackLenses(Layout, 400, 300, 60, 30, 10);
-    ASSERT_EQ(Layout.Method, 7);
+    ASSERT_EQ(MethodCode(Layout.Method), 7);
     const TLensShape Lens = MakeLensShape(60, 30, 10);
     const int k = Layout.Rows;
     const auto Need = [&](double Tilt) { return 2 * (k - 1) * LensRadius(Lens, Tilt) + 2 * LensHalfExtent(Lens, Tilt); };
@@ -230,7 +230,8 @@ TEST(LensPacking, LayoutFitsWithoutOverlap)
                 PackLenses(Layout, X, Y, Lens.L, Lens.Wmax, Lens.Wmin);
                 TMeroltProfilePlacements Placements;
                 GenerateProfilePlacements(Layout, Layout.Count, Placements, X, Y, Lens.L, Lens.Wmax);
-                ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count) << "method " << Layout.Method;
+                ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count)
+                    << "method " << MethodCode(Layout.Method);
                 std::vector<TPolygon> Outlines, Coarse;
                 std::vector<TPoint> Centres;
                 for (const TMeroltProfilePlacement &Placement : Placements) {
@@ -238,9 +239,10 @@ TEST(LensPacking, LayoutFitsWithoutOverlap)
                     Coarse.push_back(LensPolygon(Placement, Lens.L, Lens.Wmax, Lens.Wmin, 72));
                     Centres.push_back({Placement.CenterX, Placement.CenterY});
                 }
-                EXPECT_LE(QuorvikTest::LargestProtrusion(Outlines, X, Y), 1e-6) << "method " << Layout.Method;
+                EXPECT_LE(QuorvikTest::LargestProtrusion(Outlines, X, Y), 1e-6)
+                    << "method " << MethodCode(Layout.Method);
                 EXPECT_LE(QuorvikTest::DeepestOverlap(Coarse, Centres, std::max(Lens.L, Lens.Wmax) * 1.2), 0.25)
-                    << "method " << Layout.Method;
+                    << "method " << MethodCode(Layout.Method);
             }
         }
     }

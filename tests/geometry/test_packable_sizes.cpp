@@ -42,7 +42,7 @@ TPackerCounts CountAll(double X, double Y, double S)
     counts.Hexagons = layout.Count;
     PackBuckets(layout, X, Y, S, S * 0.8, S, 0);
     counts.Buckets = layout.Count;
-    int method = 0;
+    EEllipseMethod method = EEllipseMethod::emTwoBlock;
     double angle = 0;
     counts.Ellipses = PackEllipses(X, Y, S, S * 0.6, 0, 0, method, angle);
     counts.Tubes = PackTubes(X, Y, S);
@@ -107,7 +107,7 @@ TEST(PackableSizes, PlacementsOfBadSidesEndAtOnce)
     BuildTubePlacements(100, tubes, 600, Infinity, 20, 0.881);
     EXPECT_TRUE(tubes.empty());
     TMeroltEllipsePlacements ellipses;
-    BuildEllipsePlacements(2, 100, ellipses, 300, NaN, 100, 60, 0, 0, 0);
+    BuildEllipsePlacements(EEllipseMethod::emRowsAlongY, 100, ellipses, 300, NaN, 100, 60, 0, 0, 0);
     EXPECT_TRUE(ellipses.empty());
 
     // A product of absurd sizes in a box, or a product in a box of absurd sides.

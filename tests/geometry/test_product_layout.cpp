@@ -239,7 +239,7 @@ TEST(ProductLayout, EllipsesUseTheRawSizesAndTheirGaps)
     Oval.HeightMm = 70;
     Oval.GapLengthMm = -2;
     Oval.GapWidthMm = -3;
-    int Method = 0;
+    EEllipseMethod Method = EEllipseMethod::emTwoBlock;
     double Angle = 0;
     const int PerLayer = PackEllipses(500, 400, 90, 50, -2, -3, Method, Angle);
     ASSERT_GT(PerLayer, 0);

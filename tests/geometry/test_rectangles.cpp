@@ -78,7 +78,7 @@ TEST(TwoBlockLayout, TieBetweenDirectionsKeepsBandsAlongX)
     // Square container: both directions give the same count, bands along X are kept.
     TProfileLayout Layout;
     BestTwoBlockLayout(Layout, 100, 100, 30, 20);
-    EXPECT_EQ(Layout.Method, 5);
+    EXPECT_EQ(MethodCode(Layout.Method), 5);
     EXPECT_FALSE(Layout.Swap);
 
     // 80 × 100 with 50 × 30: bands along X give at most 4 (two turned strips of two); bands
@@ -86,7 +86,7 @@ TEST(TwoBlockLayout, TieBetweenDirectionsKeepsBandsAlongX)
     // items in the 50 left across 80.
     BestTwoBlockLayout(Layout, 80, 100, 50, 30);
     EXPECT_EQ(Layout.Count, 5);
-    EXPECT_EQ(Layout.Method, 6);
+    EXPECT_EQ(MethodCode(Layout.Method), 6);
     EXPECT_EQ(Layout.Split, 1);
     EXPECT_TRUE(Layout.Swap);
     // Only Count, Method, Split and Swap are written.
@@ -103,7 +103,7 @@ TEST(TwoBlockLayout, FirstSplitWithTheMostItemsWins)
     EvaluateTwoBlockLayout(false, Layout, 30, 50, 111, 114);
     EXPECT_EQ(Layout.Count, 7);
     EXPECT_EQ(Layout.Split, 2);
-    EXPECT_EQ(Layout.Method, 5);
+    EXPECT_EQ(MethodCode(Layout.Method), 5);
     // 80 × 90 (S1 = 90, S2 = 80): m = 0 gives 2; m = 1 and m = 2 give 3; m = 3 gives 3 in
     // strips plus 1 in the corner (30 of 80 left beside the band, 90 / 50 = 1) = 4.
     EvaluateTwoBlockLayout(false, Layout, 30, 50, 90, 80);
@@ -140,7 +140,7 @@ TEST(TwoBlockLayout, OtherMethodsUseTheGrid)
 {
     TProfileLayout Grid;
     Grid.Count = 2;
-    Grid.Method = 1;
+    Grid.Method = EProfileMethod::pmLensGrid;
     Grid.Rows = 1;
     Grid.PerRow = 2;
     Grid.RowOrigin = 10;

@@ -112,7 +112,7 @@ TJsonValue PackLensesKind(const std::vector<double> &A, bool Placements, ELayerP
 {
     TProfileLayout layout;
     PackLenses(layout, A[0], A[1], A[2], A[3], A[4]);
-    TJsonValue answer = Answer(layout.Count, layout.Method, layout.Angle);
+    TJsonValue answer = Answer(layout.Count, MethodCode(layout.Method), layout.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
         GenerateProfilePlacements(layout, layout.Count, placements, A[0], A[1], A[2], A[3]);
@@ -132,7 +132,7 @@ TJsonValue PackHexagonsKind(const std::vector<double> &A, bool Placements, ELaye
     TMeroltProfilePlacements placements;
     if (Placements || engine)
         BuildLayerHexagons(Patterns, count, placements, A[0], A[1], A[2], A[3]);
-    TJsonValue answer = Answer(count, engine ? 0 : layout.Method,
+    TJsonValue answer = Answer(count, engine ? 0 : MethodCode(layout.Method),
                                engine ? (placements.empty() ? 0 : placements.front().Angle) : layout.Angle);
     if (Placements)
         answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, false));
@@ -143,7 +143,7 @@ TJsonValue PackBucketsKind(const std::vector<double> &A, bool Placements, ELayer
 {
     TProfileLayout layout;
     PackBuckets(layout, A[0], A[1], A[2], A[3], A[4], A[5]);
-    TJsonValue answer = Answer(layout.Count, layout.Method, layout.Angle);
+    TJsonValue answer = Answer(layout.Count, MethodCode(layout.Method), layout.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
         BuildBucketPlacements(layout.Count, placements, A[0], A[1], A[2], A[3], A[4], A[5]);
@@ -154,10 +154,10 @@ TJsonValue PackBucketsKind(const std::vector<double> &A, bool Placements, ELayer
 
 TJsonValue PackEllipsesKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    int method = 0;
+    EEllipseMethod method = EEllipseMethod::emTwoBlock;
     double angle = 0;
     const int count = PackEllipses(A[0], A[1], A[2], A[3], A[4], A[5], method, angle);
-    TJsonValue answer = Answer(count, method, angle);
+    TJsonValue answer = Answer(count, MethodCode(method), angle);
     if (Placements) {
         TMeroltEllipsePlacements placements;
         BuildEllipsePlacements(method, count, placements, A[0], A[1], A[2], A[3], A[4], A[5], angle);
