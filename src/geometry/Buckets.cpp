@@ -8,20 +8,20 @@
 
 namespace Quorvik {
 
-void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d, double H, double Insert)
+TProfileLayout PackBuckets(double X, double Y, double D, double d, double H, double Insert)
 {
-    Layout = TProfileLayout{};
+    TProfileLayout Layout;
     if (!IsPackableLayer(X, Y, {D, H}, {d, Insert}) || X < D || Y < D)
-        return;
+        return Layout;
     Layout.Count = CountCircles(X, Y, D);
     Layout.Method = EProfileMethod::pmBucketCircles;
     if (d < 0 || d > D || H / 2 <= Insert)
-        return;
+        return Layout;
     // Upright and inverted neighbours: the cones complement each other, the insert keeps the
     // rims apart.
     const double P = (D + d) / 2 + (D - d) * Insert / (2 * (H - Insert));
     if (P <= 0)
-        return;
+        return Layout;
     const int nX = FloorDiv(X - D + CFitTolerance, P) + 1;
     const int nY = FloorDiv(Y - D + CFitTolerance, P) + 1;
     if (nX * nY >= Layout.Count) {
@@ -36,14 +36,14 @@ void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d,
         Checkerboard.ItemPitch = P;
         Layout = Checkerboard;
     }
+    return Layout;
 }
 
 void BuildBucketPlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double d,
                            double H, double Insert)
 {
     Placements.clear();
-    TProfileLayout Layout;
-    PackBuckets(Layout, X, Y, D, d, H, Insert);
+    const TProfileLayout Layout = PackBuckets(X, Y, D, d, H, Insert);
     if (Layout.Method == EProfileMethod::pmBucketCheckerboard) {
         GenerateGridPlacements(Layout, MaxCount, Placements);
         for (std::size_t i = 0; i < Placements.size(); ++i) {

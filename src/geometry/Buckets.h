@@ -10,7 +10,7 @@ namespace Quorvik {
 // Buckets: top diameter D, bottom diameter d, height H: a checkerboard of upright and inverted
 // buckets (pmBucketCheckerboard) or circles of the top diameter (pmBucketCircles). Generate
 // with BuildBucketPlacements.
-void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d, double H, double Insert);
+TProfileLayout PackBuckets(double X, double Y, double D, double d, double H, double Insert);
 
 // The placements of the bucket layout, at most MaxCount; Placements is replaced.
 void BuildBucketPlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double d,

@@ -207,12 +207,10 @@ TTiltedEllipsesResult EvaluateTiltedEllipses(double ASide, double BSide, double 
     return best;
 }
 
-int PackEllipses(double X, double Y, double EL, double EW, double gL, double gW, EEllipseMethod &Method, double &Angle)
+TEllipseLayer PackEllipses(double X, double Y, double EL, double EW, double gL, double gW)
 {
-    Method = EEllipseMethod::emTwoBlock;
-    Angle = 0;
     if (!IsPackableLayer(X, Y, {EL, EW}, {gL, gW}))
-        return 0;
+        return {};
     const double gLn = NegativePart(gL);
     const double gWn = NegativePart(gW);
     const double PL = EL - gLn;
@@ -230,36 +228,27 @@ int PackEllipses(double X, double Y, double EL, double EW, double gL, double gW,
     const TEllipseRowsResult turnedAlongX = EvaluateEllipseRows(Y - gWn, X - gLn, PL, PW);
 
     // The first candidate with the largest count wins.
-    int best = alongY.Count;
-    Method = alongY.Alternating ? EEllipseMethod::emRowsAlongYAlternating : EEllipseMethod::emRowsAlongY;
-    Angle = alongY.Theta;
-    if (alongX.Count > best) {
-        best = alongX.Count;
-        Method = alongX.Alternating ? EEllipseMethod::emRowsAlongXAlternating : EEllipseMethod::emRowsAlongX;
-        Angle = HalfPi - alongX.Theta;
-    }
-    if (twoBlock.Count > best) {
-        best = twoBlock.Count;
-        Method = EEllipseMethod::emTwoBlock;
-        Angle = twoBlock.Split;
-    }
-    if (tilted.Count > best) {
-        best = tilted.Count;
-        Method = EEllipseMethod::emTilted;
-        Angle = tilted.Tilt + 0.001;
-    }
-    if (turnedAlongY.Count > best) {
-        best = turnedAlongY.Count;
-        Method = turnedAlongY.Alternating ? EEllipseMethod::emTurnedRowsAlongYAlternating
-                                          : EEllipseMethod::emTurnedRowsAlongY;
-        Angle = turnedAlongY.Theta;
-    }
-    if (turnedAlongX.Count > best) {
-        best = turnedAlongX.Count;
-        Method = turnedAlongX.Alternating ? EEllipseMethod::emTurnedRowsAlongXAlternating
-                                          : EEllipseMethod::emTurnedRowsAlongX;
-        Angle = HalfPi - turnedAlongX.Theta;
-    }
+    TEllipseLayer best{alongY.Count,
+                       alongY.Alternating ? EEllipseMethod::emRowsAlongYAlternating : EEllipseMethod::emRowsAlongY,
+                       alongY.Theta};
+    if (alongX.Count > best.Count)
+        best = {alongX.Count,
+                alongX.Alternating ? EEllipseMethod::emRowsAlongXAlternating : EEllipseMethod::emRowsAlongX,
+                HalfPi - alongX.Theta};
+    if (twoBlock.Count > best.Count)
+        best = {twoBlock.Count, EEllipseMethod::emTwoBlock, static_cast<double>(twoBlock.Split)};
+    if (tilted.Count > best.Count)
+        best = {tilted.Count, EEllipseMethod::emTilted, tilted.Tilt + 0.001};
+    if (turnedAlongY.Count > best.Count)
+        best = {turnedAlongY.Count,
+                turnedAlongY.Alternating ? EEllipseMethod::emTurnedRowsAlongYAlternating
+                                         : EEllipseMethod::emTurnedRowsAlongY,
+                turnedAlongY.Theta};
+    if (turnedAlongX.Count > best.Count)
+        best = {turnedAlongX.Count,
+                turnedAlongX.Alternating ? EEllipseMethod::emTurnedRowsAlongXAlternating
+                                         : EEllipseMethod::emTurnedRowsAlongX,
+                HalfPi - turnedAlongX.Theta};
     return best;
 }
 

@@ -44,8 +44,17 @@ struct TMeroltEllipsePlacement
 
 using TMeroltEllipsePlacements = std::vector<TMeroltEllipsePlacement>;
 
-// Number of ellipses of length EL and width EW (gaps gL, gW) in X × Y, with the winning pattern.
-int PackEllipses(double X, double Y, double EL, double EW, double gL, double gW, EEllipseMethod &Method, double &Angle);
+// One layer of ellipses: how many, and the winning pattern with its real parameter.
+struct TEllipseLayer
+{
+    int Count = 0;
+    EEllipseMethod Method = EEllipseMethod::emTwoBlock;
+    double Angle = 0;
+};
+
+// Ellipses of length EL and width EW (gaps gL, gW) in X × Y, with the winning pattern; all
+// members 0 when the sizes give no layer.
+TEllipseLayer PackEllipses(double X, double Y, double EL, double EW, double gL, double gW);
 
 // The placements of the pattern PackEllipses reported, at most MaxCount of them (none when
 // MaxCount < 1). Pass the same sides and product values as to PackEllipses.

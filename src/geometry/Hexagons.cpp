@@ -23,15 +23,15 @@ constexpr EProfileMethod NestedMethods[8] = {
 
 } // namespace
 
-void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, double Insert)
+TProfileLayout PackHexagons(double X, double Y, double Side, double Insert)
 {
-    Layout = TProfileLayout{};
+    TProfileLayout Layout;
     if (!IsPackableLayer(X, Y, {Side, Side - std::max(Insert, 0.0)}, {Insert}))
-        return;
+        return Layout;
     const double o = std::max(Insert, 0.0);
     const double a = Side - o;
     if (a <= 0)
-        return;
+        return Layout;
 
     // Nested patterns: rows stacked along A, items along B; flat or pointed rows, plain or
     // alternating rows of n and n − 1.
@@ -116,6 +116,7 @@ void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, doubl
             Layout = Grid;
         }
     }
+    return Layout;
 }
 
 } // namespace Quorvik

@@ -10,6 +10,6 @@ namespace Quorvik {
 
 // Regular hexagons of side Side, less Insert (a negative insert counts as 0): nested patterns or a
 // plain grid of bounding boxes (the pmHexagon… methods). Generate with GenerateGridPlacements.
-void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, double Insert);
+TProfileLayout PackHexagons(double X, double Y, double Side, double Insert);
 
 } // namespace Quorvik

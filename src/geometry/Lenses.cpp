@@ -140,13 +140,13 @@ TLensOutlinePoint LensOutlinePoint(double L, double Wmax, double Wmin, double Ro
 
 // --- Lens packer --------------------------------------------------------------------------------
 
-void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens)
+TProfileLayout EvaluateLensGrid(bool Swapped, double SA, double SB, const TLensShape &Lens)
 {
-    Layout = TProfileLayout{};
+    TProfileLayout Layout;
     const double L = Lens.L;
     const double Wmax = Lens.Wmax;
     if (SA < Wmax || SB < L)
-        return;
+        return Layout;
     const int n = FloorDiv(SB + CFitTolerance, L);
     const double rem = SB - n * L;
     double Pitch = L;
@@ -186,18 +186,18 @@ void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB
     if (Swapped)
         Layout.Method =
             Layout.Alternating ? EProfileMethod::pmLensGridSwappedAlternating : EProfileMethod::pmLensGridSwapped;
+    return Layout;
 }
 
-void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens,
-                             int CountToBeat)
+TProfileLayout EvaluateTiltedLensLines(bool Swapped, double SA, double SB, const TLensShape &Lens, int CountToBeat)
 {
-    Layout = TProfileLayout{};
+    TProfileLayout Layout;
     const double L = Lens.L;
     const double Wmax = Lens.Wmax;
     const double Shorter = std::min(L, Wmax);
     const double Longer = std::max(L, Wmax);
     if (SA < Shorter || SB < Shorter)
-        return;
+        return Layout;
     const int kmin = std::max(1, FloorDiv(SA, Longer));
     const int kmax = FloorDiv(SA, Shorter);
     for (int k = kmin; k <= kmax; ++k) {
@@ -246,33 +246,35 @@ void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, do
             Layout.Swap = Swapped;
         }
     }
+    return Layout;
 }
 
-void PackLenses(TProfileLayout &Layout, double X, double Y, double L, double Wmax, double Wmin)
+TProfileLayout PackLenses(double X, double Y, double L, double Wmax, double Wmin)
 {
-    Layout = TProfileLayout{};
+    TProfileLayout Layout;
     if (!IsPackableLayer(X, Y, {L, Wmax}, {Wmin}) || Wmin < 0 || Wmin >= Wmax)
-        return;
+        return Layout;
     const TLensShape Lens = MakeLensShape(L, Wmax, Wmin);
     // Candidates in the order of preference: the first with the most lenses wins.
-    TProfileLayout Grid, GridSwapped, Tilted, TiltedSwapped, Blocks, BlocksSwapped;
-    EvaluateLensGrid(Grid, false, X, Y, Lens);
-    EvaluateLensGrid(GridSwapped, true, Y, X, Lens);
+    TProfileLayout Grid = EvaluateLensGrid(false, X, Y, Lens);
+    TProfileLayout GridSwapped = EvaluateLensGrid(true, Y, X, Lens);
     // The lens as its bounding rectangle.
-    EvaluateTwoBlockLayout(false, Blocks, Wmax, L, Y, X);
-    EvaluateTwoBlockLayout(true, BlocksSwapped, Wmax, L, X, Y);
+    TProfileLayout Blocks = EvaluateTwoBlockLayout(false, Wmax, L, Y, X);
+    TProfileLayout BlocksSwapped = EvaluateTwoBlockLayout(true, Wmax, L, X, Y);
     // Pointed ends cannot be tilted against each other this way. The tilted lines are the
     // costly candidate: they need only be found where they can still win, that is beat the
     // grids and at least equal the bounding rectangles, which they precede.
+    TProfileLayout Tilted, TiltedSwapped;
     if (Wmin > 0) {
         const int GridBest = std::max(Grid.Count, GridSwapped.Count);
         const int BlocksBest = std::max(Blocks.Count, BlocksSwapped.Count);
         const int ToBeat = std::max(GridBest, BlocksBest - 1);
-        EvaluateTiltedLensLines(Tilted, false, X, Y, Lens, ToBeat);
-        EvaluateTiltedLensLines(TiltedSwapped, true, Y, X, Lens, std::max(ToBeat, Tilted.Count));
+        Tilted = EvaluateTiltedLensLines(false, X, Y, Lens, ToBeat);
+        TiltedSwapped = EvaluateTiltedLensLines(true, Y, X, Lens, std::max(ToBeat, Tilted.Count));
     }
     for (const TProfileLayout *Candidate : {&Grid, &GridSwapped, &Tilted, &TiltedSwapped, &Blocks, &BlocksSwapped})
         KeepBetterLayout(Layout, *Candidate);
+    return Layout;
 }
 
 } // namespace Quorvik

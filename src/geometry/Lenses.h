@@ -11,7 +11,7 @@ namespace Quorvik {
 // Lenses of length L, width Wmax in the middle and Wmin at the flat ends (0 ≤ Wmin < Wmax):
 // grids, tilted lines or a two-block layout of the bounding rectangle (the pmLens… and
 // pmTwoBlock… methods). Generate with GenerateProfilePlacements (…, L, Wmax).
-void PackLenses(TProfileLayout &Layout, double X, double Y, double L, double Wmax, double Wmin);
+TProfileLayout PackLenses(double X, double Y, double L, double Wmax, double Wmin);
 
 // A point of the outline of a lens turned by Rotation, relative to its centre, in millimetres.
 // Parameter runs once around the outline from 0 to 2π. (0, 0) when Wmax ≤ Wmin.
@@ -47,12 +47,11 @@ double LensRadius(const TLensShape &Lens, double x);
 double LensHalfExtent(const TLensShape &Lens, double x);
 
 // Rows of lenses end to end along SB, rows stacked along SA (pmLensGrid…, …Swapped… when Swapped).
-void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens);
+TProfileLayout EvaluateLensGrid(bool Swapped, double SA, double SB, const TLensShape &Lens);
 // Lines of touching lenses tilted to fill SA exactly, repeated along SB (pmLensTiltedAcrossX,
 // pmLensTiltedAcrossY when Swapped).
 // Line counts that cannot exceed CountToBeat are not worked out: the result is the full one
 // whenever that one holds more than CountToBeat lenses (and no better than CountToBeat otherwise).
-void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens,
-                             int CountToBeat = 0);
+TProfileLayout EvaluateTiltedLensLines(bool Swapped, double SA, double SB, const TLensShape &Lens, int CountToBeat = 0);
 
 } // namespace Quorvik

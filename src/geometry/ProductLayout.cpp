@@ -68,26 +68,18 @@ int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, doub
     if (type == TypeBottle && !Product.GridPacking)
         return CountLayerRectangles(Product.Patterns, BoxX, BoxY, Sizes.L, Sizes.W);
     if (type == TypeTube)
-        return PackTubes(BoxX, BoxY, Sizes.D);
-    TProfileLayout layout;
-    if (type == TypeLens) {
-        PackLenses(layout, BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.InsertHeightMm);
-        return layout.Count;
-    }
+        return PackTubes(BoxX, BoxY, Sizes.D).Count;
+    if (type == TypeLens)
+        return PackLenses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.InsertHeightMm).Count;
     if (type == TypeHexagon)
         return CountLayerHexagons(Product.Patterns, BoxX, BoxY, Product.LengthMm, Product.InsertHeightMm);
-    if (type == TypeBucket) {
-        PackBuckets(layout, BoxX, BoxY, Sizes.D, Product.WidthMm, Product.HeightMm, Product.InsertHeightMm);
-        return layout.Count;
-    }
+    if (type == TypeBucket)
+        return PackBuckets(BoxX, BoxY, Sizes.D, Product.WidthMm, Product.HeightMm, Product.InsertHeightMm).Count;
     if (IsRoundProduct(Product))
         return CountLayerCircles(Product.Patterns, BoxX, BoxY, Sizes.D);
-    if (Ellipse) {
-        EEllipseMethod method = EEllipseMethod::emTwoBlock;
-        double angle = 0;
-        return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm,
-                            method, angle);
-    }
+    if (Ellipse)
+        return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm)
+            .Count;
     // A plain grid of the item's bounding rectangle, in the better of its two turns.
     const int straight = FloorToInt(BoxX / Sizes.L) * FloorToInt(BoxY / Sizes.W);
     const int turned = FloorToInt(BoxX / Sizes.W) * FloorToInt(BoxY / Sizes.L);
@@ -145,14 +137,11 @@ bool IsRoundProduct(const TLayoutProduct &Product)
            (Product.DiameterMm > 0 || Product.LengthMm > 0);
 }
 
-int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
-                           int &PlaneCount, int &Layers, ELayoutOrientation &Orientation)
+TLayoutDetails CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
+                                      double BoxHeightMm)
 {
-    PlaneCount = 0;
-    Layers = 0;
-    Orientation = ELayoutOrientation::loNone;
     if (!Product)
-        return 0;
+        return {};
     const TLayoutProduct &product = *Product;
     const int type = product.ProductType;
 
@@ -161,19 +150,16 @@ int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, do
         if (IsLimitSet(product.MaxBoxWeightKg) && product.WeightGram > 0) {
             const double mass = BoxLengthMm * BoxWidthMm * BoxHeightMm / 1e9 * product.WeightGram;
             if (mass > product.MaxBoxWeightKg)
-                return 0;
+                return {};
         }
-        PlaneCount = 1;
-        Layers = 1;
-        Orientation = ELayoutOrientation::loBottom;
-        return 1;
+        return {1, 1, 1, ELayoutOrientation::loBottom};
     }
 
     const TItemSizes sizes = EffectiveSizes(product);
     const double longestSide = std::fmax(BoxLengthMm, std::fmax(BoxWidthMm, BoxHeightMm));
     if (!IsPackableSize(BoxLengthMm) || !IsPackableSize(BoxWidthMm) || !IsPackableSize(BoxHeightMm) ||
         !IsPackableLayer(longestSide, longestSide, {sizes.L, sizes.W, sizes.H}))
-        return 0;
+        return {};
 
     TLayoutBest best;
     const bool any = type == TypeSausage ? (product.AllowEdge || product.AllowEnd)
@@ -204,12 +190,14 @@ int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, do
     }
     if (product.MinItemsPerBox > 0 && product.MinItemsPerBox > total)
         total = 0;
+    TLayoutDetails details;
+    details.Count = total;
     if (total > 0 && best.PerLayer > 0) {
-        PlaneCount = std::min(best.PerLayer, total);
-        Layers = (total + best.PerLayer - 1) / best.PerLayer;
+        details.PlaneCount = std::min(best.PerLayer, total);
+        details.Layers = (total + best.PerLayer - 1) / best.PerLayer;
     }
-    Orientation = best.Orientation;
-    return total;
+    details.Orientation = best.Orientation;
+    return details;
 }
 
 } // namespace Quorvik

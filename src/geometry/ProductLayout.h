@@ -45,10 +45,18 @@ bool IsLimitSet(double Value);
 // Cans, sausages and buckets with a diameter (or length) are packed as circles.
 bool IsRoundProduct(const TLayoutProduct &Product);
 
-// Items of Product in the box of the given inner sides. PlaneCount is the number in a full
-// layer (or the total when smaller), Layers the layers needed for the total. A missing product
-// gives 0 with loNone. Allocation-free apart from the rectangle and ellipse packers' own work.
-int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
-                           int &PlaneCount, int &Layers, ELayoutOrientation &Orientation);
+// The items of one product in one box.
+struct TLayoutDetails
+{
+    int Count = 0;      // items in the box
+    int PlaneCount = 0; // items in a full layer (or the total when smaller)
+    int Layers = 0;     // layers needed for the total
+    ELayoutOrientation Orientation = ELayoutOrientation::loNone;
+};
+
+// Items of Product in the box of the given inner sides. A missing product gives all members 0
+// with loNone. Allocation-free apart from the rectangle and ellipse packers' own work.
+TLayoutDetails CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
+                                      double BoxHeightMm);
 
 } // namespace Quorvik

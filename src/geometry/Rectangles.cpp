@@ -17,10 +17,7 @@ struct TPinwheel
 {
     double s = 0;
     double g = 0;
-    int c1 = 0;
-    int r1 = 0;
-    int c2 = 0;
-    int r2 = 0;
+    TPinwheelBlocks Blocks;
     double OffX = 0;
     double OffY = 0;
 };
@@ -34,8 +31,7 @@ int PackRectanglesInto(TMeroltRectangles *Result, double X, double Y, double L, 
     if (X <= 0 || Y <= 0 || L <= 0 || W <= 0)
         return 0;
 
-    TProfileLayout Base;
-    BestTwoBlockLayout(Base, X, Y, L, W);
+    const TProfileLayout Base = BestTwoBlockLayout(X, Y, L, W);
     int BestCount = Base.Count;
     TPinwheel Best;
     bool PinwheelWins = false;
@@ -44,16 +40,18 @@ int PackRectanglesInto(TMeroltRectangles *Result, double X, double Y, double L, 
     if (L + W <= X && L + W <= Y) {
         // Block 1 with the length along X first, then turned.
         for (const auto &[s, g] : {std::pair{L, W}, std::pair{W, L}}) {
+            const TPinwheelBlocks Blocks = FindPinwheelBlocks(X, Y, s, g);
+            const auto [c1, r1, c2, r2] = Blocks;
+            if (c1 == 0 || r1 == 0 || c2 == 0 || r2 == 0)
+                continue;
             TPinwheel Wheel;
             Wheel.s = s;
             Wheel.g = g;
-            FindPinwheelBlocks(X, Y, s, g, Wheel.c1, Wheel.r1, Wheel.c2, Wheel.r2);
-            if (Wheel.c1 == 0 || Wheel.r1 == 0 || Wheel.c2 == 0 || Wheel.r2 == 0)
-                continue;
-            Wheel.OffX = Wheel.r1 * g > Wheel.r2 * s ? Wheel.c1 * s : Wheel.c2 * g;
-            Wheel.OffY = Wheel.c2 * g > Wheel.c1 * s ? Wheel.r2 * s : Wheel.r1 * g;
+            Wheel.Blocks = Blocks;
+            Wheel.OffX = r1 * g > r2 * s ? c1 * s : c2 * g;
+            Wheel.OffY = c2 * g > c1 * s ? r2 * s : r1 * g;
             const int Hole = PackRectanglesInto(nullptr, X - 2 * Wheel.OffX, Y - 2 * Wheel.OffY, L, W, 0, 0);
-            const int Count = 2 * Wheel.c1 * Wheel.r1 + 2 * Wheel.c2 * Wheel.r2 + Hole;
+            const int Count = 2 * c1 * r1 + 2 * c2 * r2 + Hole;
             if (Count > BestCount) {
                 BestCount = Count;
                 Best = Wheel;
@@ -70,10 +68,11 @@ int PackRectanglesInto(TMeroltRectangles *Result, double X, double Y, double L, 
     }
     const double s = Best.s;
     const double g = Best.g;
-    FillRectangleBlock(*Result, Best.c1, Best.r1, OffsetX, OffsetY, s, g);
-    FillRectangleBlock(*Result, Best.c2, Best.r2, OffsetX + X - Best.c2 * g, OffsetY, g, s);
-    FillRectangleBlock(*Result, Best.c2, Best.r2, OffsetX, OffsetY + Y - Best.r2 * s, g, s);
-    FillRectangleBlock(*Result, Best.c1, Best.r1, OffsetX + X - Best.c1 * s, OffsetY + Y - Best.r1 * g, s, g);
+    const auto [c1, r1, c2, r2] = Best.Blocks;
+    FillRectangleBlock(*Result, c1, r1, OffsetX, OffsetY, s, g);
+    FillRectangleBlock(*Result, c2, r2, OffsetX + X - c2 * g, OffsetY, g, s);
+    FillRectangleBlock(*Result, c2, r2, OffsetX, OffsetY + Y - r2 * s, g, s);
+    FillRectangleBlock(*Result, c1, r1, OffsetX + X - c1 * s, OffsetY + Y - r1 * g, s, g);
     PackRectanglesInto(Result, X - 2 * Best.OffX, Y - 2 * Best.OffY, L, W, OffsetX + Best.OffX,
                        OffsetY + Best.OffY);
     return BestCount;
@@ -81,11 +80,11 @@ int PackRectanglesInto(TMeroltRectangles *Result, double X, double Y, double L, 
 
 } // namespace
 
-void FindPinwheelBlocks(double X, double Y, double q, double p, int &c1, int &r1, int &c2, int &r2)
+TPinwheelBlocks FindPinwheelBlocks(double X, double Y, double q, double p)
 {
-    c1 = r1 = c2 = r2 = 0;
+    TPinwheelBlocks Blocks;
     if (q <= 0 || p <= 0)
-        return;
+        return Blocks;
     double Best = X * Y;
     const int MaxC1 = FloorDiv(X, q);
     const int MaxR1 = FloorDiv(Y, p);
@@ -100,10 +99,7 @@ void FindPinwheelBlocks(double X, double Y, double q, double p, int &c1, int &r1
                 const bool Blocks23Apart = R2 * q <= Y / 2 || C2 * p <= X / 2;
                 const bool Blocks14Apart = R1 * p <= Y / 2 || C1 * q <= X / 2;
                 if (Waste < Best && Blocks23Apart && Blocks14Apart) {
-                    c1 = C1;
-                    r1 = R1;
-                    c2 = C2;
-                    r2 = R2;
+                    Blocks = {C1, R1, C2, R2};
                     Best = Waste;
                 }
                 if (Blocks23Apart)
@@ -122,6 +118,7 @@ void FindPinwheelBlocks(double X, double Y, double q, double p, int &c1, int &r1
             }
         }
     }
+    return Blocks;
 }
 
 void FillRectangleBlock(TMeroltRectangles &Result, int Columns, int Rows, double X0, double Y0, double CellWidth,

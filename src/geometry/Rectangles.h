@@ -29,7 +29,15 @@ int CountRectangles(double X, double Y, double L, double W);
 
 // Block sizes of a pinwheel for items q along X and p along Y: block 1 (and the opposite block 4)
 // holds c1 columns × r1 rows of q × p, blocks 2 and 3 hold c2 × r2 turned items. All 0 if none.
-void FindPinwheelBlocks(double X, double Y, double q, double p, int &c1, int &r1, int &c2, int &r2);
+struct TPinwheelBlocks
+{
+    int c1 = 0;
+    int r1 = 0;
+    int c2 = 0;
+    int r2 = 0;
+};
+
+TPinwheelBlocks FindPinwheelBlocks(double X, double Y, double q, double p);
 
 // Appends Columns × Rows cells, rows (Y) in the outer loop, cell (i, j) at
 // (X0 + j·CellWidth, Y0 + i·CellHeight).

@@ -17,11 +17,10 @@ constexpr double TubeCrossAngle = 0.6897963267948966; // π/2 − 0.881
 
 } // namespace
 
-int PackTubes(double X, double Y, double D, double &Angle)
+TTubeLayer PackTubes(double X, double Y, double D)
 {
-    Angle = 0;
     if (!IsPackableLayer(X, Y, {D}))
-        return 0;
+        return {};
     const double p = std::numbers::pi / 2 * D;
     int alongY = 0;
     if (!(X < D) && !(Y + 1e-6 < p * std::sin(TubeLeanAngle)))
@@ -31,18 +30,9 @@ int PackTubes(double X, double Y, double D, double &Angle)
         alongX = (FloorToInt((X - p * std::cos(TubeCrossAngle)) / D) + 1) * FloorToInt(Y / D);
     alongY = std::max(alongY, 0);
     alongX = std::max(alongX, 0);
-    if (alongX < alongY) {
-        Angle = TubeLeanAngle;
-        return alongY;
-    }
-    Angle = TubeCrossAngle;
-    return alongX;
-}
-
-int PackTubes(double X, double Y, double D)
-{
-    double angle = 0;
-    return PackTubes(X, Y, D, angle);
+    if (alongX < alongY)
+        return {alongY, TubeLeanAngle};
+    return {alongX, TubeCrossAngle};
 }
 
 void BuildTubePlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double Angle)

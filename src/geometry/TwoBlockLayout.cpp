@@ -61,14 +61,14 @@ void ForEachTwoBlockPlacement(const TProfileLayout &Layout, int Limit, double X,
 
 } // namespace
 
-void EvaluateTwoBlockLayout(bool Swapped, TProfileLayout &Layout, double a, double b, double S1, double S2)
+TProfileLayout EvaluateTwoBlockLayout(bool Swapped, double a, double b, double S1, double S2)
 {
-    Layout = TProfileLayout{};
+    TProfileLayout Layout;
     if (a <= 0 || b <= 0)
-        return;
+        return Layout;
     const int n = FloorDiv(S1, a);
     if (n < 0)
-        return;
+        return Layout;
     const int BandPerStrip = FloorDiv(S2, b);
     const int RestPerStrip = FloorDiv(S2, a);
     const int CornerRows = FloorDiv(S2 - BandPerStrip * b + CStripTolerance, a);
@@ -84,18 +84,16 @@ void EvaluateTwoBlockLayout(bool Swapped, TProfileLayout &Layout, double a, doub
             Layout.Swap = Swapped;
         }
     }
+    return Layout;
 }
 
-void BestTwoBlockLayout(TProfileLayout &Layout, double X, double Y, double L, double W)
+TProfileLayout BestTwoBlockLayout(double X, double Y, double L, double W)
 {
-    Layout = TProfileLayout{};
     if (!IsPackableLayer(X, Y, {L, W}))
-        return;
-    TProfileLayout BandsAlongX;
-    EvaluateTwoBlockLayout(false, BandsAlongX, W, L, Y, X);
-    TProfileLayout BandsAlongY;
-    EvaluateTwoBlockLayout(true, BandsAlongY, W, L, X, Y);
-    Layout = BandsAlongX.Count < BandsAlongY.Count ? BandsAlongY : BandsAlongX;
+        return {};
+    const TProfileLayout BandsAlongX = EvaluateTwoBlockLayout(false, W, L, Y, X);
+    const TProfileLayout BandsAlongY = EvaluateTwoBlockLayout(true, W, L, X, Y);
+    return BandsAlongX.Count < BandsAlongY.Count ? BandsAlongY : BandsAlongX;
 }
 
 void GenerateTwoBlockPlacements(const TProfileLayout &Layout, int MaxCount, TMeroltProfilePlacements &Placements,
@@ -123,9 +121,7 @@ void AppendTwoBlockRectangles(TMeroltRectangles &Result, const TProfileLayout &L
 void BuildTwoBlockRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W)
 {
     Result.clear();
-    TProfileLayout Layout;
-    BestTwoBlockLayout(Layout, X, Y, L, W);
-    AppendTwoBlockRectangles(Result, Layout, X, Y, L, W, 0, 0);
+    AppendTwoBlockRectangles(Result, BestTwoBlockLayout(X, Y, L, W), X, Y, L, W, 0, 0);
 }
 
 } // namespace Quorvik

@@ -11,10 +11,10 @@ namespace Quorvik {
 
 // Items a × b in a container whose side S1 is cut into bands and whose other side is S2
 // (pmTwoBlockAlongY when Swapped, else pmTwoBlockAlongX).
-void EvaluateTwoBlockLayout(bool Swapped, TProfileLayout &Layout, double a, double b, double S1, double S2);
+TProfileLayout EvaluateTwoBlockLayout(bool Swapped, double a, double b, double S1, double S2);
 
 // The better of the two two-block directions (bands along X wins ties).
-void BestTwoBlockLayout(TProfileLayout &Layout, double X, double Y, double L, double W);
+TProfileLayout BestTwoBlockLayout(double X, double Y, double L, double W);
 
 // The placements of a two-block layout of items L × W in X × Y, at most MaxCount. Placements is
 // replaced (its capacity is reused).

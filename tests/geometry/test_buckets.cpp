@@ -31,8 +31,7 @@ class BucketCount : public testing::TestWithParam<TBucketCase>
 TEST_P(BucketCount, ChoosesBetweenCheckerboardAndCircles)
 {
     const TBucketCase &Case = GetParam();
-    TProfileLayout Layout;
-    PackBuckets(Layout, Case.X, Case.Y, Case.D, Case.d, Case.H, Case.Insert);
+    TProfileLayout Layout = PackBuckets(Case.X, Case.Y, Case.D, Case.d, Case.H, Case.Insert);
     EXPECT_EQ(Layout.Count, Case.Expected);
     EXPECT_EQ(MethodCode(Layout.Method), Case.Method);
     TMeroltProfilePlacements Placements;
@@ -108,8 +107,7 @@ TEST(BucketPlacements, LayoutFitsWithoutOverlap)
         for (double X = 40; X <= 420; X += 23) {
             for (double Y = 40; Y <= 420; Y += 29) {
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << ", bucket " << Bucket.D << "/" << Bucket.d);
-                TProfileLayout Layout;
-                PackBuckets(Layout, X, Y, Bucket.D, Bucket.d, Bucket.H, Bucket.Insert);
+                TProfileLayout Layout = PackBuckets(X, Y, Bucket.D, Bucket.d, Bucket.H, Bucket.Insert);
                 TMeroltProfilePlacements Placements;
                 BuildBucketPlacements(Layout.Count, Placements, X, Y, Bucket.D, Bucket.d, Bucket.H, Bucket.Insert);
                 ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count);

@@ -60,18 +60,9 @@ double DeepestOverlap(const TMeroltEllipsePlacements &Placements)
     return QuorvikTest::DeepestOverlap(Polygons, Centres, Reach * 1.01);
 }
 
-struct TPacked
+TEllipseLayer Pack(double X, double Y, double EL, double EW, double gL = 0, double gW = 0)
 {
-    int Count = 0;
-    EEllipseMethod Method = EEllipseMethod::emTwoBlock;
-    double Angle = 0;
-};
-
-TPacked Pack(double X, double Y, double EL, double EW, double gL = 0, double gW = 0)
-{
-    TPacked Result;
-    Result.Count = PackEllipses(X, Y, EL, EW, gL, gW, Result.Method, Result.Angle);
-    return Result;
+    return PackEllipses(X, Y, EL, EW, gL, gW);
 }
 
 } // namespace
@@ -121,14 +112,14 @@ TEST(EllipseTwoBlock, PicksTheFirstBestBand)
 TEST(EllipsePacking, GapsOnlyCountWhenNegative)
 {
     // A positive gap changes nothing.
-    const TPacked Plain = Pack(430, 370, 110, 70);
-    const TPacked Padded = Pack(430, 370, 110, 70, 5, 8);
+    const TEllipseLayer Plain = Pack(430, 370, 110, 70);
+    const TEllipseLayer Padded = Pack(430, 370, 110, 70, 5, 8);
     EXPECT_EQ(Padded.Count, Plain.Count);
     EXPECT_EQ(Padded.Method, Plain.Method);
     EXPECT_DOUBLE_EQ(Padded.Angle, Plain.Angle);
 
     // −2 mm on the length: three 100 mm ellipses need 304 mm, 2 mm between them and none at the walls.
-    const TPacked Spaced = Pack(60, 304, 100, 60, -2, 0);
+    const TEllipseLayer Spaced = Pack(60, 304, 100, 60, -2, 0);
     ASSERT_EQ(Spaced.Count, 3);
     TMeroltEllipsePlacements Placements;
     BuildEllipsePlacements(Spaced.Method, 10, Placements, 60, 304, 100, 60, -2, 0, Spaced.Angle);
@@ -161,11 +152,11 @@ TEST(EllipsePacking, EarlierCandidateWinsATie)
 {
     // Circles in 370 × 250: rows along Y and rows along X both hold 8 (2+1+2+1+2 and 3+2+3);
     // rows along Y come first.
-    const TPacked AlongY = Pack(370, 250, 100, 100);
+    const TEllipseLayer AlongY = Pack(370, 250, 100, 100);
     EXPECT_EQ(AlongY.Count, 8);
     EXPECT_EQ(MethodCode(AlongY.Method), 4);
     EXPECT_NEAR(AlongY.Angle, std::acos(0.75), 1e-12);
-    const TPacked Turned = Pack(250, 370, 100, 100);
+    const TEllipseLayer Turned = Pack(250, 370, 100, 100);
     EXPECT_EQ(Turned.Count, 8);
     EXPECT_EQ(MethodCode(Turned.Method), 4);
     EXPECT_NEAR(Turned.Angle, std::acos(0.675), 1e-12);
@@ -234,7 +225,7 @@ TEST(EllipsePlacements, TwoBlockWithNegativeGapsStaysInsideAndApart)
 // and apart from each other. Returns the winning method.
 static int CheckCountedLayoutIsDrawable(double X, double Y, double EL, double EW, double gL, double gW)
 {
-    const TPacked Packed = Pack(X, Y, EL, EW, gL, gW);
+    const TEllipseLayer Packed = Pack(X, Y, EL, EW, gL, gW);
     SCOPED_TRACE(testing::Message() << "X " << X << " Y " << Y << " EL " << EL << " EW " << EW << " gL " << gL << " gW "
                                     << gW << " method " << MethodCode(Packed.Method));
     TMeroltEllipsePlacements Placements;
@@ -285,7 +276,7 @@ TEST(EllipsePlacements, TurnedRowsFollowTheCountedRows)
     int Seen = 0;
     for (int Case = 0; Case < 2000 && Seen < 20; ++Case) {
         const double X = Side(Random), Y = Side(Random), EL = Length(Random), EW = EL * Ratio(Random);
-        const TPacked Packed = Pack(X, Y, EL, EW);
+        const TEllipseLayer Packed = Pack(X, Y, EL, EW);
         if (MethodCode(Packed.Method) < 7)
             continue;
         ++Seen;
@@ -305,7 +296,7 @@ TEST(EllipsePlacements, TurnedRowsFollowTheCountedRows)
 
 TEST(EllipsePlacements, CappedAtMaxCount)
 {
-    const TPacked Packed = Pack(500, 400, 90, 50);
+    const TEllipseLayer Packed = Pack(500, 400, 90, 50);
     ASSERT_GT(Packed.Count, 5);
     TMeroltEllipsePlacements Placements;
     BuildEllipsePlacements(Packed.Method, 5, Placements, 500, 400, 90, 50, 0, 0, Packed.Angle);

@@ -20,22 +20,19 @@ constexpr double Pi = std::numbers::pi;
 TEST(HexagonPacking, InsertAtLeastTheSideLeavesNothing)
 {
     for (const double Insert : {30.0, 31.0}) {
-        TProfileLayout Layout;
-        PackHexagons(Layout, 600, 400, 30, Insert);
+        TProfileLayout Layout = PackHexagons(600, 400, 30, Insert);
         EXPECT_EQ(Layout.Count, 0) << Insert;
     }
     for (const auto &[X, Y, Side] : {std::tuple{0.0, 400.0, 30.0}, std::tuple{600.0, 0.0, 30.0}, std::tuple{600.0, 400.0, 0.0}}) {
-        TProfileLayout Layout;
-        PackHexagons(Layout, X, Y, Side, 0);
+        TProfileLayout Layout = PackHexagons(X, Y, Side, 0);
         EXPECT_EQ(Layout.Count, 0);
     }
 }
 
 TEST(HexagonPacking, NegativeInsertCountsAsNone)
 {
-    TProfileLayout WithNegative, WithNone;
-    PackHexagons(WithNegative, 600, 400, 30, -5);
-    PackHexagons(WithNone, 600, 400, 30, 0);
+    const TProfileLayout WithNegative = PackHexagons(600, 400, 30, -5);
+    const TProfileLayout WithNone = PackHexagons(600, 400, 30, 0);
     EXPECT_EQ(WithNegative.Count, WithNone.Count);
     EXPECT_EQ(WithNegative.Method, WithNone.Method);
     EXPECT_EQ(WithNegative.RowPitch, WithNone.RowPitch);
@@ -60,8 +57,7 @@ class HexagonCount : public testing::TestWithParam<THexagonCase>
 TEST_P(HexagonCount, NestedPattern)
 {
     const THexagonCase &Case = GetParam();
-    TProfileLayout Layout;
-    PackHexagons(Layout, Case.X, Case.Y, Case.Side, 0);
+    TProfileLayout Layout = PackHexagons(Case.X, Case.Y, Case.Side, 0);
     EXPECT_EQ(Layout.Count, Case.Expected);
     EXPECT_EQ(MethodCode(Layout.Method), Case.Method);
 }
@@ -97,8 +93,7 @@ TEST(HexagonPacking, LayoutFitsWithoutOverlap)
         for (double X = 40; X <= 420; X += 29) {
             for (double Y = 40; Y <= 420; Y += 31) {
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << ", side " << Side << ", insert " << Insert);
-                TProfileLayout Layout;
-                PackHexagons(Layout, X, Y, Side, Insert);
+                TProfileLayout Layout = PackHexagons(X, Y, Side, Insert);
                 TMeroltProfilePlacements Placements;
                 GenerateGridPlacements(Layout, Layout.Count, Placements);
                 ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count);

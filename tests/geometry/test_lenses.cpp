@@ -94,9 +94,7 @@ TEST(LensPacking, InvalidLensesGiveNothing)
     for (const TCase &Case : {TCase{400, 300, 60, 30, 30}, TCase{400, 300, 60, 30, 31}, TCase{400, 300, 60, 30, -1},
                               TCase{0, 300, 60, 30, 10}, TCase{400, -5, 60, 30, 10}, TCase{400, 300, 0, 30, 10},
                               TCase{400, 300, 60, 0, 0}, TCase{50, 300, 60, 60, 10}}) {
-        TProfileLayout Layout;
-        Layout.Count = 99;
-        PackLenses(Layout, Case.X, Case.Y, Case.L, Case.Wmax, Case.Wmin);
+        const TProfileLayout Layout = PackLenses(Case.X, Case.Y, Case.L, Case.Wmax, Case.Wmin);
         EXPECT_EQ(Layout.Count, 0) << Case.X << " " << Case.Y << " " << Case.L << " " << Case.Wmax << " " << Case.Wmin;
         EXPECT_EQ(MethodCode(Layout.Method), 0);
     }
@@ -108,7 +106,7 @@ TEST(LensPacking, GridRows)
     TProfileLayout Layout;
     // Along 200: 3 lenses of 60, 20 left. Plain rows 40 apart: 3 rows of 3 in 100. Rows of 3
     // and 2, 20 apart, spread over 140 (pitch 70): 5 rows, 3 + 2 + 3 + 2 + 3 = 13, which wins.
-    EvaluateLensGrid(Layout, false, 100, 200, Lens);
+    Layout = EvaluateLensGrid(false, 100, 200, Lens);
     EXPECT_EQ(Layout.Count, 13);
     EXPECT_EQ(MethodCode(Layout.Method), 2);
     EXPECT_TRUE(Layout.Alternating);
@@ -116,13 +114,13 @@ TEST(LensPacking, GridRows)
     EXPECT_DOUBLE_EQ(Layout.RowPitch, 20);
     EXPECT_DOUBLE_EQ(Layout.ItemPitch, 70);
     EXPECT_DOUBLE_EQ(Layout.OddRowShift, 35);
-    EvaluateLensGrid(Layout, true, 100, 200, Lens);
+    Layout = EvaluateLensGrid(true, 100, 200, Lens);
     EXPECT_EQ(MethodCode(Layout.Method), 4);
     EXPECT_TRUE(Layout.Swap);
 
     // One lens per row, 40 of 100 left along the row: the odd rows move by 40, the rows stay
     // 2·Wmax apart: 3 rows in 100.
-    EvaluateLensGrid(Layout, false, 100, 100, Lens);
+    Layout = EvaluateLensGrid(false, 100, 100, Lens);
     EXPECT_EQ(Layout.Count, 3);
     EXPECT_EQ(MethodCode(Layout.Method), 1);
     EXPECT_DOUBLE_EQ(Layout.RowPitch, 40);
@@ -130,7 +128,7 @@ TEST(LensPacking, GridRows)
     EXPECT_DOUBLE_EQ(Layout.OddRowShift, 40);
 
     // Too small for one lens.
-    EvaluateLensGrid(Layout, false, 19, 200, Lens);
+    Layout = EvaluateLensGrid(false, 19, 200, Lens);
     EXPECT_EQ(Layout.Count, 0);
 }
 
@@ -139,13 +137,11 @@ TEST(LensPacking, GridWinsTies)
     // A 40 × 90 box and 30 × 25 lenses: one row of three end to end. Their bounding boxes and
     // the tilted lines hold three as well, so the grid stays.
     const TLensShape Lens = MakeLensShape(30, 25, 6.25);
-    TProfileLayout Candidate;
-    EvaluateTwoBlockLayout(false, Candidate, 25, 30, 90, 40);
+    TProfileLayout Candidate = EvaluateTwoBlockLayout(false, 25, 30, 90, 40);
     ASSERT_EQ(Candidate.Count, 3);
-    EvaluateTiltedLensLines(Candidate, false, 40, 90, Lens);
+    Candidate = EvaluateTiltedLensLines(false, 40, 90, Lens);
     ASSERT_EQ(Candidate.Count, 3);
-    TProfileLayout Layout;
-    PackLenses(Layout, 40, 90, 30, 25, 6.25);
+    TProfileLayout Layout = PackLenses(40, 90, 30, 25, 6.25);
     EXPECT_EQ(Layout.Count, 3);
     EXPECT_EQ(MethodCode(Layout.Method), 2);
 }
@@ -154,8 +150,7 @@ TEST(LensPacking, PointedLensesAreNeverTilted)
 {
     for (double X = 60; X <= 400; X += 37)
         for (double Y = 60; Y <= 400; Y += 41) {
-            TProfileLayout Layout;
-            PackLenses(Layout, X, Y, 60, 30, 0);
+            TProfileLayout Layout = PackLenses(X, Y, 60, 30, 0);
             EXPECT_GT(Layout.Count, 0);
             EXPECT_NE(MethodCode(Layout.Method), 7) << X << " x " << Y;
             EXPECT_NE(MethodCode(Layout.Method), 8) << X << " x " << Y;
@@ -164,8 +159,7 @@ TEST(LensPacking, PointedLensesAreNeverTilted)
 
 TEST(LensPacking, TiltIsTheLowerEndOfTheLastBisectionInterval)
 {
-    TProfileLayout Layout;
-    PackLenses(Layout, 400, 300, 60, 30, 10);
+    TProfileLayout Layout = PackLenses(400, 300, 60, 30, 10);
     ASSERT_EQ(MethodCode(Layout.Method), 7);
     const TLensShape Lens = MakeLensShape(60, 30, 10);
     const int k = Layout.Rows;
@@ -184,11 +178,9 @@ TEST(LensPacking, TiltedLinesThatCannotWinAreNotWorkedOut)
 {
     const TLensShape Lens = MakeLensShape(60, 30, 10);
     for (double SA = 100; SA <= 400; SA += 50) {
-        TProfileLayout Full;
-        EvaluateTiltedLensLines(Full, false, SA, 300, Lens);
+        TProfileLayout Full = EvaluateTiltedLensLines(false, SA, 300, Lens);
         for (const int ToBeat : {Full.Count - 1, Full.Count, Full.Count + 5}) {
-            TProfileLayout Pruned;
-            EvaluateTiltedLensLines(Pruned, false, SA, 300, Lens, ToBeat);
+            TProfileLayout Pruned = EvaluateTiltedLensLines(false, SA, 300, Lens, ToBeat);
             if (Full.Count > ToBeat) {
                 EXPECT_EQ(Pruned.Count, Full.Count) << SA;
                 EXPECT_EQ(Pruned.Rows, Full.Rows) << SA;
@@ -226,8 +218,7 @@ TEST(LensPacking, LayoutFitsWithoutOverlap)
             for (double Y = 50; Y <= 330; Y += 47) {
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << ", lens " << Lens.L << "/" << Lens.Wmax << "/"
                                                 << Lens.Wmin);
-                TProfileLayout Layout;
-                PackLenses(Layout, X, Y, Lens.L, Lens.Wmax, Lens.Wmin);
+                TProfileLayout Layout = PackLenses(X, Y, Lens.L, Lens.Wmax, Lens.Wmin);
                 TMeroltProfilePlacements Placements;
                 GenerateProfilePlacements(Layout, Layout.Count, Placements, X, Y, Lens.L, Lens.Wmax);
                 ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count)

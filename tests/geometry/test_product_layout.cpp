@@ -81,14 +81,11 @@ class LayoutTable : public testing::TestWithParam<TLayoutCase>
 TEST_P(LayoutTable, ItemsLayersAndOrientation)
 {
     const TLayoutCase &Case = GetParam();
-    int PlaneCount = -1, Layers = -1;
-    EO Orientation = EO::loNone;
-    const int Items =
-        CalculateLayoutDetails(&Case.Product, Case.BoxL, Case.BoxW, Case.BoxH, PlaneCount, Layers, Orientation);
-    EXPECT_EQ(Items, Case.Items);
-    EXPECT_EQ(PlaneCount, Case.PlaneCount);
-    EXPECT_EQ(Layers, Case.Layers);
-    EXPECT_STREQ(OrientationText(Orientation), OrientationText(Case.Orientation));
+    const TLayoutDetails Details = CalculateLayoutDetails(&Case.Product, Case.BoxL, Case.BoxW, Case.BoxH);
+    EXPECT_EQ(Details.Count, Case.Items);
+    EXPECT_EQ(Details.PlaneCount, Case.PlaneCount);
+    EXPECT_EQ(Details.Layers, Case.Layers);
+    EXPECT_STREQ(OrientationText(Details.Orientation), OrientationText(Case.Orientation));
 }
 
 // 100 × 100 × 60 in 300 × 200 × 130: on the bottom 6 a layer in 2 layers (12); on the edge
@@ -212,12 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProductLayout, MissingProductGivesNothing)
 {
-    int PlaneCount = 5, Layers = 5;
-    EO Orientation = EO::loEnd;
-    EXPECT_EQ(CalculateLayoutDetails(nullptr, 300, 300, 300, PlaneCount, Layers, Orientation), 0);
-    EXPECT_EQ(PlaneCount, 0);
-    EXPECT_EQ(Layers, 0);
-    EXPECT_EQ(Orientation, EO::loNone);
+    const TLayoutDetails Details = CalculateLayoutDetails(nullptr, 300, 300, 300);
+    EXPECT_EQ(Details.Count, 0);
+    EXPECT_EQ(Details.PlaneCount, 0);
+    EXPECT_EQ(Details.Layers, 0);
+    EXPECT_EQ(Details.Orientation, EO::loNone);
     EXPECT_STREQ(OrientationText(EO::loNone), "");
 }
 
@@ -239,15 +235,12 @@ TEST(ProductLayout, EllipsesUseTheRawSizesAndTheirGaps)
     Oval.HeightMm = 70;
     Oval.GapLengthMm = -2;
     Oval.GapWidthMm = -3;
-    EEllipseMethod Method = EEllipseMethod::emTwoBlock;
-    double Angle = 0;
-    const int PerLayer = PackEllipses(500, 400, 90, 50, -2, -3, Method, Angle);
+    const int PerLayer = PackEllipses(500, 400, 90, 50, -2, -3).Count;
     ASSERT_GT(PerLayer, 0);
-    int PlaneCount = 0, Layers = 0;
-    EO Orientation = EO::loNone;
-    EXPECT_EQ(CalculateLayoutDetails(&Oval, 500, 400, 215, PlaneCount, Layers, Orientation), PerLayer * 3);
-    EXPECT_EQ(PlaneCount, PerLayer);
-    EXPECT_EQ(Layers, 3);
+    const TLayoutDetails Details = CalculateLayoutDetails(&Oval, 500, 400, 215);
+    EXPECT_EQ(Details.Count, PerLayer * 3);
+    EXPECT_EQ(Details.PlaneCount, PerLayer);
+    EXPECT_EQ(Details.Layers, 3);
 }
 
 TEST(ProductLayout, BucketsUseTheirTopDiameter)
@@ -260,10 +253,7 @@ TEST(ProductLayout, BucketsUseTheirTopDiameter)
     Bucket.WidthMm = 50;
     Bucket.HeightMm = 100;
     Bucket.InsertHeightMm = 50;
-    int PlaneCount = 0, Layers = 0;
-    EO Orientation = EO::loNone;
-    EXPECT_EQ(CalculateLayoutDetails(&Bucket, 400, 300, 100, PlaneCount, Layers, Orientation),
-              CountCircles(400, 300, 60));
+    EXPECT_EQ(CalculateLayoutDetails(&Bucket, 400, 300, 100).Count, CountCircles(400, 300, 60));
 }
 
 TEST(LimitsAndShapes, IsLimitSet)

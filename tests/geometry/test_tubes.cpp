@@ -26,9 +26,9 @@ TEST(Tubes, ShingleAlongTheBetterSide)
                               TCase{30, 36, 30, 0, 0.6897963267948966},    // neither end fits (a tie of zeros)
                               TCase{30, 37, 30, 1, 0.881},                 // one tube leaning along Y
                               TCase{0, 300, 30, 0, 0}, TCase{300, 300, 0, 0, 0}}) {
-        double Angle = -1;
-        EXPECT_EQ(PackTubes(Case.X, Case.Y, Case.D, Angle), Case.Count) << Case.X << " × " << Case.Y;
-        EXPECT_DOUBLE_EQ(Angle, Case.Angle) << Case.X << " × " << Case.Y;
+        const TTubeLayer Layer = PackTubes(Case.X, Case.Y, Case.D);
+        EXPECT_EQ(Layer.Count, Case.Count) << Case.X << " × " << Case.Y;
+        EXPECT_DOUBLE_EQ(Layer.Angle, Case.Angle) << Case.X << " × " << Case.Y;
     }
 }
 
@@ -36,8 +36,7 @@ TEST(Tubes, PlacementsShowTheCountedTubesInside)
 {
     for (const auto &[X, Y] : {std::pair{300.0, 200.0}, std::pair{200.0, 300.0}, std::pair{95.0, 131.0}}) {
         const double D = 30;
-        double Angle = 0;
-        const int Count = PackTubes(X, Y, D, Angle);
+        const auto [Count, Angle] = PackTubes(X, Y, D);
         ASSERT_GT(Count, 0);
         TMeroltProfilePlacements Placements{{1, 1, 1, true}};
         BuildTubePlacements(1000, Placements, X, Y, D, Angle);

@@ -110,8 +110,7 @@ TJsonValue PackRectanglesKind(const std::vector<double> &A, bool Placements, ELa
 
 TJsonValue PackLensesKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    TProfileLayout layout;
-    PackLenses(layout, A[0], A[1], A[2], A[3], A[4]);
+    const TProfileLayout layout = PackLenses(A[0], A[1], A[2], A[3], A[4]);
     TJsonValue answer = Answer(layout.Count, MethodCode(layout.Method), layout.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
@@ -123,8 +122,7 @@ TJsonValue PackLensesKind(const std::vector<double> &A, bool Placements, ELayerP
 
 TJsonValue PackHexagonsKind(const std::vector<double> &A, bool Placements, ELayerPatterns Patterns)
 {
-    TProfileLayout layout;
-    PackHexagons(layout, A[0], A[1], A[2], A[3]);
+    const TProfileLayout layout = PackHexagons(A[0], A[1], A[2], A[3]);
     const int count = CountLayerHexagons(Patterns, A[0], A[1], A[2], A[3]);
     // A pattern of the engine is no legacy method: method 0, the angle of its first item. The
     // items are built only where they are shown or give that angle.
@@ -141,8 +139,7 @@ TJsonValue PackHexagonsKind(const std::vector<double> &A, bool Placements, ELaye
 
 TJsonValue PackBucketsKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    TProfileLayout layout;
-    PackBuckets(layout, A[0], A[1], A[2], A[3], A[4], A[5]);
+    const TProfileLayout layout = PackBuckets(A[0], A[1], A[2], A[3], A[4], A[5]);
     TJsonValue answer = Answer(layout.Count, MethodCode(layout.Method), layout.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
@@ -154,13 +151,11 @@ TJsonValue PackBucketsKind(const std::vector<double> &A, bool Placements, ELayer
 
 TJsonValue PackEllipsesKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    EEllipseMethod method = EEllipseMethod::emTwoBlock;
-    double angle = 0;
-    const int count = PackEllipses(A[0], A[1], A[2], A[3], A[4], A[5], method, angle);
-    TJsonValue answer = Answer(count, MethodCode(method), angle);
+    const TEllipseLayer layer = PackEllipses(A[0], A[1], A[2], A[3], A[4], A[5]);
+    TJsonValue answer = Answer(layer.Count, MethodCode(layer.Method), layer.Angle);
     if (Placements) {
         TMeroltEllipsePlacements placements;
-        BuildEllipsePlacements(method, count, placements, A[0], A[1], A[2], A[3], A[4], A[5], angle);
+        BuildEllipsePlacements(layer.Method, layer.Count, placements, A[0], A[1], A[2], A[3], A[4], A[5], layer.Angle);
         TJsonValue list = TJsonValue::Array();
         for (const TMeroltEllipsePlacement &p : placements) {
             TJsonValue item = TJsonValue::Object();
@@ -178,13 +173,12 @@ TJsonValue PackEllipsesKind(const std::vector<double> &A, bool Placements, ELaye
 
 TJsonValue PackTubesKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    double angle = 0;
-    const int count = PackTubes(A[0], A[1], A[2], angle);
-    TJsonValue answer = Answer(count);
-    AddNumber(answer, "angle", angle);
+    const TTubeLayer layer = PackTubes(A[0], A[1], A[2]);
+    TJsonValue answer = Answer(layer.Count);
+    AddNumber(answer, "angle", layer.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
-        BuildTubePlacements(count, placements, A[0], A[1], A[2], angle);
+        BuildTubePlacements(layer.Count, placements, A[0], A[1], A[2], layer.Angle);
         answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, false));
     }
     return answer;
