@@ -2,7 +2,7 @@
 // product in every candidate box: one iteration covers a spread of boxes (150…600 mm sides,
 // 100…400 mm high) with a mix of products of every shape.
 
-#include "geometry/MeroltEllipse.h"
+#include "geometry/Ellipses.h"
 #include "geometry/ProductLayout.h"
 
 #include <benchmark/benchmark.h>
@@ -44,11 +44,8 @@ void BM_PackEllipses(benchmark::State &State)
 {
     for (auto _ : State)
         for (const TBox &Box : Boxes())
-            for (const TEllipseItem &Item : EllipseItems) {
-                int Method = 0;
-                double Angle = 0;
-                benchmark::DoNotOptimize(PackEllipses(Box.L, Box.W, Item.EL, Item.EW, Item.gL, Item.gW, Method, Angle));
-            }
+            for (const TEllipseItem &Item : EllipseItems)
+                benchmark::DoNotOptimize(PackEllipses(Box.L, Box.W, Item.EL, Item.EW, Item.gL, Item.gW));
     State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Boxes().size() * std::size(EllipseItems)));
 }
 BENCHMARK(BM_PackEllipses);
@@ -88,12 +85,8 @@ void BM_CalculateLayoutDetails(benchmark::State &State)
 {
     for (auto _ : State)
         for (const TBox &Box : Boxes())
-            for (const TLayoutProduct &P : Products()) {
-                int PlaneCount = 0, Layers = 0;
-                ELayoutOrientation Orientation = ELayoutOrientation::loNone;
-                benchmark::DoNotOptimize(
-                    CalculateLayoutDetails(&P, Box.L, Box.W, Box.H, PlaneCount, Layers, Orientation));
-            }
+            for (const TLayoutProduct &P : Products())
+                benchmark::DoNotOptimize(CalculateLayoutDetails(&P, Box.L, Box.W, Box.H));
     State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Boxes().size() * Products().size()));
 }
 BENCHMARK(BM_CalculateLayoutDetails);

@@ -1,9 +1,11 @@
 // Speed of the packers that the searches call for every candidate box and product: one
 // iteration packs a spread of box sizes (150…600 mm sides) with a few item sizes each.
 
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Buckets.h"
+#include "geometry/Circles.h"
+#include "geometry/Hexagons.h"
+#include "geometry/Lenses.h"
+#include "geometry/Rectangles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +90,7 @@ void BM_PackLenses(benchmark::State &State)
     for (auto _ : State)
         for (const TBox &Box : Boxes())
             for (const TLens &Lens : Lenses) {
-                PackLenses(Layout, Box.X, Box.Y, Lens.L, Lens.Wmax, Lens.Wmin);
+                Layout = PackLenses(Box.X, Box.Y, Lens.L, Lens.Wmax, Lens.Wmin);
                 benchmark::DoNotOptimize(Layout.Count);
             }
     SetItemsProcessed(State, Boxes().size() * std::size(Lenses));
@@ -102,7 +104,7 @@ void BM_PackHexagons(benchmark::State &State)
     for (auto _ : State)
         for (const TBox &Box : Boxes())
             for (const double Side : Sides) {
-                PackHexagons(Layout, Box.X, Box.Y, Side, 1.5);
+                Layout = PackHexagons(Box.X, Box.Y, Side, 1.5);
                 benchmark::DoNotOptimize(Layout.Count);
             }
     SetItemsProcessed(State, Boxes().size() * std::size(Sides));
@@ -120,7 +122,7 @@ void BM_PackBuckets(benchmark::State &State)
     for (auto _ : State)
         for (const TBox &Box : Boxes())
             for (const TBucket &Bucket : Buckets) {
-                PackBuckets(Layout, Box.X, Box.Y, Bucket.D, Bucket.d, Bucket.H, Bucket.Insert);
+                Layout = PackBuckets(Box.X, Box.Y, Bucket.D, Bucket.d, Bucket.H, Bucket.Insert);
                 benchmark::DoNotOptimize(Layout.Count);
             }
     SetItemsProcessed(State, Boxes().size() * std::size(Buckets));

@@ -5,7 +5,6 @@
 // cold calls of each engine. The rectangle budget is the programs' setting.
 
 #include "geometry/LayerPatterns.h"
-#include "geometry/MeroltProfiles.h"
 #include "geometry/PatternCircles.h"
 #include "geometry/PatternHexagons.h"
 #include "geometry/PatternRectangles.h"

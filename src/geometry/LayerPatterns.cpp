@@ -1,6 +1,6 @@
 #include "geometry/LayerPatterns.h"
 
-#include "geometry/MeroltProfiles.h"
+#include "geometry/Hexagons.h"
 #include "geometry/PatternCircles.h"
 #include "geometry/PatternHexagons.h"
 #include "geometry/PatternRectangles.h"
@@ -12,13 +12,6 @@
 namespace Quorvik {
 
 namespace {
-
-int LegacyHexagonCount(double X, double Y, double Side, double Insert)
-{
-    TProfileLayout Layout;
-    PackHexagons(Layout, X, Y, Side, Insert);
-    return Layout.Count;
-}
 
 // Centres at least D apart in the (X − D) × (Y − D) rectangle of the centres (Oler's bound).
 int CircleUpperBound(double X, double Y, double D)
@@ -88,7 +81,7 @@ void BuildLayerCircles(ELayerPatterns Patterns, int MaxCount, TMeroltCirclePlace
 
 int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side, double Insert)
 {
-    const int Legacy = LegacyHexagonCount(X, Y, Side, Insert);
+    const int Legacy = PackHexagons(X, Y, Side, Insert).Count;
     if (Patterns == ELayerPatterns::lpLegacy)
         return Legacy;
     if (Patterns == ELayerPatterns::lpUpperBound)
@@ -99,8 +92,7 @@ int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side,
 void BuildLayerHexagons(ELayerPatterns Patterns, int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y,
                         double Side, double Insert)
 {
-    TProfileLayout Layout;
-    PackHexagons(Layout, X, Y, Side, Insert);
+    const TProfileLayout Layout = PackHexagons(X, Y, Side, Insert);
     if (Patterns != ELayerPatterns::lpLegacy && CountPatternHexagons(X, Y, Side, Insert) > Layout.Count) {
         BuildPatternHexagons(MaxCount, Placements, X, Y, Side, Insert);
         return;

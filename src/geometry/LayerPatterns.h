@@ -4,8 +4,9 @@
 // engine's count (on equal counts the legacy pattern stays). Counts and placements come from the
 // same choice, so a diagram always draws what was counted.
 
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Circles.h"
+#include "geometry/ProfileLayout.h"
+#include "geometry/Rectangles.h"
 
 namespace Quorvik {
 

@@ -3,7 +3,7 @@
 // engine (rows of several types, two-row lattices, two-block splits, both directions).
 // Callers pass the effective diameter (item diameter plus its gap), as for the legacy packer.
 
-#include "geometry/MeroltMath.h"
+#include "geometry/Circles.h"
 
 namespace Quorvik {
 

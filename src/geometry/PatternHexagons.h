@@ -5,7 +5,7 @@
 // Side and Insert mean what they mean to the legacy hexagon packer: hexagons of side
 // Side − Insert in a container shortened by Insert on each side.
 
-#include "geometry/MeroltRectangles.h"
+#include "geometry/ProfileLayout.h"
 
 namespace Quorvik {
 

@@ -11,7 +11,7 @@
 // The budget is counted in steps of the search, not in clock time, so that the same call always
 // gives the same pattern (the counts and the placements drawn later must agree).
 
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Rectangles.h"
 
 namespace Quorvik {
 

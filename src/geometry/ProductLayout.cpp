@@ -1,15 +1,14 @@
 #include "geometry/ProductLayout.h"
 #include "geometry/PackableSizes.h"
 
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Buckets.h"
+#include "geometry/Ellipses.h"
+#include "geometry/Lenses.h"
+#include "geometry/Tubes.h"
 #include "geometry/WholeCount.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace Quorvik {
 
@@ -24,10 +23,6 @@ constexpr int TypeHexagon = 7;
 constexpr int TypeSausage = 8;
 constexpr int TypeBulk = 9;
 constexpr int TypeBucket = 10;
-
-// Tubes lean at this angle; their flattened end is π/2·D wide.
-constexpr double TubeLeanAngle = 0.881;
-constexpr double TubeCrossAngle = 0.6897963267948966; // π/2 − 0.881
 
 // The effective sizes of one item: the product's dimensions with its gaps.
 struct TItemSizes
@@ -73,26 +68,18 @@ int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, doub
     if (type == TypeBottle && !Product.GridPacking)
         return CountLayerRectangles(Product.Patterns, BoxX, BoxY, Sizes.L, Sizes.W);
     if (type == TypeTube)
-        return PackTubes(BoxX, BoxY, Sizes.D);
-    TProfileLayout layout;
-    if (type == TypeLens) {
-        PackLenses(layout, BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.InsertHeightMm);
-        return layout.Count;
-    }
+        return PackTubes(BoxX, BoxY, Sizes.D).Count;
+    if (type == TypeLens)
+        return PackLenses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.InsertHeightMm).Count;
     if (type == TypeHexagon)
         return CountLayerHexagons(Product.Patterns, BoxX, BoxY, Product.LengthMm, Product.InsertHeightMm);
-    if (type == TypeBucket) {
-        PackBuckets(layout, BoxX, BoxY, Sizes.D, Product.WidthMm, Product.HeightMm, Product.InsertHeightMm);
-        return layout.Count;
-    }
+    if (type == TypeBucket)
+        return PackBuckets(BoxX, BoxY, Sizes.D, Product.WidthMm, Product.HeightMm, Product.InsertHeightMm).Count;
     if (IsRoundProduct(Product))
         return CountLayerCircles(Product.Patterns, BoxX, BoxY, Sizes.D);
-    if (Ellipse) {
-        int method = 0;
-        double angle = 0;
-        return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm,
-                            method, angle);
-    }
+    if (Ellipse)
+        return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm)
+            .Count;
     // A plain grid of the item's bounding rectangle, in the better of its two turns.
     const int straight = FloorToInt(BoxX / Sizes.L) * FloorToInt(BoxY / Sizes.W);
     const int turned = FloorToInt(BoxX / Sizes.W) * FloorToInt(BoxY / Sizes.L);
@@ -150,69 +137,11 @@ bool IsRoundProduct(const TLayoutProduct &Product)
            (Product.DiameterMm > 0 || Product.LengthMm > 0);
 }
 
-int PackTubes(double X, double Y, double D, double &Angle)
+TLayoutDetails CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
+                                      double BoxHeightMm)
 {
-    Angle = 0;
-    if (!IsPackableLayer(X, Y, {D}))
-        return 0;
-    const double p = std::numbers::pi / 2 * D;
-    int alongY = 0;
-    if (!(X < D) && !(Y + 1e-6 < p * std::sin(TubeLeanAngle)))
-        alongY = (FloorToInt((Y - p * std::sin(TubeLeanAngle)) / D) + 1) * FloorToInt(X / D);
-    int alongX = 0;
-    if (!(Y < D) && !(X + 1e-6 < p * std::cos(TubeCrossAngle)))
-        alongX = (FloorToInt((X - p * std::cos(TubeCrossAngle)) / D) + 1) * FloorToInt(Y / D);
-    alongY = std::max(alongY, 0);
-    alongX = std::max(alongX, 0);
-    if (alongX < alongY) {
-        Angle = TubeLeanAngle;
-        return alongY;
-    }
-    Angle = TubeCrossAngle;
-    return alongX;
-}
-
-int PackTubes(double X, double Y, double D)
-{
-    double angle = 0;
-    return PackTubes(X, Y, D, angle);
-}
-
-void BuildTubePlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double Angle)
-{
-    Placements.clear();
-    if (MaxCount <= 0 || !IsPackableLayer(X, Y, {D}) || !std::isfinite(Angle))
-        return;
-    const double p = std::numbers::pi / 2 * D;
-    int columns = 0;
-    int rows = 0;
-    double shiftX = 0;
-    double shiftY = 0;
-    if (Angle < TubeLeanAngle) {
-        columns = FloorToInt((X - std::cos(Angle) * p) / D) + 1;
-        rows = FloorToInt(Y / D);
-        shiftX = (std::cos(Angle) * p - D) / 2;
-    } else {
-        columns = FloorToInt(X / D);
-        rows = FloorToInt((Y - std::sin(Angle) * p) / D) + 1;
-        shiftY = (std::sin(Angle) * p - D) / 2;
-    }
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            if (static_cast<int>(Placements.size()) >= MaxCount)
-                return;
-            Placements.push_back({(c + 0.5) * D + shiftX, (r + 0.5) * D + shiftY, Angle, false});
-        }
-}
-
-int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
-                           int &PlaneCount, int &Layers, ELayoutOrientation &Orientation)
-{
-    PlaneCount = 0;
-    Layers = 0;
-    Orientation = ELayoutOrientation::loNone;
     if (!Product)
-        return 0;
+        return {};
     const TLayoutProduct &product = *Product;
     const int type = product.ProductType;
 
@@ -221,19 +150,16 @@ int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, do
         if (IsLimitSet(product.MaxBoxWeightKg) && product.WeightGram > 0) {
             const double mass = BoxLengthMm * BoxWidthMm * BoxHeightMm / 1e9 * product.WeightGram;
             if (mass > product.MaxBoxWeightKg)
-                return 0;
+                return {};
         }
-        PlaneCount = 1;
-        Layers = 1;
-        Orientation = ELayoutOrientation::loBottom;
-        return 1;
+        return {1, 1, 1, ELayoutOrientation::loBottom};
     }
 
     const TItemSizes sizes = EffectiveSizes(product);
     const double longestSide = std::fmax(BoxLengthMm, std::fmax(BoxWidthMm, BoxHeightMm));
     if (!IsPackableSize(BoxLengthMm) || !IsPackableSize(BoxWidthMm) || !IsPackableSize(BoxHeightMm) ||
         !IsPackableLayer(longestSide, longestSide, {sizes.L, sizes.W, sizes.H}))
-        return 0;
+        return {};
 
     TLayoutBest best;
     const bool any = type == TypeSausage ? (product.AllowEdge || product.AllowEnd)
@@ -264,12 +190,14 @@ int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, do
     }
     if (product.MinItemsPerBox > 0 && product.MinItemsPerBox > total)
         total = 0;
+    TLayoutDetails details;
+    details.Count = total;
     if (total > 0 && best.PerLayer > 0) {
-        PlaneCount = std::min(best.PerLayer, total);
-        Layers = (total + best.PerLayer - 1) / best.PerLayer;
+        details.PlaneCount = std::min(best.PerLayer, total);
+        details.Layers = (total + best.PerLayer - 1) / best.PerLayer;
     }
-    Orientation = best.Orientation;
-    return total;
+    details.Orientation = best.Orientation;
+    return details;
 }
 
 } // namespace Quorvik

@@ -5,7 +5,6 @@
 // that the layout and the item volume read (same names as in the product record).
 
 #include "geometry/LayerPatterns.h"
-#include "geometry/MeroltRectangles.h"
 
 namespace Quorvik {
 
@@ -46,19 +45,18 @@ bool IsLimitSet(double Value);
 // Cans, sausages and buckets with a diameter (or length) are packed as circles.
 bool IsRoundProduct(const TLayoutProduct &Product);
 
-// Tubes lean like shingles at a fixed angle; the count of one layer, the lean angle in Angle.
-int PackTubes(double X, double Y, double D, double &Angle);
-int PackTubes(double X, double Y, double D);
+// The items of one product in one box.
+struct TLayoutDetails
+{
+    int Count = 0;      // items in the box
+    int PlaneCount = 0; // items in a full layer (or the total when smaller)
+    int Layers = 0;     // layers needed for the total
+    ELayoutOrientation Orientation = ELayoutOrientation::loNone;
+};
 
-// Where the tubes of PackTubes (X, Y, D) stand: a grid of pitch D, shifted so that the flattened
-// ends leaning at Angle stay inside; row by row, at most MaxCount. Placements is replaced.
-void BuildTubePlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D,
-                         double Angle);
-
-// Items of Product in the box of the given inner sides. PlaneCount is the number in a full
-// layer (or the total when smaller), Layers the layers needed for the total. A missing product
-// gives 0 with loNone. Allocation-free apart from the rectangle and ellipse packers' own work.
-int CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
-                           int &PlaneCount, int &Layers, ELayoutOrientation &Orientation);
+// Items of Product in the box of the given inner sides. A missing product gives all members 0
+// with loNone. Allocation-free apart from the rectangle and ellipse packers' own work.
+TLayoutDetails CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
+                                      double BoxHeightMm);
 
 } // namespace Quorvik

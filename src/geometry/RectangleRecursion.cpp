@@ -243,41 +243,43 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
     Best.A = Column >= Bar ? 0 : 1;
     const int Upper = LBound(X, Y, x, y);
     if (Best.Count < Upper && Spend(1)) {
-        const auto Try = [&](int Count, std::uint8_t Kind, long long A, long long B = 0) {
+        const auto Try = [&](int Count, ELKind Kind, long long A, long long B = 0) {
             if (Count > Best.Count)
                 Best = TLEntry{Count, Kind, static_cast<int>(A), static_cast<int>(B)};
             return Best.Count >= Upper;
         };
         bool Done = false;
-        // Kind 1: a rectangle x' × Y off the column, the rest an L; kind 2: a bar X × y' off the
-        // bottom; kind 3: a rectangle beyond x' off the bar; kind 4: one above y' off the column.
+        // A rectangle x' × Y off the column, the rest an L; a bar X × y' off the bottom; a
+        // rectangle beyond x' off the bar; one above y' off the column.
         for (const int r : RasterPoints(x)) {
             if (Done || !Spend(1))
                 break;
-            Done = Try(SolvePart(r, Y, true) + SolveL(Normalise(X - r), Y, Normalise(x - r), y), 1, r);
+            Done = Try(SolvePart(r, Y, true) + SolveL(Normalise(X - r), Y, Normalise(x - r), y),
+                       ELKind::lkColumnRectangle, r);
         }
         for (const int r : RasterPoints(y)) {
             if (Done || !Spend(1))
                 break;
-            Done = Try(SolvePart(X, r, true) + SolveL(X, Normalise(Y - r), x, Normalise(y - r)), 2, r);
+            Done = Try(SolvePart(X, r, true) + SolveL(X, Normalise(Y - r), x, Normalise(y - r)), ELKind::lkBarRectangle,
+                       r);
         }
         for (const int r : RasterPoints(X)) {
             if (r <= x)
                 continue;
             if (Done || !Spend(1))
                 break;
-            Done = Try(SolveL(r, Y, x, y) + SolvePart(Normalise(X - r), y, true), 3, r);
+            Done = Try(SolveL(r, Y, x, y) + SolvePart(Normalise(X - r), y, true), ELKind::lkRightRectangle, r);
         }
         for (const int r : RasterPoints(Y)) {
             if (r <= y)
                 continue;
             if (Done || !Spend(1))
                 break;
-            Done = Try(SolveL(X, r, x, y) + SolvePart(x, Normalise(Y - r), true), 4, r);
+            Done = Try(SolveL(X, r, x, y) + SolvePart(x, Normalise(Y - r), true), ELKind::lkTopRectangle, r);
         }
-        // Two Ls. Kind 5: an L of thinner arms (x', y') and the L nested in its corner; kind 6: an
-        // L up to height Y' with a column x', the rest of the column above it an L turned by 180°;
-        // kind 7: the same across, an L up to width X' with a bar y'.
+        // Two Ls: an L of thinner arms (x', y') and the L nested in its corner; an L up to height
+        // Y' with a column x', the rest of the column above it an L turned by 180°; the same
+        // across, an L up to width X' with a bar y'.
         const std::vector<int> Rx = RasterPoints(x);
         const std::vector<int> Ry = RasterPoints(y);
         for (std::size_t i = 0; i < Rx.size() && !Done; ++i)
@@ -291,7 +293,7 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
                 const long long Nx = Normalise(x - a), Ny = Normalise(y - b);
                 if (LBound(X, Y, a, b) + LBound(NX, NY, Nx, Ny) <= Best.Count)
                     continue;
-                Done = Try(SolveL(X, Y, a, b) + SolveL(NX, NY, Nx, Ny), 5, a, b);
+                Done = Try(SolveL(X, Y, a, b) + SolveL(NX, NY, Nx, Ny), ELKind::lkNestedLs, a, b);
             }
         const std::vector<int> RY = RasterPoints(Y);
         for (std::size_t i = 0; i < Rx.size() && !Done; ++i)
@@ -306,7 +308,7 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
                 const long long TY = Normalise(Y - y), Tx = Normalise(x - a), Ty = Normalise(Y - Top);
                 if (LBound(X, Top, a, y) + LBound(x, TY, Tx, Ty) <= Best.Count)
                     continue;
-                if ((Done = Try(SolveL(X, Top, a, y) + SolveL(x, TY, Tx, Ty), 6, a, Top)))
+                if ((Done = Try(SolveL(X, Top, a, y) + SolveL(x, TY, Tx, Ty), ELKind::lkTurnedLAbove, a, Top)))
                     break;
             }
         const std::vector<int> RX = RasterPoints(X);
@@ -322,7 +324,7 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
                 const long long TX = Normalise(X - x), Tx = Normalise(X - Right), Ty = Normalise(y - b);
                 if (LBound(Right, Y, x, b) + LBound(TX, y, Tx, Ty) <= Best.Count)
                     continue;
-                if ((Done = Try(SolveL(Right, Y, x, b) + SolveL(TX, y, Tx, Ty), 7, Right, b)))
+                if ((Done = Try(SolveL(Right, Y, x, b) + SolveL(TX, y, Tx, Ty), ELKind::lkTurnedLBeside, Right, b)))
                     break;
             }
     }
@@ -345,7 +347,7 @@ void TRectangleRecursion::BuildL(long long X, long long Y, long long x, long lon
     const TLEntry &Entry = Found->second;
     const long long r = Entry.A;
     switch (Entry.Kind) {
-    case 0:
+    case ELKind::lkTwoRectangles:
         if (r == 0) {
             BuildPart(x, Y, OffsetX, OffsetY, Cells);
             BuildPart(Normalise(X - x), y, OffsetX + x, OffsetY, Cells);
@@ -354,35 +356,35 @@ void TRectangleRecursion::BuildL(long long X, long long Y, long long x, long lon
             BuildPart(x, Normalise(Y - y), OffsetX, OffsetY + y, Cells);
         }
         break;
-    case 1:
+    case ELKind::lkColumnRectangle:
         BuildPart(r, Y, OffsetX, OffsetY, Cells);
         BuildL(Normalise(X - r), Y, Normalise(x - r), y, OffsetX + r, OffsetY, Cells);
         break;
-    case 2:
+    case ELKind::lkBarRectangle:
         BuildPart(X, r, OffsetX, OffsetY, Cells);
         BuildL(X, Normalise(Y - r), x, Normalise(y - r), OffsetX, OffsetY + r, Cells);
         break;
-    case 3:
+    case ELKind::lkRightRectangle:
         BuildL(r, Y, x, y, OffsetX, OffsetY, Cells);
         BuildPart(Normalise(X - r), y, OffsetX + r, OffsetY, Cells);
         break;
-    case 4:
+    case ELKind::lkTopRectangle:
         BuildL(X, r, x, y, OffsetX, OffsetY, Cells);
         BuildPart(x, Normalise(Y - r), OffsetX, OffsetY + r, Cells);
         break;
-    case 5: {
+    case ELKind::lkNestedLs: {
         const long long a = Entry.A, b = Entry.B;
         BuildL(X, Y, a, b, OffsetX, OffsetY, Cells);
         BuildL(Normalise(X - a), Normalise(Y - b), Normalise(x - a), Normalise(y - b), OffsetX + a, OffsetY + b, Cells);
         break;
     }
-    case 6: {
+    case ELKind::lkTurnedLAbove: {
         const long long a = Entry.A, Top = Entry.B;
         BuildL(X, Top, a, y, OffsetX, OffsetY, Cells);
         BuildTurnedL(x, Normalise(Y - y), Normalise(x - a), Normalise(Y - Top), OffsetX, OffsetY + y, x, Y - y, Cells);
         break;
     }
-    default: {
+    case ELKind::lkTurnedLBeside: {
         const long long Right = Entry.A, b = Entry.B;
         BuildL(Right, Y, x, b, OffsetX, OffsetY, Cells);
         BuildTurnedL(Normalise(X - x), y, Normalise(X - Right), Normalise(y - b), OffsetX + x, OffsetY, X - x, y,

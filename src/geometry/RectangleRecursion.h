@@ -54,11 +54,21 @@ private:
     };
 
     // An L-shaped piece: the X × Y rectangle without its corner beyond (x, y), that is the bottom
-    // bar X × y and the left column x × Y (0 < x < X, 0 < y < Y).
+    // bar X × y and the left column x × Y (0 < x < X, 0 < y < Y). How it is cut:
+    enum class ELKind : std::uint8_t {
+        lkTwoRectangles,   // along the column (A = 0) or along the bar (A = 1)
+        lkColumnRectangle, // a rectangle A × Y off the column, the rest an L
+        lkBarRectangle,    // a bar X × A off the bottom, the rest an L
+        lkRightRectangle,  // the L up to A, and the rectangle beyond A off the bar
+        lkTopRectangle,    // the L up to A, and the rectangle above A off the column
+        lkNestedLs,        // an L of thinner arms (A, B) and the L nested in its corner
+        lkTurnedLAbove,    // an L up to height B with a column A, the rest of the column an L turned by 180°
+        lkTurnedLBeside    // an L up to width A with a bar B, the rest of the bar an L turned by 180°
+    };
     struct TLEntry
     {
         int Count = 0;
-        std::uint8_t Kind = 0; // 0 two rectangles, 1–4 a cut into a rectangle and an L, 5–7 two Ls
+        ELKind Kind = ELKind::lkTwoRectangles;
         int A = 0;
         int B = 0;
     };

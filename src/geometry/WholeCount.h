@@ -18,4 +18,11 @@ inline int FloorToInt(double Value)
     return static_cast<int>(f);
 }
 
+// How many whole pitches fit into a length, for the packers' sizes (held inside the integers by
+// the checks of PackableSizes.h).
+inline int FloorDiv(double Length, double Pitch)
+{
+    return static_cast<int>(std::floor(Length / Pitch));
+}
+
 } // namespace Quorvik

@@ -1,10 +1,13 @@
 #include "output/LayoutDiagram.h"
 
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Buckets.h"
+#include "geometry/Circles.h"
+#include "geometry/Ellipses.h"
+#include "geometry/Lenses.h"
 #include "geometry/ProductLayout.h"
+#include "geometry/ProfileLayout.h"
+#include "geometry/Rectangles.h"
+#include "geometry/Tubes.h"
 #include "geometry/WholeCount.h"
 #include "model/Localization.h"
 #include "model/Models.h"
@@ -201,13 +204,12 @@ void TLayoutDrawing::DrawCircles()
 
 void TLayoutDrawing::DrawEllipses()
 {
-    int method = 0;
-    double angle = 0;
     const TProductSnapshot &p = FProduct;
-    PackEllipses(FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.GapLengthMm, p.GapWidthMm, method, angle);
+    const TEllipseLayer layer =
+        PackEllipses(FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.GapLengthMm, p.GapWidthMm);
     TMeroltEllipsePlacements placements;
-    BuildEllipsePlacements(method, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm,
-                           p.GapLengthMm, p.GapWidthMm, angle);
+    BuildEllipsePlacements(layer.Method, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm,
+                           p.GapLengthMm, p.GapWidthMm, layer.Angle);
     for (const TMeroltEllipsePlacement &placement : placements)
         DrawEllipsePlacement(placement);
 }
@@ -234,8 +236,7 @@ void TLayoutDrawing::DrawEllipsePlacement(const TMeroltEllipsePlacement &P)
 bool TLayoutDrawing::DrawTubes()
 {
     const double g = F + std::max(FProduct.GapLengthMm, 0.0);
-    double angle = 0;
-    PackTubes(FPlane.BoxX, FPlane.BoxY, g, angle);
+    const double angle = PackTubes(FPlane.BoxX, FPlane.BoxY, g).Angle;
     TMeroltProfilePlacements placements;
     BuildTubePlacements(FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, g, angle);
     if (placements.empty())
@@ -278,8 +279,7 @@ void TLayoutDrawing::DrawTubeOutline(double X, double Y, double D, double Angle)
 void TLayoutDrawing::DrawLenses()
 {
     const TProductSnapshot &p = FProduct;
-    TProfileLayout layout;
-    PackLenses(layout, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.InsertHeightMm);
+    const TProfileLayout layout = PackLenses(FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.InsertHeightMm);
     TMeroltProfilePlacements placements;
     GenerateProfilePlacements(layout, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm);
     std::vector<QPoint> points;

@@ -152,10 +152,7 @@ int CountProductItems(const TProductSnapshot *Product, double L, double W, doubl
 
 int CountProductItems(const TLayoutProduct &Product, double L, double W, double H)
 {
-    int planeCount = 0;
-    int layers = 0;
-    ELayoutOrientation orientation = ELayoutOrientation::loNone;
-    return CalculateLayoutDetails(&Product, L, W, H, planeCount, layers, orientation);
+    return CalculateLayoutDetails(&Product, L, W, H).Count;
 }
 
 TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, const TLayoutProduct &Layout, double L,

@@ -49,11 +49,12 @@ int CalculateLayoutDetails(const TProductSnapshot *Product, const TBoxResult *Re
     if (!Product || !ResultBox)
         return 0;
     const TLayoutProduct product = ToLayoutProduct(*Product, Patterns);
-    ELayoutOrientation orientation = ELayoutOrientation::loNone;
-    const int items = CalculateLayoutDetails(&product, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm,
-                                             PlaneCount, Layers, orientation);
-    Orientation = OrientationString(orientation);
-    return items;
+    const TLayoutDetails details =
+        CalculateLayoutDetails(&product, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
+    PlaneCount = details.PlaneCount;
+    Layers = details.Layers;
+    Orientation = OrientationString(details.Orientation);
+    return details.Count;
 }
 
 double ProductVolume(const TProductSnapshot *Product)

@@ -4,7 +4,7 @@
 // overhang, each box free to turn by 90°; layers are stacked up to the largest height with the
 // pallet. Also the rule for the outer sizes of a box, which every loading figure uses.
 
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Rectangles.h"
 
 #include <QString>
 #include <optional>

@@ -1,6 +1,6 @@
 // Equal circles (cans, sausages) in one layer of a box.
 
-#include "geometry/MeroltMath.h"
+#include "geometry/Circles.h"
 
 #include <gtest/gtest.h>
 

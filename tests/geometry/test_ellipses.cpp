@@ -1,6 +1,6 @@
 // Equal ellipses (oval bottles and jars) in one layer of a box.
 
-#include "geometry/MeroltEllipse.h"
+#include "geometry/Ellipses.h"
 
 #include "PackingTestSupport.h"
 
@@ -60,18 +60,9 @@ double DeepestOverlap(const TMeroltEllipsePlacements &Placements)
     return QuorvikTest::DeepestOverlap(Polygons, Centres, Reach * 1.01);
 }
 
-struct TPacked
+TEllipseLayer Pack(double X, double Y, double EL, double EW, double gL = 0, double gW = 0)
 {
-    int Count = 0;
-    int Method = -1;
-    double Angle = 0;
-};
-
-TPacked Pack(double X, double Y, double EL, double EW, double gL = 0, double gW = 0)
-{
-    TPacked Result;
-    Result.Count = PackEllipses(X, Y, EL, EW, gL, gW, Result.Method, Result.Angle);
-    return Result;
+    return PackEllipses(X, Y, EL, EW, gL, gW);
 }
 
 } // namespace
@@ -121,14 +112,14 @@ TEST(EllipseTwoBlock, PicksTheFirstBestBand)
 TEST(EllipsePacking, GapsOnlyCountWhenNegative)
 {
     // A positive gap changes nothing.
-    const TPacked Plain = Pack(430, 370, 110, 70);
-    const TPacked Padded = Pack(430, 370, 110, 70, 5, 8);
+    const TEllipseLayer Plain = Pack(430, 370, 110, 70);
+    const TEllipseLayer Padded = Pack(430, 370, 110, 70, 5, 8);
     EXPECT_EQ(Padded.Count, Plain.Count);
     EXPECT_EQ(Padded.Method, Plain.Method);
     EXPECT_DOUBLE_EQ(Padded.Angle, Plain.Angle);
 
     // −2 mm on the length: three 100 mm ellipses need 304 mm, 2 mm between them and none at the walls.
-    const TPacked Spaced = Pack(60, 304, 100, 60, -2, 0);
+    const TEllipseLayer Spaced = Pack(60, 304, 100, 60, -2, 0);
     ASSERT_EQ(Spaced.Count, 3);
     TMeroltEllipsePlacements Placements;
     BuildEllipsePlacements(Spaced.Method, 10, Placements, 60, 304, 100, 60, -2, 0, Spaced.Angle);
@@ -149,9 +140,9 @@ TEST(EllipsePacking, LongEllipsesNeverUseTheTiltedLattice)
     int TiltedWins = 0;
     for (double X = 200; X <= 600; X += 50)
         for (double Y = 200; Y <= 600; Y += 50) {
-            EXPECT_NE(Pack(X, Y, 100, 40).Method, 6) << X << " × " << Y; // EL = 2.5·EW
-            EXPECT_NE(Pack(X, Y, 120, 40).Method, 6) << X << " × " << Y;
-            TiltedWins += Pack(X, Y, 100, 50).Method == 6 ? 1 : 0;
+            EXPECT_NE(MethodCode(Pack(X, Y, 100, 40).Method), 6) << X << " × " << Y; // EL = 2.5·EW
+            EXPECT_NE(MethodCode(Pack(X, Y, 120, 40).Method), 6) << X << " × " << Y;
+            TiltedWins += MethodCode(Pack(X, Y, 100, 50).Method) == 6 ? 1 : 0;
         }
     // The same boxes do use it for a less elongated ellipse, so the scan above means something.
     EXPECT_GT(TiltedWins, 0);
@@ -161,18 +152,18 @@ TEST(EllipsePacking, EarlierCandidateWinsATie)
 {
     // Circles in 370 × 250: rows along Y and rows along X both hold 8 (2+1+2+1+2 and 3+2+3);
     // rows along Y come first.
-    const TPacked AlongY = Pack(370, 250, 100, 100);
+    const TEllipseLayer AlongY = Pack(370, 250, 100, 100);
     EXPECT_EQ(AlongY.Count, 8);
-    EXPECT_EQ(AlongY.Method, 4);
+    EXPECT_EQ(MethodCode(AlongY.Method), 4);
     EXPECT_NEAR(AlongY.Angle, std::acos(0.75), 1e-12);
-    const TPacked Turned = Pack(250, 370, 100, 100);
+    const TEllipseLayer Turned = Pack(250, 370, 100, 100);
     EXPECT_EQ(Turned.Count, 8);
-    EXPECT_EQ(Turned.Method, 4);
+    EXPECT_EQ(MethodCode(Turned.Method), 4);
     EXPECT_NEAR(Turned.Angle, std::acos(0.675), 1e-12);
     // A circle turned is the same circle: the turned row patterns tie and never win.
     for (double X = 100; X <= 800; X += 37)
         for (double Y = 100; Y <= 800; Y += 41) {
-            const int Method = Pack(X, Y, 70, 70).Method;
+            const int Method = MethodCode(Pack(X, Y, 70, 70).Method);
             EXPECT_TRUE(Method < 7) << X << " × " << Y << " method " << Method;
         }
 }
@@ -184,7 +175,7 @@ TEST(EllipsePacking, NothingFitsOrInvalidSizes)
     EXPECT_EQ(Pack(400, 400, 100, -60).Count, 0);
     EXPECT_EQ(Pack(0, 400, 100, 60).Count, 0);
     TMeroltEllipsePlacements Placements{{1, 1, 1, 1, 0}};
-    BuildEllipsePlacements(2, 0, Placements, 400, 400, 100, 60, 0, 0, 1);
+    BuildEllipsePlacements(EEllipseMethod::emRowsAlongY, 0, Placements, 400, 400, 100, 60, 0, 0, 1);
     EXPECT_TRUE(Placements.empty());
 }
 
@@ -220,7 +211,8 @@ TEST(EllipsePlacements, TwoBlockWithNegativeGapsStaysInsideAndApart)
         for (int m = 0; m <= Strips; ++m) {
             SCOPED_TRACE(testing::Message() << Case.X << " × " << Case.Y << " split " << m);
             TMeroltEllipsePlacements Placements;
-            BuildEllipsePlacements(0, 100000, Placements, Case.X, Case.Y, Case.EL, Case.EW, Case.gL, Case.gW, m);
+            BuildEllipsePlacements(EEllipseMethod::emTwoBlock, 100000, Placements, Case.X, Case.Y, Case.EL, Case.EW,
+                                   Case.gL, Case.gW, m);
             EXPECT_EQ(static_cast<int>(Placements.size()),
                       EllipseTwoBlockCount(m, Case.X, Case.Y, Case.EL, Case.EW, Case.gL, Case.gW));
             EXPECT_LE(Protrusion(Placements, Case.X, Case.Y), 1e-9);
@@ -233,21 +225,21 @@ TEST(EllipsePlacements, TwoBlockWithNegativeGapsStaysInsideAndApart)
 // and apart from each other. Returns the winning method.
 static int CheckCountedLayoutIsDrawable(double X, double Y, double EL, double EW, double gL, double gW)
 {
-    const TPacked Packed = Pack(X, Y, EL, EW, gL, gW);
+    const TEllipseLayer Packed = Pack(X, Y, EL, EW, gL, gW);
     SCOPED_TRACE(testing::Message() << "X " << X << " Y " << Y << " EL " << EL << " EW " << EW << " gL " << gL << " gW "
-                                    << gW << " method " << Packed.Method);
+                                    << gW << " method " << MethodCode(Packed.Method));
     TMeroltEllipsePlacements Placements;
     BuildEllipsePlacements(Packed.Method, Packed.Count, Placements, X, Y, EL, EW, gL, gW, Packed.Angle);
     // With negative gaps the tilted lattice is drawn with the plain outline and may show fewer
     // ellipses than it counted; every other pattern is drawn as counted.
-    if (Packed.Method != 6 || (gL >= 0 && gW >= 0))
+    if (MethodCode(Packed.Method) != 6 || (gL >= 0 && gW >= 0))
         EXPECT_EQ(static_cast<int>(Placements.size()), Packed.Count);
     else
         EXPECT_LE(static_cast<int>(Placements.size()), Packed.Count);
     // The tilted lattice may touch the walls within a millimetre, the rows within 1e-4 mm.
-    EXPECT_LE(Protrusion(Placements, X, Y), Packed.Method == 6 ? 1.0 : 1e-4);
+    EXPECT_LE(Protrusion(Placements, X, Y), MethodCode(Packed.Method) == 6 ? 1.0 : 1e-4);
     EXPECT_LE(DeepestOverlap(Placements), 1e-6);
-    return Packed.Method;
+    return MethodCode(Packed.Method);
 }
 
 TEST(EllipsePlacements, PropertyCountedLayoutIsDrawable)
@@ -284,8 +276,8 @@ TEST(EllipsePlacements, TurnedRowsFollowTheCountedRows)
     int Seen = 0;
     for (int Case = 0; Case < 2000 && Seen < 20; ++Case) {
         const double X = Side(Random), Y = Side(Random), EL = Length(Random), EW = EL * Ratio(Random);
-        const TPacked Packed = Pack(X, Y, EL, EW);
-        if (Packed.Method < 7)
+        const TEllipseLayer Packed = Pack(X, Y, EL, EW);
+        if (MethodCode(Packed.Method) < 7)
             continue;
         ++Seen;
         TMeroltEllipsePlacements Placements;
@@ -304,7 +296,7 @@ TEST(EllipsePlacements, TurnedRowsFollowTheCountedRows)
 
 TEST(EllipsePlacements, CappedAtMaxCount)
 {
-    const TPacked Packed = Pack(500, 400, 90, 50);
+    const TEllipseLayer Packed = Pack(500, 400, 90, 50);
     ASSERT_GT(Packed.Count, 5);
     TMeroltEllipsePlacements Placements;
     BuildEllipsePlacements(Packed.Method, 5, Placements, 500, 400, 90, 50, 0, 0, Packed.Angle);

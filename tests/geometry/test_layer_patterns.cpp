@@ -3,8 +3,8 @@
 
 #include "PackingTestSupport.h"
 
+#include "geometry/Hexagons.h"
 #include "geometry/LayerPatterns.h"
-#include "geometry/MeroltProfiles.h"
 #include "geometry/PatternCircles.h"
 #include "geometry/PatternHexagons.h"
 #include "geometry/PatternRectangles.h"
@@ -191,8 +191,7 @@ TEST(LayerPatterns, HexagonGridIsFeasibleAndNeverBelowLegacy)
             for (double X = 150; X <= 600; X += 89)
                 for (double Y = 150; Y <= 600; Y += 101) {
                     SCOPED_TRACE(testing::Message() << X << " x " << Y << " side " << Side << " insert " << Insert);
-                    TProfileLayout Legacy;
-                    PackHexagons(Legacy, X, Y, Side, Insert);
+                    TProfileLayout Legacy = PackHexagons(X, Y, Side, Insert);
                     const int Count = CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert);
                     EXPECT_GE(Count, Legacy.Count);
                     TMeroltProfilePlacements Placements;

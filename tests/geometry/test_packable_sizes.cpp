@@ -2,12 +2,15 @@
 // or more than 2 000 items along a side. Each packer gives no layout for them, at once; the
 // layers just inside the limits still count.
 
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Buckets.h"
+#include "geometry/Circles.h"
+#include "geometry/Ellipses.h"
+#include "geometry/Hexagons.h"
+#include "geometry/Lenses.h"
 #include "geometry/PackableSizes.h"
 #include "geometry/ProductLayout.h"
+#include "geometry/Rectangles.h"
+#include "geometry/Tubes.h"
 
 #include <array>
 #include <cmath>
@@ -32,17 +35,11 @@ TPackerCounts CountAll(double X, double Y, double S)
     TPackerCounts counts{};
     counts.Circles = CountCircles(X, Y, S);
     counts.Rectangles = CountRectangles(X, Y, S, S * 0.7);
-    TProfileLayout layout;
-    PackLenses(layout, X, Y, S, S * 0.5, S * 0.1);
-    counts.Lenses = layout.Count;
-    PackHexagons(layout, X, Y, S, 0);
-    counts.Hexagons = layout.Count;
-    PackBuckets(layout, X, Y, S, S * 0.8, S, 0);
-    counts.Buckets = layout.Count;
-    int method = 0;
-    double angle = 0;
-    counts.Ellipses = PackEllipses(X, Y, S, S * 0.6, 0, 0, method, angle);
-    counts.Tubes = PackTubes(X, Y, S);
+    counts.Lenses = PackLenses(X, Y, S, S * 0.5, S * 0.1).Count;
+    counts.Hexagons = PackHexagons(X, Y, S, 0).Count;
+    counts.Buckets = PackBuckets(X, Y, S, S * 0.8, S, 0).Count;
+    counts.Ellipses = PackEllipses(X, Y, S, S * 0.6, 0, 0).Count;
+    counts.Tubes = PackTubes(X, Y, S).Count;
     return counts;
 }
 
@@ -104,7 +101,7 @@ TEST(PackableSizes, PlacementsOfBadSidesEndAtOnce)
     BuildTubePlacements(100, tubes, 600, Infinity, 20, 0.881);
     EXPECT_TRUE(tubes.empty());
     TMeroltEllipsePlacements ellipses;
-    BuildEllipsePlacements(2, 100, ellipses, 300, NaN, 100, 60, 0, 0, 0);
+    BuildEllipsePlacements(EEllipseMethod::emRowsAlongY, 100, ellipses, 300, NaN, 100, 60, 0, 0, 0);
     EXPECT_TRUE(ellipses.empty());
 
     // A product of absurd sizes in a box, or a product in a box of absurd sides.
@@ -113,12 +110,11 @@ TEST(PackableSizes, PlacementsOfBadSidesEndAtOnce)
     can.LengthMm = 0.01;
     can.HeightMm = 100;
     can.AllowBottom = true;
-    int plane = 0, layers = 0;
-    ELayoutOrientation orientation{};
-    EXPECT_EQ(CalculateLayoutDetails(&can, 500, 500, 300, plane, layers, orientation), 0);
+    EXPECT_EQ(CalculateLayoutDetails(&can, 500, 500, 300).Count, 0);
     can.LengthMm = 76;
-    EXPECT_EQ(CalculateLayoutDetails(&can, 500, NaN, 300, plane, layers, orientation), 0);
-    EXPECT_EQ(CalculateLayoutDetails(&can, 500, 500, 1e12, plane, layers, orientation), 0);
-    EXPECT_EQ(orientation, ELayoutOrientation::loNone);
-    EXPECT_GT(CalculateLayoutDetails(&can, 500, 500, 300, plane, layers, orientation), 0);
+    EXPECT_EQ(CalculateLayoutDetails(&can, 500, NaN, 300).Count, 0);
+    const TLayoutDetails absurd = CalculateLayoutDetails(&can, 500, 500, 1e12);
+    EXPECT_EQ(absurd.Count, 0);
+    EXPECT_EQ(absurd.Orientation, ELayoutOrientation::loNone);
+    EXPECT_GT(CalculateLayoutDetails(&can, 500, 500, 300).Count, 0);
 }

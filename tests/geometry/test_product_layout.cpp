@@ -1,8 +1,8 @@
 // How many items of one product go into one box, in which orientation and how many layers;
 // the volume of one item and the fill of a box.
 
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
+#include "geometry/Circles.h"
+#include "geometry/Ellipses.h"
 #include "geometry/ProductLayout.h"
 #include "geometry/Volume.h"
 
@@ -81,14 +81,11 @@ class LayoutTable : public testing::TestWithParam<TLayoutCase>
 TEST_P(LayoutTable, ItemsLayersAndOrientation)
 {
     const TLayoutCase &Case = GetParam();
-    int PlaneCount = -1, Layers = -1;
-    EO Orientation = EO::loNone;
-    const int Items =
-        CalculateLayoutDetails(&Case.Product, Case.BoxL, Case.BoxW, Case.BoxH, PlaneCount, Layers, Orientation);
-    EXPECT_EQ(Items, Case.Items);
-    EXPECT_EQ(PlaneCount, Case.PlaneCount);
-    EXPECT_EQ(Layers, Case.Layers);
-    EXPECT_STREQ(OrientationText(Orientation), OrientationText(Case.Orientation));
+    const TLayoutDetails Details = CalculateLayoutDetails(&Case.Product, Case.BoxL, Case.BoxW, Case.BoxH);
+    EXPECT_EQ(Details.Count, Case.Items);
+    EXPECT_EQ(Details.PlaneCount, Case.PlaneCount);
+    EXPECT_EQ(Details.Layers, Case.Layers);
+    EXPECT_STREQ(OrientationText(Details.Orientation), OrientationText(Case.Orientation));
 }
 
 // 100 × 100 × 60 in 300 × 200 × 130: on the bottom 6 a layer in 2 layers (12); on the edge
@@ -212,12 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProductLayout, MissingProductGivesNothing)
 {
-    int PlaneCount = 5, Layers = 5;
-    EO Orientation = EO::loEnd;
-    EXPECT_EQ(CalculateLayoutDetails(nullptr, 300, 300, 300, PlaneCount, Layers, Orientation), 0);
-    EXPECT_EQ(PlaneCount, 0);
-    EXPECT_EQ(Layers, 0);
-    EXPECT_EQ(Orientation, EO::loNone);
+    const TLayoutDetails Details = CalculateLayoutDetails(nullptr, 300, 300, 300);
+    EXPECT_EQ(Details.Count, 0);
+    EXPECT_EQ(Details.PlaneCount, 0);
+    EXPECT_EQ(Details.Layers, 0);
+    EXPECT_EQ(Details.Orientation, EO::loNone);
     EXPECT_STREQ(OrientationText(EO::loNone), "");
 }
 
@@ -239,15 +235,12 @@ TEST(ProductLayout, EllipsesUseTheRawSizesAndTheirGaps)
     Oval.HeightMm = 70;
     Oval.GapLengthMm = -2;
     Oval.GapWidthMm = -3;
-    int Method = 0;
-    double Angle = 0;
-    const int PerLayer = PackEllipses(500, 400, 90, 50, -2, -3, Method, Angle);
+    const int PerLayer = PackEllipses(500, 400, 90, 50, -2, -3).Count;
     ASSERT_GT(PerLayer, 0);
-    int PlaneCount = 0, Layers = 0;
-    EO Orientation = EO::loNone;
-    EXPECT_EQ(CalculateLayoutDetails(&Oval, 500, 400, 215, PlaneCount, Layers, Orientation), PerLayer * 3);
-    EXPECT_EQ(PlaneCount, PerLayer);
-    EXPECT_EQ(Layers, 3);
+    const TLayoutDetails Details = CalculateLayoutDetails(&Oval, 500, 400, 215);
+    EXPECT_EQ(Details.Count, PerLayer * 3);
+    EXPECT_EQ(Details.PlaneCount, PerLayer);
+    EXPECT_EQ(Details.Layers, 3);
 }
 
 TEST(ProductLayout, BucketsUseTheirTopDiameter)
@@ -260,10 +253,7 @@ TEST(ProductLayout, BucketsUseTheirTopDiameter)
     Bucket.WidthMm = 50;
     Bucket.HeightMm = 100;
     Bucket.InsertHeightMm = 50;
-    int PlaneCount = 0, Layers = 0;
-    EO Orientation = EO::loNone;
-    EXPECT_EQ(CalculateLayoutDetails(&Bucket, 400, 300, 100, PlaneCount, Layers, Orientation),
-              CountCircles(400, 300, 60));
+    EXPECT_EQ(CalculateLayoutDetails(&Bucket, 400, 300, 100).Count, CountCircles(400, 300, 60));
 }
 
 TEST(LimitsAndShapes, IsLimitSet)
@@ -290,54 +280,6 @@ TEST(LimitsAndShapes, IsRoundProduct)
         Product.DiameterMm = Case.Diameter;
         Product.LengthMm = Case.Length;
         EXPECT_EQ(IsRoundProduct(Product), Case.Round) << "type " << Case.Type;
-    }
-}
-
-TEST(Tubes, ShingleAlongTheBetterSide)
-{
-    struct TCase
-    {
-        double X, Y, D;
-        int Count;
-        double Angle;
-    };
-    // 30 mm tubes: the flattened end is 15π wide and leans 36.35 mm into the side it runs along.
-    for (const TCase &Case : {TCase{300, 200, 30, 60, 0.881},              // along Y: 6 · 10; along X: 9 · 6
-                              TCase{200, 300, 30, 60, 0.6897963267948966}, // the same turned: along X wins
-                              TCase{30, 36, 30, 0, 0.6897963267948966},    // neither end fits (a tie of zeros)
-                              TCase{30, 37, 30, 1, 0.881},                 // one tube leaning along Y
-                              TCase{0, 300, 30, 0, 0}, TCase{300, 300, 0, 0, 0}}) {
-        double Angle = -1;
-        EXPECT_EQ(PackTubes(Case.X, Case.Y, Case.D, Angle), Case.Count) << Case.X << " × " << Case.Y;
-        EXPECT_DOUBLE_EQ(Angle, Case.Angle) << Case.X << " × " << Case.Y;
-    }
-}
-
-TEST(Tubes, PlacementsShowTheCountedTubesInside)
-{
-    for (const auto &[X, Y] : {std::pair{300.0, 200.0}, std::pair{200.0, 300.0}, std::pair{95.0, 131.0}}) {
-        const double D = 30;
-        double Angle = 0;
-        const int Count = PackTubes(X, Y, D, Angle);
-        ASSERT_GT(Count, 0);
-        TMeroltProfilePlacements Placements{{1, 1, 1, true}};
-        BuildTubePlacements(1000, Placements, X, Y, D, Angle);
-        EXPECT_EQ(static_cast<int>(Placements.size()), Count) << X << " × " << Y;
-        // The sealed end, π/2·D wide, leans at Angle through the centre and stays in the layer.
-        const double HalfSeal = std::numbers::pi / 4 * D;
-        for (const TMeroltProfilePlacement &P : Placements) {
-            EXPECT_DOUBLE_EQ(P.Angle, Angle);
-            for (int Sign : {-1, 1}) {
-                const double EndX = P.CenterX + Sign * HalfSeal * std::cos(Angle);
-                const double EndY = P.CenterY + Sign * HalfSeal * std::sin(Angle);
-                EXPECT_GE(EndX, -1e-9);
-                EXPECT_LE(EndX, X + 1e-9);
-                EXPECT_GE(EndY, -1e-9);
-                EXPECT_LE(EndY, Y + 1e-9);
-            }
-        }
-        BuildTubePlacements(7, Placements, X, Y, D, Angle);
-        EXPECT_EQ(Placements.size(), 7u);
     }
 }
 

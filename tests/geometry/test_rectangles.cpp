@@ -1,8 +1,8 @@
 // Equal rectangles (bottles in mixed orientation) in one layer of a box: two-block layouts,
 // pinwheels and the hole in their middle.
 
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Rectangles.h"
+#include "geometry/TwoBlockLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,7 @@ class RectangleCount : public testing::TestWithParam<TRectangleCase>
 TEST_P(RectangleCount, PacksAndCounts)
 {
     const TRectangleCase &Case = GetParam();
-    TProfileLayout Layout;
-    BestTwoBlockLayout(Layout, Case.X, Case.Y, Case.L, Case.W);
+    TProfileLayout Layout = BestTwoBlockLayout(Case.X, Case.Y, Case.L, Case.W);
     EXPECT_EQ(Layout.Count, Case.TwoBlock);
     TMeroltRectangles Result{{1, 2, 3, 4}}; // stale content must go
     PackRectangles(Result, Case.X, Case.Y, Case.L, Case.W);
@@ -76,17 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwoBlockLayout, TieBetweenDirectionsKeepsBandsAlongX)
 {
     // Square container: both directions give the same count, bands along X are kept.
-    TProfileLayout Layout;
-    BestTwoBlockLayout(Layout, 100, 100, 30, 20);
-    EXPECT_EQ(Layout.Method, 5);
+    TProfileLayout Layout = BestTwoBlockLayout(100, 100, 30, 20);
+    EXPECT_EQ(MethodCode(Layout.Method), 5);
     EXPECT_FALSE(Layout.Swap);
 
     // 80 × 100 with 50 × 30: bands along X give at most 4 (two turned strips of two); bands
     // along Y give 5: one strip of two standing items (30 thick) and one of three lying
     // items in the 50 left across 80.
-    BestTwoBlockLayout(Layout, 80, 100, 50, 30);
+    Layout = BestTwoBlockLayout(80, 100, 50, 30);
     EXPECT_EQ(Layout.Count, 5);
-    EXPECT_EQ(Layout.Method, 6);
+    EXPECT_EQ(MethodCode(Layout.Method), 6);
     EXPECT_EQ(Layout.Split, 1);
     EXPECT_TRUE(Layout.Swap);
     // Only Count, Method, Split and Swap are written.
@@ -99,14 +97,13 @@ TEST(TwoBlockLayout, FirstSplitWithTheMostItemsWins)
 {
     // 30 × 50 items, bands 30 thick across S1 = 111 of items 50 long along S2 = 114:
     // m = 0: 2 turned strips of 3 = 6; m = 1: 2 + 3 = 5; m = 2: 4 + 3 = 7; m = 3: 6.
-    TProfileLayout Layout;
-    EvaluateTwoBlockLayout(false, Layout, 30, 50, 111, 114);
+    TProfileLayout Layout = EvaluateTwoBlockLayout(false, 30, 50, 111, 114);
     EXPECT_EQ(Layout.Count, 7);
     EXPECT_EQ(Layout.Split, 2);
-    EXPECT_EQ(Layout.Method, 5);
+    EXPECT_EQ(MethodCode(Layout.Method), 5);
     // 80 × 90 (S1 = 90, S2 = 80): m = 0 gives 2; m = 1 and m = 2 give 3; m = 3 gives 3 in
     // strips plus 1 in the corner (30 of 80 left beside the band, 90 / 50 = 1) = 4.
-    EvaluateTwoBlockLayout(false, Layout, 30, 50, 90, 80);
+    Layout = EvaluateTwoBlockLayout(false, 30, 50, 90, 80);
     EXPECT_EQ(Layout.Count, 4);
     EXPECT_EQ(Layout.Split, 3);
 }
@@ -115,8 +112,7 @@ TEST(TwoBlockLayout, PlacementsOfTheSwappedLayout)
 {
     // Method 6 in 80 × 100: two standing items in the first band (30 thick along X), then
     // three lying ones in the 50 left.
-    TProfileLayout Layout;
-    BestTwoBlockLayout(Layout, 80, 100, 50, 30);
+    TProfileLayout Layout = BestTwoBlockLayout(80, 100, 50, 30);
     TMeroltProfilePlacements Placements;
     GenerateProfilePlacements(Layout, 100, Placements, 80, 100, 50, 30);
     const double Half = std::numbers::pi / 2;
@@ -140,7 +136,7 @@ TEST(TwoBlockLayout, OtherMethodsUseTheGrid)
 {
     TProfileLayout Grid;
     Grid.Count = 2;
-    Grid.Method = 1;
+    Grid.Method = EProfileMethod::pmLensGrid;
     Grid.Rows = 1;
     Grid.PerRow = 2;
     Grid.RowOrigin = 10;
@@ -157,16 +153,15 @@ TEST(Pinwheel, FindsTheBlocksWithTheLeastWaste)
 {
     // 50 × 30 items in 114 × 111: block 1 one column of two lying items (50 × 60), blocks 2
     // and 3 two standing items each (60 × 50); the strips between waste 1·50 + 4·50.
-    int c1 = -1, r1 = -1, c2 = -1, r2 = -1;
-    FindPinwheelBlocks(114, 111, 50, 30, c1, r1, c2, r2);
-    EXPECT_EQ(c1, 1);
-    EXPECT_EQ(r1, 2);
-    EXPECT_EQ(c2, 2);
-    EXPECT_EQ(r2, 1);
+    const TPinwheelBlocks Blocks = FindPinwheelBlocks(114, 111, 50, 30);
+    EXPECT_EQ(Blocks.c1, 1);
+    EXPECT_EQ(Blocks.r1, 2);
+    EXPECT_EQ(Blocks.c2, 2);
+    EXPECT_EQ(Blocks.r2, 1);
 
     // No room for block 2 beside block 1: nothing found.
-    FindPinwheelBlocks(79, 200, 50, 30, c1, r1, c2, r2);
-    EXPECT_EQ(c1 + r1 + c2 + r2, 0);
+    const TPinwheelBlocks None = FindPinwheelBlocks(79, 200, 50, 30);
+    EXPECT_EQ(None.c1 + None.r1 + None.c2 + None.r2, 0);
 }
 
 TEST(Pinwheel, BlocksAreLaidRowByRow)
@@ -225,8 +220,7 @@ TEST(RectanglePacking, LayoutFitsWithoutOverlap)
                 TMeroltRectangles Result;
                 PackRectangles(Result, X, Y, L, W);
                 ASSERT_EQ(static_cast<int>(Result.size()), CountRectangles(X, Y, L, W));
-                TProfileLayout TwoBlock;
-                BestTwoBlockLayout(TwoBlock, X, Y, L, W);
+                TProfileLayout TwoBlock = BestTwoBlockLayout(X, Y, L, W);
                 ASSERT_GE(static_cast<int>(Result.size()), TwoBlock.Count);
                 for (std::size_t i = 0; i < Result.size(); ++i) {
                     const TMeroltRectangle &R = Result[i];

@@ -3,8 +3,9 @@
 
 #include "OutputFixtures.h"
 
-#include "geometry/MeroltProfiles.h"
+#include "geometry/Buckets.h"
 #include "geometry/ProductLayout.h"
+#include "geometry/Tubes.h"
 #include "model/Models.h"
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
@@ -496,8 +497,7 @@ TEST(LayoutDiagram, NeverDrawsMoreThanTheItemsOfOneLayer)
     ASSERT_GT(planeCount, 9);
     const QImage tubes = Render(&tube, &tubeBox);
     const TPlaneFrame t = PlaneFrame(400, 300);
-    double angle = 0;
-    PackTubes(400, 300, 40, angle);
+    const double angle = PackTubes(400, 300, 40).Angle;
     TMeroltProfilePlacements placements;
     BuildTubePlacements(planeCount + 1, placements, 400, 300, 40, angle);
     ASSERT_EQ(static_cast<int>(placements.size()), planeCount + 1);

@@ -2,7 +2,7 @@
 // JSON in and out for the calculator commands: reading typed values from objects and command-line
 // arguments, and the batch mode that answers one JSON line per JSON line of standard input.
 
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Rectangles.h"
 #include "model/Json.h"
 #include "model/Models.h"
 #include "model/QuorvikError.h"

@@ -6,13 +6,16 @@
 #include "CliCommand.h"
 #include "CliJsonLines.h"
 
+#include "geometry/Buckets.h"
+#include "geometry/Circles.h"
+#include "geometry/Ellipses.h"
+#include "geometry/Hexagons.h"
 #include "geometry/LayerPatterns.h"
-#include "geometry/MeroltEllipse.h"
-#include "geometry/MeroltMath.h"
-#include "geometry/MeroltProfiles.h"
-#include "geometry/MeroltRectangles.h"
+#include "geometry/Lenses.h"
 #include "geometry/PackableSizes.h"
-#include "geometry/ProductLayout.h"
+#include "geometry/ProfileLayout.h"
+#include "geometry/Rectangles.h"
+#include "geometry/Tubes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -107,9 +110,8 @@ TJsonValue PackRectanglesKind(const std::vector<double> &A, bool Placements, ELa
 
 TJsonValue PackLensesKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    TProfileLayout layout;
-    PackLenses(layout, A[0], A[1], A[2], A[3], A[4]);
-    TJsonValue answer = Answer(layout.Count, layout.Method, layout.Angle);
+    const TProfileLayout layout = PackLenses(A[0], A[1], A[2], A[3], A[4]);
+    TJsonValue answer = Answer(layout.Count, MethodCode(layout.Method), layout.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
         GenerateProfilePlacements(layout, layout.Count, placements, A[0], A[1], A[2], A[3]);
@@ -120,8 +122,7 @@ TJsonValue PackLensesKind(const std::vector<double> &A, bool Placements, ELayerP
 
 TJsonValue PackHexagonsKind(const std::vector<double> &A, bool Placements, ELayerPatterns Patterns)
 {
-    TProfileLayout layout;
-    PackHexagons(layout, A[0], A[1], A[2], A[3]);
+    const TProfileLayout layout = PackHexagons(A[0], A[1], A[2], A[3]);
     const int count = CountLayerHexagons(Patterns, A[0], A[1], A[2], A[3]);
     // A pattern of the engine is no legacy method: method 0, the angle of its first item. The
     // items are built only where they are shown or give that angle.
@@ -129,7 +130,7 @@ TJsonValue PackHexagonsKind(const std::vector<double> &A, bool Placements, ELaye
     TMeroltProfilePlacements placements;
     if (Placements || engine)
         BuildLayerHexagons(Patterns, count, placements, A[0], A[1], A[2], A[3]);
-    TJsonValue answer = Answer(count, engine ? 0 : layout.Method,
+    TJsonValue answer = Answer(count, engine ? 0 : MethodCode(layout.Method),
                                engine ? (placements.empty() ? 0 : placements.front().Angle) : layout.Angle);
     if (Placements)
         answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, false));
@@ -138,9 +139,8 @@ TJsonValue PackHexagonsKind(const std::vector<double> &A, bool Placements, ELaye
 
 TJsonValue PackBucketsKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    TProfileLayout layout;
-    PackBuckets(layout, A[0], A[1], A[2], A[3], A[4], A[5]);
-    TJsonValue answer = Answer(layout.Count, layout.Method, layout.Angle);
+    const TProfileLayout layout = PackBuckets(A[0], A[1], A[2], A[3], A[4], A[5]);
+    TJsonValue answer = Answer(layout.Count, MethodCode(layout.Method), layout.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
         BuildBucketPlacements(layout.Count, placements, A[0], A[1], A[2], A[3], A[4], A[5]);
@@ -151,13 +151,11 @@ TJsonValue PackBucketsKind(const std::vector<double> &A, bool Placements, ELayer
 
 TJsonValue PackEllipsesKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    int method = 0;
-    double angle = 0;
-    const int count = PackEllipses(A[0], A[1], A[2], A[3], A[4], A[5], method, angle);
-    TJsonValue answer = Answer(count, method, angle);
+    const TEllipseLayer layer = PackEllipses(A[0], A[1], A[2], A[3], A[4], A[5]);
+    TJsonValue answer = Answer(layer.Count, MethodCode(layer.Method), layer.Angle);
     if (Placements) {
         TMeroltEllipsePlacements placements;
-        BuildEllipsePlacements(method, count, placements, A[0], A[1], A[2], A[3], A[4], A[5], angle);
+        BuildEllipsePlacements(layer.Method, layer.Count, placements, A[0], A[1], A[2], A[3], A[4], A[5], layer.Angle);
         TJsonValue list = TJsonValue::Array();
         for (const TMeroltEllipsePlacement &p : placements) {
             TJsonValue item = TJsonValue::Object();
@@ -175,13 +173,12 @@ TJsonValue PackEllipsesKind(const std::vector<double> &A, bool Placements, ELaye
 
 TJsonValue PackTubesKind(const std::vector<double> &A, bool Placements, ELayerPatterns)
 {
-    double angle = 0;
-    const int count = PackTubes(A[0], A[1], A[2], angle);
-    TJsonValue answer = Answer(count);
-    AddNumber(answer, "angle", angle);
+    const TTubeLayer layer = PackTubes(A[0], A[1], A[2]);
+    TJsonValue answer = Answer(layer.Count);
+    AddNumber(answer, "angle", layer.Angle);
     if (Placements) {
         TMeroltProfilePlacements placements;
-        BuildTubePlacements(count, placements, A[0], A[1], A[2], angle);
+        BuildTubePlacements(layer.Count, placements, A[0], A[1], A[2], layer.Angle);
         answer.Add(QStringLiteral("placements"), ProfilePlacementsJson(placements, false));
     }
     return answer;

@@ -5,19 +5,33 @@
 // from which the placements of the diagram are rebuilt.
 //
 // Only negative gaps take effect: a gap of −2 mm keeps 2 mm between neighbouring ellipses
-// (none at the walls); a positive gap is ignored.
-//
-// Method codes (Angle in brackets):
-//   0       two-block pattern of bounding boxes (strips in the first band, as a real)
-//   1, 3    rows along X, width along X; 3 alternates rows of n and n − 1 (π/2 − row angle)
-//   2, 4    rows along Y, length along Y; 4 alternates (row angle)
-//   6       lattice of tilted ellipses (tilt + 0.001)
-//   7, 9    rows along X, length along X (ellipse turned); 9 alternates (π/2 − row angle)
-//   8, 10   rows along Y, width along Y (ellipse turned); 10 alternates (row angle)
+// (none at the walls); a positive gap is ignored. There is no best-pattern counterpart for
+// ellipses.
 
 #include <vector>
 
 namespace Quorvik {
+
+// The patterns, with the meaning of the real parameter Angle in brackets. The values are the
+// method codes shown outside (the "method" of quorvik-cli pack); 5 is not used.
+enum class EEllipseMethod : int {
+    emTwoBlock = 0,                    // two-block pattern of bounding boxes (strips in the first band, as a real)
+    emRowsAlongX = 1,                  // rows along X, width along X (π/2 − row angle)
+    emRowsAlongY = 2,                  // rows along Y, length along Y (row angle)
+    emRowsAlongXAlternating = 3,       // as 1, rows of n and n − 1 alternate (π/2 − row angle)
+    emRowsAlongYAlternating = 4,       // as 2, rows of n and n − 1 alternate (row angle)
+    emTilted = 6,                      // lattice of tilted ellipses (tilt + 0.001)
+    emTurnedRowsAlongX = 7,            // rows along X, length along X: the ellipse turned (π/2 − row angle)
+    emTurnedRowsAlongY = 8,            // rows along Y, width along Y: the ellipse turned (row angle)
+    emTurnedRowsAlongXAlternating = 9, // as 7, alternating (π/2 − row angle)
+    emTurnedRowsAlongYAlternating = 10 // as 8, alternating (row angle)
+};
+
+// The method code of a pattern, as it is shown outside the packer.
+constexpr int MethodCode(EEllipseMethod Method)
+{
+    return static_cast<int>(Method);
+}
 
 struct TMeroltEllipsePlacement
 {
@@ -30,13 +44,22 @@ struct TMeroltEllipsePlacement
 
 using TMeroltEllipsePlacements = std::vector<TMeroltEllipsePlacement>;
 
-// Number of ellipses of length EL and width EW (gaps gL, gW) in X × Y, with the winning pattern.
-int PackEllipses(double X, double Y, double EL, double EW, double gL, double gW, int &Method, double &Angle);
+// One layer of ellipses: how many, and the winning pattern with its real parameter.
+struct TEllipseLayer
+{
+    int Count = 0;
+    EEllipseMethod Method = EEllipseMethod::emTwoBlock;
+    double Angle = 0;
+};
+
+// Ellipses of length EL and width EW (gaps gL, gW) in X × Y, with the winning pattern; all
+// members 0 when the sizes give no layer.
+TEllipseLayer PackEllipses(double X, double Y, double EL, double EW, double gL, double gW);
 
 // The placements of the pattern PackEllipses reported, at most MaxCount of them (none when
 // MaxCount < 1). Pass the same sides and product values as to PackEllipses.
-void BuildEllipsePlacements(int Method, int MaxCount, TMeroltEllipsePlacements &Placements, double X, double Y,
-                            double EL, double EW, double gL, double gW, double Angle);
+void BuildEllipsePlacements(EEllipseMethod Method, int MaxCount, TMeroltEllipsePlacements &Placements, double X,
+                            double Y, double EL, double EW, double gL, double gW, double Angle);
 
 // Appends one placement unless MaxCount > 0 and the array already holds MaxCount.
 void AddEllipsePlacement(TMeroltEllipsePlacements &Placements, int MaxCount, double CenterX, double CenterY,

@@ -3,6 +3,7 @@
 // of parallel lines of circles; neighbouring lines are shifted so that the circles of one line
 // settle into the gaps of the next (square grid and hexagonal packing are special cases).
 // Callers pass the effective diameter (item diameter plus its gap); no clearance is added here.
+// The best-pattern counterpart, which may hold more: PatternCircles.h (chosen in LayerPatterns.h).
 
 #include <vector>
 

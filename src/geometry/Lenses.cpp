@@ -1,7 +1,8 @@
-#include "geometry/MeroltProfiles.h"
+#include "geometry/Lenses.h"
 #include "geometry/PackableSizes.h"
 
-#include "geometry/MeroltMath.h"
+#include "geometry/TwoBlockLayout.h"
+#include "geometry/WholeCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,6 @@ namespace Quorvik {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Sqrt3 = std::numbers::sqrt3;
-// Rows or items that exactly fill a side must not be lost to rounding.
-constexpr double CFitTolerance = 1e-6;
-
-int FloorDiv(double Length, double Pitch)
-{
-    return static_cast<int>(std::floor(Length / Pitch));
-}
 
 // The side arc radius along a polar angle given by its cosine and sine.
 double ArcRadius(const TLensShape &Lens, double Cos, double Sin)
@@ -61,11 +54,6 @@ TLensOutlinePoint OutlinePoint(const TLensShape &Lens, double CosRotation, doubl
     return {u * CosRotation + v * SinRotation, -u * SinRotation + v * CosRotation};
 }
 
-void ClearProfileLayout(TProfileLayout &Layout)
-{
-    Layout = TProfileLayout{};
-}
-
 // A later pattern replaces the result only with strictly more items.
 void KeepBetterLayout(TProfileLayout &Layout, const TProfileLayout &Candidate)
 {
@@ -103,31 +91,6 @@ double TiltedLineClearance(const TLensShape &Lens, double Tilt, double HalfPitch
 }
 
 } // namespace
-
-// --- Grid placements --------------------------------------------------------------------------
-
-void GenerateGridPlacements(const TProfileLayout &Layout, int MaxCount, TMeroltProfilePlacements &Placements)
-{
-    Placements.clear();
-    const int Limit = std::min(std::max(MaxCount, 0), Layout.Count);
-    if (Limit == 0)
-        return;
-    Placements.reserve(Limit);
-    for (int r = 0; r < Layout.Rows; ++r) {
-        const bool Odd = r % 2 == 1;
-        const int Items = Layout.Alternating && Odd ? Layout.PerRow - 1 : Layout.PerRow;
-        for (int c = 0; c < Items; ++c) {
-            if (static_cast<int>(Placements.size()) >= Limit)
-                return;
-            const double a = Layout.RowOrigin + r * Layout.RowPitch;
-            const double b = Layout.ItemOrigin + c * Layout.ItemPitch + (Odd ? Layout.OddRowShift : 0);
-            if (Layout.Swap)
-                Placements.push_back({b, a, Pi / 2 - Layout.Angle, false});
-            else
-                Placements.push_back({a, b, Layout.Angle, false});
-        }
-    }
-}
 
 // --- Lens geometry ----------------------------------------------------------------------------
 
@@ -177,13 +140,13 @@ TLensOutlinePoint LensOutlinePoint(double L, double Wmax, double Wmin, double Ro
 
 // --- Lens packer --------------------------------------------------------------------------------
 
-void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens)
+TProfileLayout EvaluateLensGrid(bool Swapped, double SA, double SB, const TLensShape &Lens)
 {
-    ClearProfileLayout(Layout);
+    TProfileLayout Layout;
     const double L = Lens.L;
     const double Wmax = Lens.Wmax;
     if (SA < Wmax || SB < L)
-        return;
+        return Layout;
     const int n = FloorDiv(SB + CFitTolerance, L);
     const double rem = SB - n * L;
     double Pitch = L;
@@ -202,7 +165,7 @@ void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB
     Layout.RowPitch = 2 * Wmax;
     Layout.ItemPitch = Pitch;
     Layout.OddRowShift = Shift;
-    Layout.Method = 1;
+    Layout.Method = EProfileMethod::pmLensGrid;
     Layout.Swap = Swapped;
 
     if (n > 1) {
@@ -217,23 +180,24 @@ void EvaluateLensGrid(TProfileLayout &Layout, bool Swapped, double SA, double SB
             Layout.ItemPitch = Pitch2;
             Layout.OddRowShift = Pitch2 / 2;
             Layout.Alternating = true;
-            Layout.Method = 2;
+            Layout.Method = EProfileMethod::pmLensGridAlternating;
         }
     }
     if (Swapped)
-        Layout.Method += 2;
+        Layout.Method =
+            Layout.Alternating ? EProfileMethod::pmLensGridSwappedAlternating : EProfileMethod::pmLensGridSwapped;
+    return Layout;
 }
 
-void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, double SB, const TLensShape &Lens,
-                             int CountToBeat)
+TProfileLayout EvaluateTiltedLensLines(bool Swapped, double SA, double SB, const TLensShape &Lens, int CountToBeat)
 {
-    ClearProfileLayout(Layout);
+    TProfileLayout Layout;
     const double L = Lens.L;
     const double Wmax = Lens.Wmax;
     const double Shorter = std::min(L, Wmax);
     const double Longer = std::max(L, Wmax);
     if (SA < Shorter || SB < Shorter)
-        return;
+        return Layout;
     const int kmin = std::max(1, FloorDiv(SA, Longer));
     const int kmax = FloorDiv(SA, Shorter);
     for (int k = kmin; k <= kmax; ++k) {
@@ -278,188 +242,39 @@ void EvaluateTiltedLensLines(TProfileLayout &Layout, bool Swapped, double SA, do
             Layout.ItemOrigin = hB;
             Layout.RowPitch = 2 * g;
             Layout.ItemPitch = PitchB;
-            Layout.Method = Swapped ? 8 : 7;
+            Layout.Method = Swapped ? EProfileMethod::pmLensTiltedAcrossY : EProfileMethod::pmLensTiltedAcrossX;
             Layout.Swap = Swapped;
         }
     }
+    return Layout;
 }
 
-void PackLenses(TProfileLayout &Layout, double X, double Y, double L, double Wmax, double Wmin)
+TProfileLayout PackLenses(double X, double Y, double L, double Wmax, double Wmin)
 {
-    ClearProfileLayout(Layout);
+    TProfileLayout Layout;
     if (!IsPackableLayer(X, Y, {L, Wmax}, {Wmin}) || Wmin < 0 || Wmin >= Wmax)
-        return;
+        return Layout;
     const TLensShape Lens = MakeLensShape(L, Wmax, Wmin);
     // Candidates in the order of preference: the first with the most lenses wins.
-    TProfileLayout Grid, GridSwapped, Tilted, TiltedSwapped, Blocks, BlocksSwapped;
-    EvaluateLensGrid(Grid, false, X, Y, Lens);
-    EvaluateLensGrid(GridSwapped, true, Y, X, Lens);
+    TProfileLayout Grid = EvaluateLensGrid(false, X, Y, Lens);
+    TProfileLayout GridSwapped = EvaluateLensGrid(true, Y, X, Lens);
     // The lens as its bounding rectangle.
-    EvaluateTwoBlockLayout(false, Blocks, Wmax, L, Y, X);
-    EvaluateTwoBlockLayout(true, BlocksSwapped, Wmax, L, X, Y);
+    TProfileLayout Blocks = EvaluateTwoBlockLayout(false, Wmax, L, Y, X);
+    TProfileLayout BlocksSwapped = EvaluateTwoBlockLayout(true, Wmax, L, X, Y);
     // Pointed ends cannot be tilted against each other this way. The tilted lines are the
     // costly candidate: they need only be found where they can still win, that is beat the
     // grids and at least equal the bounding rectangles, which they precede.
+    TProfileLayout Tilted, TiltedSwapped;
     if (Wmin > 0) {
         const int GridBest = std::max(Grid.Count, GridSwapped.Count);
         const int BlocksBest = std::max(Blocks.Count, BlocksSwapped.Count);
         const int ToBeat = std::max(GridBest, BlocksBest - 1);
-        EvaluateTiltedLensLines(Tilted, false, X, Y, Lens, ToBeat);
-        EvaluateTiltedLensLines(TiltedSwapped, true, Y, X, Lens, std::max(ToBeat, Tilted.Count));
+        Tilted = EvaluateTiltedLensLines(false, X, Y, Lens, ToBeat);
+        TiltedSwapped = EvaluateTiltedLensLines(true, Y, X, Lens, std::max(ToBeat, Tilted.Count));
     }
     for (const TProfileLayout *Candidate : {&Grid, &GridSwapped, &Tilted, &TiltedSwapped, &Blocks, &BlocksSwapped})
         KeepBetterLayout(Layout, *Candidate);
-}
-
-// --- Hexagon packer ---------------------------------------------------------------------------
-
-void PackHexagons(TProfileLayout &Layout, double X, double Y, double Side, double Insert)
-{
-    ClearProfileLayout(Layout);
-    if (!IsPackableLayer(X, Y, {Side, Side - std::max(Insert, 0.0)}, {Insert}))
-        return;
-    const double o = std::max(Insert, 0.0);
-    const double a = Side - o;
-    if (a <= 0)
-        return;
-
-    // Nested patterns: rows stacked along A, items along B; flat or pointed rows, plain or
-    // alternating rows of n and n − 1.
-    for (int k = 0; k <= 7; ++k) {
-        const bool Swapped = k >= 4;
-        const bool Flat = k % 4 < 2;
-        const bool Alternating = k % 2 == 1;
-        const double SA = (Swapped ? Y : X) - o;
-        const double SB = (Swapped ? X : Y) - o;
-        const double eA = Flat ? Sqrt3 * a : 2 * a;
-        const double eB = Flat ? 2 * a : Sqrt3 * a;
-        if (SB < eB || SA < eA)
-            continue;
-        const int n = FloorDiv(SB + CFitTolerance, eB);
-        const double rem = SB - n * eB;
-
-        double Shift = 0;
-        double Pitch = 0;
-        if (Alternating) {
-            if (n <= 1)
-                continue;
-            Shift = (SB - eB) / (n - 1) / 2;
-            Pitch = 2 * Shift;
-        } else if (eB / 2 > rem) {
-            Pitch = eB;
-            Shift = rem;
-        } else {
-            Shift = (SB - eB) / (2 * n - 1);
-            Pitch = 2 * Shift;
-        }
-
-        double RowPitch = 0;
-        if (Flat) {
-            const double q = 2 * Shift - 3 * a;
-            RowPitch = std::max(std::sqrt(std::max(3 * a * a + q * q - Shift * Shift, 0.0)), Sqrt3 * a / 2);
-            if (!Alternating && rem < a)
-                continue;
-        } else if (!Alternating && rem < Sqrt3 * a / 2) {
-            RowPitch = 2 * a - rem / 2;
-        } else {
-            const double q = 2 * Shift / Sqrt3 - a;
-            RowPitch = std::max(std::sqrt(std::max(3 * a * a + q * q - Shift * Shift, 0.0)), a);
-        }
-
-        const int Rows = FloorDiv(SA - eA + CFitTolerance, RowPitch) + 1;
-        const int Total = Alternating ? static_cast<int>(std::floor((n - 0.5) * Rows + 0.5)) : n * Rows;
-        if (Total > Layout.Count) {
-            TProfileLayout Nested;
-            Nested.Count = Total;
-            Nested.Rows = Rows;
-            Nested.PerRow = n;
-            Nested.Method = k + 1;
-            Nested.Swap = Swapped;
-            Nested.Alternating = Alternating;
-            Nested.RowOrigin = eA / 2;
-            Nested.ItemOrigin = eB / 2;
-            Nested.RowPitch = RowPitch;
-            Nested.ItemPitch = Pitch;
-            Nested.OddRowShift = Shift;
-            Nested.Angle = Flat ? 0 : Pi / 2;
-            Layout = Nested;
-        }
-    }
-
-    // Plain grid of bounding boxes with the full side.
-    for (int j = 0; j <= 1; ++j) {
-        const double eA = j == 0 ? Sqrt3 * Side : 2 * Side;
-        const double eB = j == 0 ? 2 * Side : Sqrt3 * Side;
-        const int nA = FloorDiv(X, eA);
-        const int nB = FloorDiv(Y, eB);
-        if (nA * nB > Layout.Count) {
-            TProfileLayout Grid;
-            Grid.Count = nA * nB;
-            Grid.Rows = nA;
-            Grid.PerRow = nB;
-            Grid.RowOrigin = eA / 2;
-            Grid.ItemOrigin = eB / 2;
-            Grid.RowPitch = eA;
-            Grid.ItemPitch = eB;
-            Grid.Angle = j * Pi / 2;
-            Grid.Method = 11 + j;
-            Layout = Grid;
-        }
-    }
-}
-
-// --- Bucket packer ----------------------------------------------------------------------------
-
-void PackBuckets(TProfileLayout &Layout, double X, double Y, double D, double d, double H, double Insert)
-{
-    ClearProfileLayout(Layout);
-    if (!IsPackableLayer(X, Y, {D, H}, {d, Insert}) || X < D || Y < D)
-        return;
-    Layout.Count = CountCircles(X, Y, D);
-    Layout.Method = 1;
-    if (d < 0 || d > D || H / 2 <= Insert)
-        return;
-    // Upright and inverted neighbours: the cones complement each other, the insert keeps the
-    // rims apart.
-    const double P = (D + d) / 2 + (D - d) * Insert / (2 * (H - Insert));
-    if (P <= 0)
-        return;
-    const int nX = FloorDiv(X - D + CFitTolerance, P) + 1;
-    const int nY = FloorDiv(Y - D + CFitTolerance, P) + 1;
-    if (nX * nY >= Layout.Count) {
-        TProfileLayout Checkerboard;
-        Checkerboard.Count = nX * nY;
-        Checkerboard.Rows = nX;
-        Checkerboard.PerRow = nY;
-        Checkerboard.Method = 0;
-        Checkerboard.RowOrigin = D / 2;
-        Checkerboard.ItemOrigin = D / 2;
-        Checkerboard.RowPitch = P;
-        Checkerboard.ItemPitch = P;
-        Layout = Checkerboard;
-    }
-}
-
-void BuildBucketPlacements(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double D, double d,
-                           double H, double Insert)
-{
-    Placements.clear();
-    TProfileLayout Layout;
-    PackBuckets(Layout, X, Y, D, d, H, Insert);
-    if (Layout.Method == 0) {
-        GenerateGridPlacements(Layout, MaxCount, Placements);
-        for (std::size_t i = 0; i < Placements.size(); ++i) {
-            const std::size_t Row = i / Layout.PerRow;
-            const std::size_t Column = i % Layout.PerRow;
-            Placements[i].Inverted = (Row + Column) % 2 == 1;
-        }
-        return;
-    }
-    TMeroltCirclePlacements Circles;
-    BuildCirclePlacements(std::min(MaxCount, Layout.Count), Circles, X, Y, D);
-    Placements.reserve(Circles.size());
-    for (const TMeroltCirclePlacement &Circle : Circles)
-        Placements.push_back({Circle.CenterX, Circle.CenterY, 0, false});
+    return Layout;
 }
 
 } // namespace Quorvik

@@ -1,4 +1,4 @@
-#include "geometry/MeroltEllipse.h"
+#include "geometry/Ellipses.h"
 #include "geometry/PackableSizes.h"
 
 #include "geometry/WholeCount.h"
@@ -207,12 +207,10 @@ TTiltedEllipsesResult EvaluateTiltedEllipses(double ASide, double BSide, double 
     return best;
 }
 
-int PackEllipses(double X, double Y, double EL, double EW, double gL, double gW, int &Method, double &Angle)
+TEllipseLayer PackEllipses(double X, double Y, double EL, double EW, double gL, double gW)
 {
-    Method = 0;
-    Angle = 0;
     if (!IsPackableLayer(X, Y, {EL, EW}, {gL, gW}))
-        return 0;
+        return {};
     const double gLn = NegativePart(gL);
     const double gWn = NegativePart(gW);
     const double PL = EL - gLn;
@@ -230,34 +228,27 @@ int PackEllipses(double X, double Y, double EL, double EW, double gL, double gW,
     const TEllipseRowsResult turnedAlongX = EvaluateEllipseRows(Y - gWn, X - gLn, PL, PW);
 
     // The first candidate with the largest count wins.
-    int best = alongY.Count;
-    Method = alongY.Alternating ? 4 : 2;
-    Angle = alongY.Theta;
-    if (alongX.Count > best) {
-        best = alongX.Count;
-        Method = alongX.Alternating ? 3 : 1;
-        Angle = HalfPi - alongX.Theta;
-    }
-    if (twoBlock.Count > best) {
-        best = twoBlock.Count;
-        Method = 0;
-        Angle = twoBlock.Split;
-    }
-    if (tilted.Count > best) {
-        best = tilted.Count;
-        Method = 6;
-        Angle = tilted.Tilt + 0.001;
-    }
-    if (turnedAlongY.Count > best) {
-        best = turnedAlongY.Count;
-        Method = turnedAlongY.Alternating ? 10 : 8;
-        Angle = turnedAlongY.Theta;
-    }
-    if (turnedAlongX.Count > best) {
-        best = turnedAlongX.Count;
-        Method = turnedAlongX.Alternating ? 9 : 7;
-        Angle = HalfPi - turnedAlongX.Theta;
-    }
+    TEllipseLayer best{alongY.Count,
+                       alongY.Alternating ? EEllipseMethod::emRowsAlongYAlternating : EEllipseMethod::emRowsAlongY,
+                       alongY.Theta};
+    if (alongX.Count > best.Count)
+        best = {alongX.Count,
+                alongX.Alternating ? EEllipseMethod::emRowsAlongXAlternating : EEllipseMethod::emRowsAlongX,
+                HalfPi - alongX.Theta};
+    if (twoBlock.Count > best.Count)
+        best = {twoBlock.Count, EEllipseMethod::emTwoBlock, static_cast<double>(twoBlock.Split)};
+    if (tilted.Count > best.Count)
+        best = {tilted.Count, EEllipseMethod::emTilted, tilted.Tilt + 0.001};
+    if (turnedAlongY.Count > best.Count)
+        best = {turnedAlongY.Count,
+                turnedAlongY.Alternating ? EEllipseMethod::emTurnedRowsAlongYAlternating
+                                         : EEllipseMethod::emTurnedRowsAlongY,
+                turnedAlongY.Theta};
+    if (turnedAlongX.Count > best.Count)
+        best = {turnedAlongX.Count,
+                turnedAlongX.Alternating ? EEllipseMethod::emTurnedRowsAlongXAlternating
+                                         : EEllipseMethod::emTurnedRowsAlongX,
+                HalfPi - turnedAlongX.Theta};
     return best;
 }
 
@@ -344,8 +335,8 @@ void BuildTiltedPlacements(int MaxCount, TMeroltEllipsePlacements &Placements, d
 
 } // namespace
 
-void BuildEllipsePlacements(int Method, int MaxCount, TMeroltEllipsePlacements &Placements, double X, double Y,
-                            double EL, double EW, double gL, double gW, double Angle)
+void BuildEllipsePlacements(EEllipseMethod Method, int MaxCount, TMeroltEllipsePlacements &Placements, double X,
+                            double Y, double EL, double EW, double gL, double gW, double Angle)
 {
     Placements.clear();
     if (MaxCount < 1 || !IsPackableLayer(X, Y, {EL, EW}, {gL, gW}) || !std::isfinite(Angle))
@@ -353,27 +344,25 @@ void BuildEllipsePlacements(int Method, int MaxCount, TMeroltEllipsePlacements &
     const double PL = EL - NegativePart(gL);
     const double PW = EW - NegativePart(gW);
     switch (Method) {
-    case 0:
+    case EEllipseMethod::emTwoBlock:
         BuildTwoBlockPlacements(MaxCount, Placements, X, Y, EL, EW, gL, gW, Angle);
         break;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case EEllipseMethod::emRowsAlongX:
+    case EEllipseMethod::emRowsAlongY:
+    case EEllipseMethod::emRowsAlongXAlternating:
+    case EEllipseMethod::emRowsAlongYAlternating:
         BuildStaggeredPlacements(MaxCount, Placements, X, Y, EW, EL, PW, PL, Angle, EW, EL);
         break;
-    case 6:
+    case EEllipseMethod::emTilted:
         BuildTiltedPlacements(MaxCount, Placements, X, Y, EL, EW, PL, PW, Angle);
         break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case EEllipseMethod::emTurnedRowsAlongX:
+    case EEllipseMethod::emTurnedRowsAlongY:
+    case EEllipseMethod::emTurnedRowsAlongXAlternating:
+    case EEllipseMethod::emTurnedRowsAlongYAlternating:
         // The turned ellipse: its length lies along X. Angle is measured from the Y axis for all
         // four codes (the row angle for rows along Y, its complement for rows along X).
         BuildStaggeredPlacements(MaxCount, Placements, X, Y, EL, EW, PL, PW, Angle, EL, EW);
-        break;
-    default:
         break;
     }
 }

@@ -1,4 +1,4 @@
-#include "geometry/MeroltMath.h"
+#include "geometry/Circles.h"
 #include "geometry/PackableSizes.h"
 
 #include <algorithm>
