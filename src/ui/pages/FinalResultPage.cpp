@@ -1,4 +1,5 @@
 #include "ui/pages/FinalResultPage.h"
+#include "ui/pages/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
@@ -210,6 +211,7 @@ void TFinalResultPage::Fill()
                      CalculationStatusText(improved->PalletResultJson), false, 0, 0);
     AddComparisonRow(Translate(QStringLiteral("Контейнеризация")), CalculationStatusText(source->ContainerResultJson),
                      CalculationStatusText(improved->ContainerResultJson), false, 0, 0);
+    AddTransportRows(source->Transport, improved->Transport);
 
     FillFinalProducts(improved);
 
@@ -225,6 +227,33 @@ void TFinalResultPage::Fill()
     FFinalLayoutPages->setCurrentWidget(FFinalImprovedTab);
     FFinalSourcePaintBox->update();
     FFinalImprovedPaintBox->update();
+}
+
+void TFinalResultPage::AddTransportRows(const TTransportFigures &Standard, const TTransportFigures &Improved)
+{
+    const auto items = [](const TTransportFigures &Figures, bool Container) {
+        double sum = 0;
+        for (const TProductTransportItems &product : Figures.Products)
+            sum += double(Container ? product.ItemsPerContainer : product.ItemsPerPallet);
+        return sum;
+    };
+    const auto row = [this](const char *Caption, double StandardValue, double ImprovedValue, const char *Picture) {
+        const QString picture = QString::fromLatin1(Picture);
+        AddComparisonRow(Translate(QString::fromUtf8(Caption)), FormatPictureLocal(StandardValue, picture),
+                         FormatPictureLocal(ImprovedValue, picture), true, ImprovedValue, StandardValue);
+    };
+    // Only where either box was found with the loading.
+    if (Standard.HasPallet || Improved.HasPallet) {
+        row("Ящиков в слое на поддоне", Standard.BoxesPerLayer, Improved.BoxesPerLayer, "0");
+        row("Слоёв на поддоне", Standard.Layers, Improved.Layers, "0");
+        row("Ящиков на поддоне", double(Standard.BoxesPerPallet), double(Improved.BoxesPerPallet), "0");
+        row("Изделий на поддоне", items(Standard, false), items(Improved, false), "0");
+        row("Использование поддона, %", Standard.AreaUsePercent, Improved.AreaUsePercent, "0.0");
+    }
+    if (Standard.HasContainer || Improved.HasContainer) {
+        row("Ящиков в контейнере", double(Standard.BoxesPerContainer), double(Improved.BoxesPerContainer), "0");
+        row("Изделий в контейнере", items(Standard, true), items(Improved, true), "0");
+    }
 }
 
 void TFinalResultPage::AddComparisonRow(const QString &Caption, const QString &StandardText,
@@ -288,7 +317,7 @@ void TFinalResultPage::PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, 
 {
     const TBoxResult *box =
         PaintBox == FFinalSourcePaintBox ? Session().SelectedStandardResult() : Session().ImprovedResult();
-    DrawLayoutDiagram(Painter, ClientRect, box, FFinalPreviewProduct, SessionLayerPatterns(Session()));
+    DrawResultDiagrams(Painter, ClientRect, Session(), box, FFinalPreviewProduct);
 }
 
 void TFinalResultPage::FinalKindClick()

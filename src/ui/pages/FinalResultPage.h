@@ -34,6 +34,8 @@ public:
 private:
     void AddComparisonRow(const QString &Caption, const QString &StandardText, const QString &ImprovedText,
                           bool Numeric, double ImprovedValue, double StandardValue);
+    // The rows of the pallet and container figures of both boxes.
+    void AddTransportRows(const TTransportFigures &Standard, const TTransportFigures &Improved);
     void FillFinalProducts(const TBoxResult *Result);
     void UpdateFillRow();
     void PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, const QRect &ClientRect);

@@ -1,4 +1,5 @@
 #include "ui/pages/ImprovementPage.h"
+#include "ui/pages/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
@@ -58,8 +59,7 @@ TImprovementPage::TImprovementPage(IWizardShell &Shell, QWidget *Parent)
             ImprovementProductSelected(product);
     });
     FImprovementLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
-        DrawLayoutDiagram(Painter, ClientRect, FImprovementLayoutResult, FImprovementLayoutProduct,
-                          SessionLayerPatterns(Session()));
+        DrawResultDiagrams(Painter, ClientRect, Session(), FImprovementLayoutResult, FImprovementLayoutProduct);
     });
 }
 
@@ -74,8 +74,12 @@ void TImprovementPage::LayoutPage(const TPageSizes &Sizes)
     const int labelTop = FImprovementGroupsList->geometry().bottom() + 1 + 12;
     FImprovementProductsLabel->setGeometry(26, labelTop, S, 24);
     FImprovementProductsList->setGeometry(26, labelTop + 28, S, H - labelTop - 44);
-    FImprovementLayoutPaintBox->setGeometry(S + 42, 58, W - S - 68, H - 146);
-    FImprovementInfoLabel->setGeometry(S + 42, FImprovementLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68, 76);
+    // The pallet figures take lines of their own under the diagrams.
+    const int infoHeight = AnyPalletFigures(Session().StandardResults()) ? 124 : 76;
+    FImprovementLayoutPaintBox->setGeometry(S + 42, 58, W - S - 68, H - 70 - infoHeight);
+    FImprovementInfoLabel->setGeometry(S + 42, FImprovementLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68,
+                                       infoHeight);
+    FSizes = Sizes;
 }
 
 namespace {
@@ -98,6 +102,9 @@ void TImprovementPage::Fill()
     FImprovementProductsList->Clear();
     FImprovementGroupsList->setUpdatesEnabled(false);
     FImprovementGroupsList->Clear();
+    ShowPalletColumns(FImprovementGroupsList, 3, AnyPalletFigures(Session().StandardResults()));
+    if (FSizes.W > 0)
+        LayoutPage(FSizes);
 
     const TBoxResult *chosen = Session().SelectedStandardResult();
     QTreeWidgetItem *remembered = nullptr;
@@ -106,7 +113,8 @@ void TImprovementPage::Fill()
         if (IsNoSuitableBoxResult(result.get()))
             cells << QStringLiteral("—") << QStringLiteral("—");
         else
-            cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"));
+            cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))
+                  << PalletCells(result.get());
         QTreeWidgetItem *item = FImprovementGroupsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
         if (chosen && IsSameBox(*result, *chosen))
             remembered = item;
@@ -157,10 +165,12 @@ void TImprovementPage::ImprovementProductSelected(TProductSnapshot *Product)
         QString orientation;
         const int count =
             CalculateLayoutDetails(Product, box, planeCount, layers, orientation, SessionLayerPatterns(Session()));
-        FImprovementInfoLabel->setText(TranslateFormat(
-            QStringLiteral("L0 × B0 × H0: %g × %g × %g мм.%s%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s."),
-            {box->LengthMm, box->WidthMm, box->HeightMm, QStringLiteral("\r\n"), Product->Name, planeCount, layers,
-             count, Translate(orientation)}));
+        FImprovementInfoLabel->setText(
+            TranslateFormat(
+                QStringLiteral("L0 × B0 × H0: %g × %g × %g мм.%s%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s."),
+                {box->LengthMm, box->WidthMm, box->HeightMm, QStringLiteral("\r\n"), Product->Name, planeCount, layers,
+                 count, Translate(orientation)}) +
+            TransportParagraph(box, Product, Session()));
     } else {
         FImprovementInfoLabel->setText(
             TranslateFormat(QStringLiteral("%s: в выбранных ГОСТах нет подходящего ящика."), {Product->Name}));

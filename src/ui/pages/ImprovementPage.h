@@ -39,6 +39,7 @@ private:
     // The group and product whose layout the page shows; they point into the session and are
     // reset by every refresh.
     TBoxResult *FImprovementLayoutResult = nullptr;
+    TPageSizes FSizes;
     TProductSnapshot *FImprovementLayoutProduct = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "ui/pages/ProductRows.h"
+#include "ui/pages/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
@@ -52,12 +53,13 @@ void FillGroupProductRows(TListView *List, TQuorvikSession &Session, const TBoxR
 {
     List->setUpdatesEnabled(false);
     List->Clear();
+    ShowPalletColumns(List, WithDetails ? 6 : 4, Box && Box->Transport.HasPallet);
     for (TProductSnapshot *product : GroupProducts(Session, Group)) {
         QStringList cells{QString::number(product->Id), product->Name,
                           Translate(ProductTypeName(product->ProductType))};
         if (WithDetails)
             cells << ProductDimensionText(product) << FormatPictureLocal(product->WeightGram, QStringLiteral("0.##"));
-        cells << ItemCountText(product, Box, SessionLayerPatterns(Session));
+        cells << ItemCountText(product, Box, SessionLayerPatterns(Session)) << PalletCells(Box, product);
         const int image = product->ProductType >= 1 && product->ProductType <= 10 ? product->ProductType - 1 : -1;
         List->AddItem(cells, image, TListView::ObjectData(product));
     }

@@ -39,21 +39,26 @@ TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Paren
                     QRect(20, 163, 310, 26));
     NewGroupLabel(search, QStringLiteral("Для произвольного отношения длины к ширине укажите 0."), 350, 168, 380);
 
-    const TTransportControls transport = NewTransportGroup(
-        this, "FRandomTransportGroup", "Random",
-        QStringLiteral("Параметры поддона и контейнеров используются после поиска ящика."), QRect(26, 280, 760, 190));
+    const TTransportControls transport =
+        NewTransportGroup(this, "FRandomTransportGroup", "Random",
+                          QStringLiteral("Параметры поддона и контейнеров учитываются в критерии каждой точки поиска."),
+                          QRect(26, 280, 760, 256));
     FRandomTransportGroup = transport.Group;
     FRandomOptimizePalletCheck = transport.OptimizePallet;
     FRandomPalletIdEdit = transport.PalletId;
     FRandomMaxPalletHeightEdit = transport.MaxPalletHeight;
     FRandomOptimizeContainerCheck = transport.OptimizeContainer;
     FRandomContainerIdsEdit = transport.ContainerIds;
+    FRandomPalletDeckLabel = transport.PalletDeck;
+    FRandomPalletShippingCostEdit = transport.PalletShippingCost;
+    FRandomContainerShippingCostEdit = transport.ContainerShippingCost;
 }
 
 TTransportControls TRandomParametersPage::Transport() const
 {
     return {FRandomTransportGroup,      FRandomOptimizePalletCheck,    FRandomPalletIdEdit,
-            FRandomMaxPalletHeightEdit, FRandomOptimizeContainerCheck, FRandomContainerIdsEdit};
+            FRandomMaxPalletHeightEdit, FRandomOptimizeContainerCheck, FRandomContainerIdsEdit,
+            FRandomPalletDeckLabel,     FRandomPalletShippingCostEdit, FRandomContainerShippingCostEdit};
 }
 
 void TRandomParametersPage::LayoutPage(const TPageSizes &Sizes)
@@ -87,6 +92,8 @@ void TRandomParametersPage::Fill()
     FRandomOptimizeContainerCheck->setChecked(texts.OptimizeContainer);
     FRandomPalletIdEdit->setEditText(texts.PalletId);
     FRandomContainerIdsEdit->setEditText(texts.ContainerIds);
+    FRandomPalletShippingCostEdit->setText(texts.PalletShippingCost);
+    FRandomContainerShippingCostEdit->setText(texts.ContainerShippingCost);
     UpdateTransportControls(Transport());
 }
 
@@ -105,6 +112,8 @@ bool TRandomParametersPage::Commit(bool ShowMessages)
     input.MaxPalletHeight = FRandomMaxPalletHeightEdit->text();
     input.OptimizeContainer = FRandomOptimizeContainerCheck->isChecked();
     input.ContainerIds = FRandomContainerIdsEdit->currentText();
+    input.PalletShippingCost = FRandomPalletShippingCostEdit->text();
+    input.ContainerShippingCost = FRandomContainerShippingCostEdit->text();
 
     const TRandomParametersPageResult result = CheckRandomParametersPage(input);
     const bool stored = ApplyRandomParametersPage(result, Session());

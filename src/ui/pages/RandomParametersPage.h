@@ -36,6 +36,9 @@ private:
     QLineEdit *FRandomMaxPalletHeightEdit = nullptr;
     QCheckBox *FRandomOptimizeContainerCheck = nullptr;
     QComboBox *FRandomContainerIdsEdit = nullptr;
+    QLabel *FRandomPalletDeckLabel = nullptr;
+    QLineEdit *FRandomPalletShippingCostEdit = nullptr;
+    QLineEdit *FRandomContainerShippingCostEdit = nullptr;
 };
 
 } // namespace Quorvik

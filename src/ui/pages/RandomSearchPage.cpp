@@ -1,4 +1,5 @@
 #include "ui/pages/RandomSearchPage.h"
+#include "ui/pages/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
@@ -79,9 +80,13 @@ void TRandomSearchPage::LayoutPage(const TPageSizes &Sizes)
     FRandomSearchProgressLabel->setGeometry(26, 140, M, 20);
     FRandomSearchProgress->setGeometry(26, 164, M, 24);
     FRandomSearchReportButton->move(Sizes.W - 146, 202);
-    FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(120, Sizes.H - 326));
+    // The pallet figures of the improved box take lines of their own.
+    const TBoxResult *improved = Session().ImprovedResult();
+    const int infoHeight = improved && !improved->Transport.IsEmpty() ? 96 : 54;
+    FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(120, Sizes.H - 272 - infoHeight));
     ArrangeRandomLayouts();
-    FRandomSearchInfoLabel->setGeometry(26, FRandomLayoutsScrollBox->geometry().bottom() + 1 + 8, M, 54);
+    FRandomSearchInfoLabel->setGeometry(26, FRandomLayoutsScrollBox->geometry().bottom() + 1 + 8, M, infoHeight);
+    FSizes = Sizes;
 }
 
 bool TRandomSearchPage::CheckBeforeNext()
@@ -118,10 +123,12 @@ void TRandomSearchPage::Fill()
     if (source && improved) {
         FRandomSearchMetricsLabel->setText(FormatRandomSearchMetrics(
             source->GroupCriterion, improved->GroupCriterion, Translate(QString::fromUtf8(RandomSearchMetricsFormat))));
-        FRandomSearchInfoLabel->setText(TranslateFormat(
-            QStringLiteral("Площадь заготовки: %s м²; стоимость: %s. Показаны укладки всех изделий группы."),
-            {FormatPictureLocal(improved->BlankAreaM2, QStringLiteral("0.0000")),
-             FormatPictureLocal(improved->Cost, QStringLiteral("0.00"))}));
+        FRandomSearchInfoLabel->setText(
+            TranslateFormat(
+                QStringLiteral("Площадь заготовки: %s м²; стоимость: %s. Показаны укладки всех изделий группы."),
+                {FormatPictureLocal(improved->BlankAreaM2, QStringLiteral("0.0000")),
+                 FormatPictureLocal(improved->Cost, QStringLiteral("0.00"))}) +
+            TransportParagraph(improved, nullptr, Session()));
     } else {
         FRandomSearchMetricsLabel->setText(Translate(
             QStringLiteral("После запуска здесь появятся исходный и текущий критерии, процент и улучшение.")));
@@ -141,7 +148,8 @@ void TRandomSearchPage::Fill()
         FRandomSearchProgress->setValue(ended ? 100 : 0);
     }
     FRandomSearchReportButton->setEnabled(source && improved && !FRandomSearchRunning);
-    ArrangeRandomLayouts();
+    if (FSizes.W > 0)
+        LayoutPage(FSizes);
     FRandomSearchPaintBox->update();
 }
 

@@ -37,19 +37,23 @@ TStandardParametersPage::TStandardParametersPage(IWizardShell &Shell, QWidget *P
     const TTransportControls transport =
         NewTransportGroup(this, "FStandardTransportGroup", "",
                           QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
-                          QRect(26, 216, 760, 190));
+                          QRect(26, 216, 760, 256));
     FStandardTransportGroup = transport.Group;
     FOptimizePalletCheck = transport.OptimizePallet;
     FPalletIdEdit = transport.PalletId;
     FMaxPalletHeightEdit = transport.MaxPalletHeight;
     FOptimizeContainerCheck = transport.OptimizeContainer;
     FContainerIdsEdit = transport.ContainerIds;
+    FPalletDeckLabel = transport.PalletDeck;
+    FPalletShippingCostEdit = transport.PalletShippingCost;
+    FContainerShippingCostEdit = transport.ContainerShippingCost;
 }
 
 TTransportControls TStandardParametersPage::Transport() const
 {
     return {FStandardTransportGroup, FOptimizePalletCheck,    FPalletIdEdit,
-            FMaxPalletHeightEdit,    FOptimizeContainerCheck, FContainerIdsEdit};
+            FMaxPalletHeightEdit,    FOptimizeContainerCheck, FContainerIdsEdit,
+            FPalletDeckLabel,        FPalletShippingCostEdit, FContainerShippingCostEdit};
 }
 
 void TStandardParametersPage::LayoutPage(const TPageSizes &Sizes)
@@ -72,6 +76,8 @@ void TStandardParametersPage::Fill()
     FPalletIdEdit->setEditText(texts.PalletId);
     FMaxPalletHeightEdit->setText(texts.MaxPalletHeight);
     FContainerIdsEdit->setEditText(texts.ContainerIds);
+    FPalletShippingCostEdit->setText(texts.PalletShippingCost);
+    FContainerShippingCostEdit->setText(texts.ContainerShippingCost);
     UpdateTransportControls(Transport());
 }
 
@@ -88,6 +94,8 @@ bool TStandardParametersPage::Commit(bool ShowMessages)
     input.MaxPalletHeight = FMaxPalletHeightEdit->text();
     input.OptimizeContainer = FOptimizeContainerCheck->isChecked();
     input.ContainerIds = FContainerIdsEdit->currentText();
+    input.PalletShippingCost = FPalletShippingCostEdit->text();
+    input.ContainerShippingCost = FContainerShippingCostEdit->text();
 
     const TStandardParametersPageResult result = CheckStandardParametersPage(input);
     const bool stored = ApplyStandardParametersPage(result, Session());

@@ -5,6 +5,8 @@
 #include "ui/pages/TransportGroup.h"
 #include "ui/wizard/WizardPage.h"
 
+class QLabel;
+
 namespace Quorvik {
 
 class TStandardParametersPage : public TWizardPage
@@ -32,6 +34,9 @@ private:
     QLineEdit *FMaxPalletHeightEdit = nullptr;
     QCheckBox *FOptimizeContainerCheck = nullptr;
     QComboBox *FContainerIdsEdit = nullptr;
+    QLabel *FPalletDeckLabel = nullptr;
+    QLineEdit *FPalletShippingCostEdit = nullptr;
+    QLineEdit *FContainerShippingCostEdit = nullptr;
 };
 
 } // namespace Quorvik

@@ -1,4 +1,5 @@
 #include "ui/pages/StandardResultPage.h"
+#include "ui/pages/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
@@ -74,8 +75,7 @@ TStandardResultPage::TStandardResultPage(IWizardShell &Shell, QWidget *Parent)
     connect(FResultProductsList, &TListView::ItemDoubleClicked, this,
             [this](QTreeWidgetItem *Item) { ViewResultProduct(window(), FResultProductsList, Item); });
     FLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
-        DrawLayoutDiagram(Painter, ClientRect, FSelectedLayoutResult, FSelectedLayoutProduct,
-                          SessionLayerPatterns(Session()));
+        DrawResultDiagrams(Painter, ClientRect, Session(), FSelectedLayoutResult, FSelectedLayoutProduct);
     });
     connect(FHandOffBar, &THandOffBar::ReportClicked, this, [this] { WriteReportOfKind(window(), Session(), false); });
     connect(FHandOffBar, &THandOffBar::PalletLoadingClicked, this, [this] {
@@ -104,8 +104,11 @@ void TStandardResultPage::LayoutPage(const TPageSizes &Sizes)
     FResultDetailLabel->setGeometry(26, detailTop, S - 142, 24);
     FResultProductViewModeCombo->move(S - 106, detailTop - 3);
     FResultProductsList->setGeometry(26, detailTop + 28, S, H - detailTop - 44);
-    FLayoutPaintBox->setGeometry(S + 42, 96, W - S - 68, H - 170);
-    FLayoutInfoLabel->setGeometry(S + 42, FLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68, 62);
+    // The pallet figures take lines of their own under the diagrams.
+    const int infoHeight = AnyPalletFigures(Session().StandardResults()) ? 110 : 62;
+    FLayoutPaintBox->setGeometry(S + 42, 96, W - S - 68, H - 108 - infoHeight);
+    FLayoutInfoLabel->setGeometry(S + 42, FLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68, infoHeight);
+    FSizes = Sizes;
 }
 
 namespace {
@@ -147,6 +150,9 @@ void TStandardResultPage::Fill()
     FResultProductsList->Clear();
     FResultGroupsList->setUpdatesEnabled(false);
     FResultGroupsList->Clear();
+    ShowPalletColumns(FResultGroupsList, 4, AnyPalletFigures(Session().StandardResults()));
+    if (FSizes.W > 0)
+        LayoutPage(FSizes);
     int groups = 0;
     int withoutBox = 0;
     double total = 0;
@@ -158,7 +164,7 @@ void TStandardResultPage::Fill()
         } else {
             ++groups;
             cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))
-                  << FormatPictureLocal(result->Cost, QStringLiteral("0.00"));
+                  << FormatPictureLocal(result->Cost, QStringLiteral("0.00")) << PalletCells(result.get());
         }
         total += result->GroupCriterion;
         FResultGroupsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
@@ -218,6 +224,7 @@ void TStandardResultPage::ResultProductSelected(TProductSnapshot *Product)
                                "жёлтый — ребром, красный — торцем."),
                 {Product->Name, planeCount, layers, count, Translate(orientation)}));
         }
+        FLayoutInfoLabel->setText(FLayoutInfoLabel->text() + TransportParagraph(box, Product, Session()));
     }
     FLayoutPaintBox->update();
 }

@@ -46,6 +46,7 @@ private:
     // The group and product whose layout the page shows; they point into the session and are
     // reset by every refresh.
     TBoxResult *FSelectedLayoutResult = nullptr;
+    TPageSizes FSizes;
     TProductSnapshot *FSelectedLayoutProduct = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "ui/pages/StandardSearchPage.h"
+#include "ui/pages/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
@@ -58,6 +59,7 @@ void TStandardSearchPage::Fill()
 {
     FSearchResultsList->setUpdatesEnabled(false);
     FSearchResultsList->Clear();
+    ShowPalletColumns(FSearchResultsList, 7, AnyPalletFigures(Session().StandardResults()));
     int groups = 0;
     int withoutBox = 0;
     double total = 0;
@@ -73,7 +75,7 @@ void TStandardSearchPage::Fill()
             cells << BoxDimensionsText(*result) << QString::number(products) << QString::number(result->ItemCount)
                   << FormatPictureLocal(result->BlankAreaM2, QStringLiteral("0.000"))
                   << FormatPictureLocal(result->Cost, QStringLiteral("0.00"))
-                  << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"));
+                  << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000")) << PalletCells(result.get());
         }
         total += result->GroupCriterion;
         FSearchResultsList->AddItem(cells, -1, TListView::ObjectData(result.get()));

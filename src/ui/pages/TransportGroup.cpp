@@ -1,11 +1,14 @@
 #include "ui/pages/TransportGroup.h"
 
+#include "model/Localization.h"
+#include "model/NumberFormat.h"
 #include "search/TransportCatalog.h"
 #include "ui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace Quorvik {
@@ -36,23 +39,41 @@ TTransportControls NewTransportGroup(QWidget *Page, const char *GroupName, const
     NewGroupLabel(group, QStringLiteral("Макс. высота с поддоном, мм"), 20, 72, 205);
     controls.MaxPalletHeight =
         NewEdit(group, ControlName(Prefix, "MaxPalletHeightEdit").constData(), QRect(230, 74, 50, 24));
+    controls.PalletDeck = NewGroupLabel(group, QString(), 290, 76, 440);
+    controls.PalletDeck->setObjectName(QString::fromLatin1(ControlName(Prefix, "PalletDeckLabel")));
     controls.OptimizeContainer =
         NewCheckBox(group, ControlName(Prefix, "OptimizeContainerCheck").constData(),
-                    QStringLiteral("Оптимизировать укладку в контейнеры"), QRect(20, 100, 260, 24));
-    NewGroupLabel(group, QStringLiteral("Контейнер"), 290, 89, 300);
+                    QStringLiteral("Оптимизировать укладку в контейнеры"), QRect(20, 110, 260, 24));
+    NewGroupLabel(group, QStringLiteral("Контейнер"), 290, 99, 300);
     controls.ContainerIds = NewEditableCombo(group, ControlName(Prefix, "ContainerIdsEdit").constData(), containers,
-                                             QRect(290, 111, 440, 27));
-    NewGroupLabel(group, Hint, 20, 153, 700);
+                                             QRect(290, 121, 440, 27));
+    NewGroupLabel(group, QStringLiteral("Стоимость перевозки поддона"), 20, 160, 250);
+    controls.PalletShippingCost =
+        NewEdit(group, ControlName(Prefix, "PalletShippingCostEdit").constData(), QRect(20, 182, 210, 27));
+    NewGroupLabel(group, QStringLiteral("Стоимость перевозки контейнера"), 290, 160, 250);
+    controls.ContainerShippingCost =
+        NewEdit(group, ControlName(Prefix, "ContainerShippingCostEdit").constData(), QRect(290, 182, 210, 27));
+    NewGroupLabel(group, Hint, 20, 222, 700);
 
     for (QCheckBox *flag : {controls.OptimizePallet, controls.OptimizeContainer})
         QObject::connect(flag, &QCheckBox::clicked, group, [controls] { UpdateTransportControls(controls); });
+    QObject::connect(controls.PalletId, &QComboBox::editTextChanged, group,
+                     [controls] { UpdateTransportControls(controls); });
     return controls;
 }
 
 void UpdateTransportControls(const TTransportControls &Controls)
 {
-    Controls.PalletId->setEnabled(Controls.OptimizePallet->isChecked());
-    Controls.ContainerIds->setEnabled(Controls.OptimizeContainer->isChecked());
+    const bool pallet = Controls.OptimizePallet->isChecked();
+    const bool container = Controls.OptimizeContainer->isChecked();
+    Controls.PalletId->setEnabled(pallet);
+    Controls.PalletShippingCost->setEnabled(pallet);
+    Controls.ContainerIds->setEnabled(container);
+    Controls.ContainerShippingCost->setEnabled(container);
+    const QString deck =
+        FormatPictureLocal(PalletDeckHeightMm(Controls.PalletId->currentText()), QStringLiteral("0.#"));
+    Controls.PalletDeck->setText(TranslateFormat(QStringLiteral("Высота поддона: %s мм"), {deck}));
+    Controls.PalletDeck->setEnabled(pallet);
 }
 
 } // namespace Quorvik

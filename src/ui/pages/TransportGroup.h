@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -21,14 +22,19 @@ struct TTransportControls
     QLineEdit *MaxPalletHeight = nullptr;
     QCheckBox *OptimizeContainer = nullptr;
     QComboBox *ContainerIds = nullptr;
+    QLabel *PalletDeck = nullptr;
+    QLineEdit *PalletShippingCost = nullptr;
+    QLineEdit *ContainerShippingCost = nullptr;
 };
 
 // The group at Place on Page. The controls are named "F" + Prefix + "OptimizePalletCheck",
-// "…PalletIdEdit", "…MaxPalletHeightEdit", "…OptimizeContainerCheck", "…ContainerIdsEdit"; Hint is
-// the line under them. A click on a flag enables or disables its list.
+// "…PalletIdEdit", "…MaxPalletHeightEdit", "…PalletDeckLabel" (the deck height of the pallet
+// entered), "…OptimizeContainerCheck", "…ContainerIdsEdit", "…PalletShippingCostEdit" and
+// "…ContainerShippingCostEdit"; Hint is the line under them. A click on a flag enables or disables
+// its list and its cost.
 TTransportControls NewTransportGroup(QWidget *Page, const char *GroupName, const char *Prefix, const QString &Hint,
                                      const QRect &Place);
-// The lists are enabled while their flags are on.
+// The lists and costs are enabled while their flags are on; the deck height follows the pallet.
 void UpdateTransportControls(const TTransportControls &Controls);
 
 } // namespace Quorvik

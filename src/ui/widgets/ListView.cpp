@@ -120,6 +120,20 @@ void TListView::SetColumns(const QList<TColumn> &Columns)
     ScheduleFitColumns();
 }
 
+void TListView::SetExtraColumns(int BaseCount, const QList<TColumn> &Extra)
+{
+    const QTreeWidgetItem *header = FReport->headerItem();
+    QList<TColumn> columns;
+    for (int i = 0; i < BaseCount && i < FGivenWidths.size(); ++i)
+        columns.append({header->text(i), FGivenWidths[i]});
+    columns += Extra;
+    bool same = columns.size() == FGivenWidths.size();
+    for (int i = 0; same && i < columns.size(); ++i)
+        same = header->text(i) == columns[i].Caption;
+    if (!same)
+        SetColumns(columns);
+}
+
 bool TListView::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == FReport->viewport() && Event->type() == QEvent::Resize)

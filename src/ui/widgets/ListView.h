@@ -27,6 +27,9 @@ public:
     explicit TListView(QWidget *Parent = nullptr);
 
     void SetColumns(const QList<TColumn> &Columns);
+    // Keeps the first BaseCount columns and puts Extra after them; a list that already has just
+    // these columns keeps them as they are (with the widths the user gave them).
+    void SetExtraColumns(int BaseCount, const QList<TColumn> &Extra);
     // Items carry check boxes.
     void SetCheckBoxes(bool Value);
     // Large pictures for the icon view, and the size they are shown at.
