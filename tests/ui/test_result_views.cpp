@@ -3,20 +3,24 @@
 // the random search with a fixed generator, and the final comparison with the choice of the variant.
 
 #include "MainFormFixture.h"
-#include "ui/pages/ImprovementPage.h"
-#include "ui/pages/RandomSearchPage.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
+#include "output/ReportWriter.h"
 #include "search/BoxEconomics.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
 #include "search/SearchFixtures.h"
+#include "ui/pages/ImprovementPage.h"
+#include "ui/pages/RandomSearchPage.h"
 #include "ui/widgets/ListView.h"
 #include "wizard/ResultViews.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,6 +152,60 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
     EXPECT_EQ(products->Item(0)->text(0), QStringLiteral("30"));
     EXPECT_EQ(products->Item(0)->text(5), QStringLiteral("—"));
     EXPECT_EQ(Text("FLayoutInfoLabel"), QStringLiteral("Флакон 30: в выбранных ГОСТах нет подходящего ящика."));
+}
+
+TEST_F(ResultViewsTest, ThePalletFlagPutsThePalletFiguresOnTheResultPageAndIntoTheReport)
+{
+    PrepareStandardTask();
+    GoToStep(wsStandardParameters);
+    Control<QCheckBox>("FOptimizePalletCheck")->click();
+    Control<QComboBox>("FPalletIdEdit")->setEditText(QStringLiteral("1200 × 800"));
+    EXPECT_EQ(Text("FPalletDeckLabel"), QStringLiteral("Высота поддона: 150 мм"));
+    Control<QLineEdit>("FPalletShippingCostEdit")->setText(QStringLiteral("abc"));
+    Window().GoNext();
+    EXPECT_EQ(Session().CurrentStep(), wsStandardParameters) << "a cost that is no number is refused";
+    EXPECT_EQ(Messages(EMessageKind::mkInformation).size(), 1);
+    Control<QLineEdit>("FPalletShippingCostEdit")->setText(QStringLiteral("12,5"));
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsBoxType);
+    EXPECT_TRUE(Session().StandardParameters().OptimizePallet);
+    EXPECT_DOUBLE_EQ(Session().StandardParameters().PalletShippingCost, 12.5);
+
+    GoToStep(wsStandardSearch);
+    Click("FStartSearchButton");
+    ASSERT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join(u'\n').toStdString();
+    const auto &results = Session().StandardResults();
+    ASSERT_FALSE(results.empty());
+    ASSERT_TRUE(results[0]->Transport.HasPallet);
+    const QString perPallet = QString::number(results[0]->Transport.BoxesPerPallet);
+    auto *list = Control<TListView>("FSearchResultsList");
+    EXPECT_EQ(list->ReportView()->headerItem()->text(7), QStringLiteral("Ящиков на поддоне"));
+    EXPECT_EQ(list->Item(0)->text(7), perPallet);
+
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsStandardResult);
+    auto *groups = Control<TListView>("FResultGroupsList");
+    EXPECT_EQ(groups->ReportView()->headerItem()->text(4), QStringLiteral("Ящиков на поддоне"));
+    EXPECT_EQ(groups->Item(0)->text(4), perPallet);
+    EXPECT_TRUE(Text("FLayoutInfoLabel").contains(QStringLiteral("Ящиков на поддоне: ") + perPallet))
+        << Text("FLayoutInfoLabel").toStdString();
+
+    const auto files = PrepareReport(EReportKind::rkStandard, Session(), TempPath(QStringLiteral("r.pdf")),
+                                     QDateTime::currentDateTime());
+    QFile html(files->HtmlPath());
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("Поддон и контейнер")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Ящиков на поддоне: ") + perPallet));
+
+    // Without the flag the columns go again.
+    GoToStep(wsStandardParameters);
+    Control<QCheckBox>("FOptimizePalletCheck")->click();
+    Window().GoNext();
+    GoToStep(wsStandardSearch);
+    Click("FStartSearchButton");
+    EXPECT_EQ(list->ReportView()->columnCount(), 7);
+    EXPECT_FALSE(Session().StandardResults()[0]->Transport.HasPallet);
 }
 
 TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
@@ -490,7 +548,8 @@ TEST_F(ResultViewsTest, TheSearchIsSavedAtOnceAndItsStatusFollowsTheLanguage)
     Window().LanguageMenuClick(QStringLiteral("English.lng"));
     EXPECT_EQ(RussianTextsOf(page), QStringList());
     EXPECT_TRUE(Text("FSearchCurrentBoxLabel").startsWith(QStringLiteral("Processed 3 of 3.")));
-    EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Search finished. Compatible groups: 2; groups without a box: 1"));
+    EXPECT_EQ(Text("FSearchStageLabel"),
+              QStringLiteral("Search finished. Compatible groups: 2; groups without a box: 1"));
 
     Window().LanguageMenuClick(QStringLiteral("Russian.lng"));
     EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск завершён. Совместимых групп: 2; групп без ящика: 1"));

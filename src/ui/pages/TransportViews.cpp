@@ -55,10 +55,10 @@ void DrawResultDiagrams(QPainter &Painter, const QRect &Bounds, const TQuorvikSe
         DrawLayoutDiagram(Painter, Bounds, Result, Product, SessionLayerPatterns(Session));
         return;
     }
-    // The box on the left, its pallet on the right.
-    const int split = Bounds.left() + Bounds.width() / 2;
-    const QRect box(Bounds.topLeft(), QPoint(split - 3, Bounds.bottom()));
-    const QRect pallet(QPoint(split + 3, Bounds.top()), Bounds.bottomRight());
+    // The box above, its pallet (top and side view side by side) below it.
+    const int split = Bounds.top() + Bounds.height() / 2;
+    const QRect box(Bounds.topLeft(), QPoint(Bounds.right(), split - 3));
+    const QRect pallet(QPoint(Bounds.left(), split + 3), Bounds.bottomRight());
     Painter.fillRect(Bounds, Qt::white);
     DrawLayoutDiagram(Painter, box, Result, Product, SessionLayerPatterns(Session));
     DrawPalletDiagram(Painter, pallet, Session, Result);

@@ -23,7 +23,7 @@ void ShowPalletColumns(TListView *List, int BaseCount, bool Show);
 QStringList PalletCells(const TBoxResult *Result, const TProductSnapshot *Product = nullptr);
 // The figures as one paragraph, after a line break; empty without figures.
 QString TransportParagraph(const TBoxResult *Result, const TProductSnapshot *Product, const TQuorvikSession &Session);
-// The packing diagram of Product in Result; beside it the pallet diagram when Result has one.
+// The packing diagram of Product in Result; under it the pallet diagram when Result has one.
 void DrawResultDiagrams(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session,
                         const TBoxResult *Result, const TProductSnapshot *Product);
 
