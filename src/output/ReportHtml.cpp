@@ -236,22 +236,36 @@ TReportDocument BuildStandardReportHtml(const TQuorvikSession &Session, const QS
                        "Суммарный критерий найденных ящиков: <b>%s</b></div>"),
         {static_cast<int>(results.size()), HtmlEscape(FormatPictureLocal(criterionSum, QStringLiteral("0.0000")))}));
     lines.Add(QStringLiteral("<h2>Найденные стандартные ящики</h2>"));
+    // The pallet columns only where the boxes were found with pallet loading.
+    const bool pallets = AnyPalletFigures(results);
     lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Стандартный ящик</th><th>Размеры, мм</th>"
-                             "<th>Изделий</th><th>Критерий</th><th>Стоимость</th></tr></thead><tbody>"));
+                             "<th>Изделий</th><th>Критерий</th><th>Стоимость</th>") +
+              (pallets ? QStringLiteral("<th>Ящиков на поддоне</th><th>Использование поддона, %</th>") : QString()) +
+              QStringLiteral("</tr></thead><tbody>"));
+    const auto palletCells = [pallets](const TBoxResult &Result) {
+        if (!pallets)
+            return QString();
+        const TPalletColumns cells = PalletColumnTexts(Result);
+        const auto cell = [](const QString &Text) {
+            return QStringLiteral("<td>") + (Text.isEmpty() ? QStringLiteral("-") : HtmlEscape(Text)) +
+                   QStringLiteral("</td>");
+        };
+        return cell(cells.BoxesPerPallet) + cell(cells.AreaUsePercent);
+    };
     int number = 0;
     for (const auto &result : results) {
         ++number;
         const int count = static_cast<int>(GroupProductIds(result.get()).size());
         if (IsNoSuitableBoxResult(result.get()))
             lines.Add(FormatMessage(QStringLiteral("<tr><td>%d</td><td>%s</td><td>-</td><td>%d</td><td>-</td>"
-                                                   "<td>-</td></tr>"),
-                                    {number, HtmlEscape(result->StandardName), count}));
+                                                   "<td>-</td>%s</tr>"),
+                                    {number, HtmlEscape(result->StandardName), count, palletCells(*result)}));
         else
             lines.Add(FormatMessage(
-                QStringLiteral("<tr><td>%d</td><td>%s</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td></tr>"),
+                QStringLiteral("<tr><td>%d</td><td>%s</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td>%s</tr>"),
                 {number, HtmlEscape(result->StandardName), HtmlEscape(BoxSizeText(*result)), count,
                  HtmlEscape(FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))),
-                 HtmlEscape(FormatPictureLocal(result->Cost, QStringLiteral("0.00")))}));
+                 HtmlEscape(FormatPictureLocal(result->Cost, QStringLiteral("0.00"))), palletCells(*result)}));
     }
     lines.Add(QStringLiteral("</tbody></table>"));
 

@@ -3,6 +3,8 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 
+#include <algorithm>
+
 namespace Quorvik {
 
 namespace {
@@ -65,6 +67,11 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
         addItems("Изделий в контейнере: %d", "Изделий в контейнере (%s): %d", true);
     }
     return lines;
+}
+
+bool AnyPalletFigures(const TOwningList<TBoxResult> &Results)
+{
+    return std::any_of(Results.begin(), Results.end(), [](const auto &Result) { return Result->Transport.HasPallet; });
 }
 
 TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapshot *Product)

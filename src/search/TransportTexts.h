@@ -33,6 +33,9 @@ struct TPalletColumns
 };
 TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapshot *Product = nullptr);
 
+// Whether any of the results carries pallet figures (the lists and reports then show the columns).
+bool AnyPalletFigures(const TOwningList<TBoxResult> &Results);
+
 // The captions of those three columns (translated).
 QStringList PalletColumnCaptions();
 

@@ -143,6 +143,10 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
     EXPECT_TRUE(standard.Pictures.back().Pallet);
     EXPECT_EQ(standard.Pictures.back().Box, FSession.StandardResults().front().get());
     EXPECT_EQ(standard.Html.count(QStringLiteral("Ящиков на поддоне:")), 1) << "only the box with figures";
+    // The overview gets the pallet columns, with "-" for the boxes found without figures.
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<th>Ящиков на поддоне</th><th>Использование поддона, %</th>")));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>48</td><td>96,5</td></tr>")));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>-</td><td>-</td></tr>")));
 
     // The improved box was found without them: only the source's card.
     const TReportDocument improvement = BuildImprovementReportHtml(FSession, WorkFolder, Created);

@@ -7,7 +7,6 @@
 #include "ui/widgets/ListView.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace Quorvik {
 
@@ -17,11 +16,6 @@ namespace {
 constexpr int PalletColumnWidth = 110;
 
 } // namespace
-
-bool AnyPalletFigures(const TOwningList<TBoxResult> &Results)
-{
-    return std::any_of(Results.begin(), Results.end(), [](const auto &Result) { return Result->Transport.HasPallet; });
-}
 
 void ShowPalletColumns(TListView *List, int BaseCount, bool Show)
 {

@@ -4,6 +4,7 @@
 // found without pallet or container loading shows none of them, so the pages stay as they were.
 
 #include "model/Models.h"
+#include "search/TransportTexts.h"
 
 #include <QRect>
 #include <QString>
@@ -15,8 +16,6 @@ namespace Quorvik {
 
 class TListView;
 
-// Whether any of the results carries pallet figures.
-bool AnyPalletFigures(const TOwningList<TBoxResult> &Results);
 // The list gets the pallet columns after its first BaseCount columns, or loses them.
 void ShowPalletColumns(TListView *List, int BaseCount, bool Show);
 // The cells of those columns for Result (and Product); none without pallet figures.
