@@ -83,9 +83,13 @@ void TRandomSearchPage::LayoutPage(const TPageSizes &Sizes)
     // The pallet figures of the improved box take lines of their own.
     const TBoxResult *improved = Session().ImprovedResult();
     const int infoHeight = improved && !improved->Transport.IsEmpty() ? 96 : 54;
-    FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(120, Sizes.H - 272 - infoHeight));
+    // On a low page the diagrams give up height first, so that the text under them stays in view;
+    // what still does not fit is set smaller.
+    FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(60, Sizes.H - 272 - infoHeight));
     ArrangeRandomLayouts();
-    FRandomSearchInfoLabel->setGeometry(26, FRandomLayoutsScrollBox->geometry().bottom() + 1 + 8, M, infoHeight);
+    const int infoTop = FRandomLayoutsScrollBox->geometry().bottom() + 1 + 8;
+    FRandomSearchInfoLabel->setGeometry(26, infoTop, M, std::clamp(Sizes.H - infoTop - 4, 20, infoHeight));
+    FitLabelFont(FRandomSearchInfoLabel, 10);
     FSizes = Sizes;
 }
 
