@@ -23,6 +23,20 @@ QString CheckTransportChoice(bool OptimizePallet, const QString &PalletText, boo
 QString CheckShippingCosts(const QString &PalletText, const QString &ContainerText, double &PalletCost,
                            double &ContainerCost);
 
+// The transport choice and then the shipping costs of either parameter page (CheckTransportChoice,
+// CheckShippingCosts); the costs go into Values. The message of the first failed check, empty when
+// both pass.
+template <typename TInput, typename TValues>
+QString CheckTransportInput(const TInput &Input, TValues &Values)
+{
+    const QString choice =
+        CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
+    if (!choice.isEmpty())
+        return choice;
+    return CheckShippingCosts(Input.PalletShippingCost, Input.ContainerShippingCost, Values.PalletShippingCost,
+                              Values.ContainerShippingCost);
+}
+
 // Reads the stack height with the pallet. IsNumber tells whether the text was a number (then
 // HeightMm holds it); the result is the message when it is no number or not above 150 mm,
 // empty otherwise.

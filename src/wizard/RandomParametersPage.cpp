@@ -48,14 +48,9 @@ TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInp
         return fail(QStringLiteral("Число точек поиска должно быть от 1 до 10000000."));
     if (!TryParseLocalNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
         return fail(QStringLiteral("Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное."));
-    const QString transport =
-        CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
+    const QString transport = CheckTransportInput(Input, values);
     if (!transport.isEmpty())
         return fail(transport);
-    const QString costs = CheckShippingCosts(Input.PalletShippingCost, Input.ContainerShippingCost,
-                                             values.PalletShippingCost, values.ContainerShippingCost);
-    if (!costs.isEmpty())
-        return fail(costs);
 
     values.FixHeight = Input.FixHeight;
     values.IntermediatePacking = Input.IntermediatePacking;

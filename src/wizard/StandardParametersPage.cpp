@@ -41,14 +41,9 @@ TStandardParametersPageResult CheckStandardParametersPage(const TStandardParamet
     if (!TryParseInteger(Input.GroupingCount.trimmed(), values.GroupingVariantCount) ||
         values.GroupingVariantCount < 1 || values.GroupingVariantCount > 100)
         return fail(QStringLiteral("Число вариантов группировки должно быть от 1 до 100."));
-    const QString transport =
-        CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
+    const QString transport = CheckTransportInput(Input, values);
     if (!transport.isEmpty())
         return fail(transport);
-    const QString costs = CheckShippingCosts(Input.PalletShippingCost, Input.ContainerShippingCost,
-                                             values.PalletShippingCost, values.ContainerShippingCost);
-    if (!costs.isEmpty())
-        return fail(costs);
 
     values.IntermediatePacking = Input.IntermediatePacking;
     values.BestLayerPatterns = Input.BestLayerPatterns;
