@@ -173,19 +173,12 @@ void TProductsPage::AddProductClick()
     const TOrganizationSnapshot *organization = Session().Organization();
     if (!organization)
         return;
-    try {
-        auto product = std::make_unique<TProductSnapshot>();
-        product->OrganizationId = organization->Id;
-        product->ProductType = 1;
-        product->Multiplicity = 1;
-        product->AllowBottom = true;
-        if (!EditProductDialog(*product, window()))
-            return;
-        FShell.LegacyData().SaveProduct(*product);
-        FillProductList();
-    } catch (const std::exception &Error) {
-        ShowError(window(), ErrorText(Error));
-    }
+    TProductSnapshot product;
+    product.OrganizationId = organization->Id;
+    product.ProductType = 1;
+    product.Multiplicity = 1;
+    product.AllowBottom = true;
+    EditAndStoreProduct(product);
 }
 
 void TProductsPage::EditProductClick()
@@ -193,11 +186,18 @@ void TProductsPage::EditProductClick()
     const TProductSnapshot *selected = FProductList->ItemObject<TProductSnapshot>(FProductList->Selected());
     if (!selected)
         return;
+    // The dialog works on a copy: the row keeps its record until the list is read again.
+    TProductSnapshot product;
+    product.Assign(*selected);
+    EditAndStoreProduct(product);
+}
+
+void TProductsPage::EditAndStoreProduct(TProductSnapshot &Product)
+{
     try {
-        auto product = selected->Clone();
-        if (!EditProductDialog(*product, window()))
+        if (!EditProductDialog(Product, window()))
             return;
-        FShell.LegacyData().SaveProduct(*product);
+        FShell.LegacyData().SaveProduct(Product);
         FillProductList();
     } catch (const std::exception &Error) {
         ShowError(window(), ErrorText(Error));

@@ -40,6 +40,9 @@ public:
 
 private:
     void SetAllProductsChecked(bool Checked);
+    // Runs the product dialog on Product; what the user saved is stored in the database and the
+    // list is read again.
+    void EditAndStoreProduct(TProductSnapshot &Product);
 
     TOwningList<TProductSnapshot> FLoadedProducts;
     QLabel *FSelectedOrganizationLabel = nullptr;
