@@ -189,6 +189,8 @@ struct TTransportFigures
     qint64 BoxesPerPallet = 0;
     double AreaUsePercent = 0;
     double VolumeUsePercent = 0;
+    QString Pallet;               // the pallet text the load was counted on
+    double MaxPalletHeightMm = 0; // and the largest height with the pallet
 
     bool HasContainer = false;
     QString Container;           // the text of the container chosen, as the list gives it

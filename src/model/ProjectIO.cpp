@@ -30,23 +30,27 @@ const char *const ContainerLoadKey = "containerLoad";
 
 // One key of a record in the file: its name and the field it holds. The kind in the file
 // (text, integer, real, boolean) follows from the field's type.
-template <typename T>
-struct TField
+template <typename T> struct TField
 {
     const char *Key;
     std::variant<QString T::*, int T::*, double T::*, bool T::*> Member;
 };
 
-template <typename T>
-using TFieldList = std::initializer_list<TField<T>>;
+template <typename T> using TFieldList = std::initializer_list<TField<T>>;
 
 const TFieldList<TOrganizationSnapshot> &OrganizationFields()
 {
     using R = TOrganizationSnapshot;
     static const TFieldList<R> fields = {
-        {"id", &R::Id},           {"name", &R::Name},   {"address", &R::Address},
-        {"contactPerson", &R::ContactPerson}, {"phone", &R::Phone}, {"email", &R::Email},
-        {"internet", &R::Internet}, {"isProducer", &R::IsProducer}, {"sourceSnapshot", &R::SourceSnapshotJson},
+        {"id", &R::Id},
+        {"name", &R::Name},
+        {"address", &R::Address},
+        {"contactPerson", &R::ContactPerson},
+        {"phone", &R::Phone},
+        {"email", &R::Email},
+        {"internet", &R::Internet},
+        {"isProducer", &R::IsProducer},
+        {"sourceSnapshot", &R::SourceSnapshotJson},
     };
     return fields;
 }
@@ -103,8 +107,12 @@ const TFieldList<TStandardSnapshot> &StandardFields()
 {
     using R = TStandardSnapshot;
     static const TFieldList<R> fields = {
-        {"id", &R::Id},         {"gost", &R::Gost},           {"name", &R::Name},
-        {"productCategory", &R::ProductCategory}, {"status", &R::Status}, {"sizeCount", &R::SizeCount},
+        {"id", &R::Id},
+        {"gost", &R::Gost},
+        {"name", &R::Name},
+        {"productCategory", &R::ProductCategory},
+        {"status", &R::Status},
+        {"sizeCount", &R::SizeCount},
         {"sourceSnapshot", &R::SourceSnapshotJson},
     };
     return fields;
@@ -114,8 +122,12 @@ const TFieldList<TBoxTypeSnapshot> &BoxTypeFields()
 {
     using R = TBoxTypeSnapshot;
     static const TFieldList<R> fields = {
-        {"id", &R::Id}, {"code", &R::Code}, {"name", &R::Name}, {"classification", &R::Classification},
-        {"coefficients", &R::CoefficientsJson}, {"sourceSnapshot", &R::SourceSnapshotJson},
+        {"id", &R::Id},
+        {"code", &R::Code},
+        {"name", &R::Name},
+        {"classification", &R::Classification},
+        {"coefficients", &R::CoefficientsJson},
+        {"sourceSnapshot", &R::SourceSnapshotJson},
     };
     return fields;
 }
@@ -200,8 +212,7 @@ const TFieldList<TBoxResult> &BoxResultFields()
 
 // ---- writing -------------------------------------------------------------------------------
 
-template <typename T>
-TJsonValue RecordToJson(const T &Record, const TFieldList<T> &Fields)
+template <typename T> TJsonValue RecordToJson(const T &Record, const TFieldList<T> &Fields)
 {
     TJsonValue object = TJsonValue::Object();
     for (const TField<T> &field : Fields) {
@@ -226,14 +237,12 @@ TJsonValue RecordToJson(const T &Record, const TFieldList<T> &Fields)
     return object;
 }
 
-template <typename T>
-TJsonValue OptionalToJson(const T *Record, const TFieldList<T> &Fields)
+template <typename T> TJsonValue OptionalToJson(const T *Record, const TFieldList<T> &Fields)
 {
     return Record ? RecordToJson(*Record, Fields) : TJsonValue::Null();
 }
 
-template <typename T>
-TJsonValue ListToJson(const TOwningList<T> &List, const TFieldList<T> &Fields)
+template <typename T> TJsonValue ListToJson(const TOwningList<T> &List, const TFieldList<T> &Fields)
 {
     TJsonValue array = TJsonValue::Array();
     for (const auto &item : List)
@@ -286,6 +295,8 @@ TJsonValue BoxResultToJson(const TBoxResult &Result)
         pallet.Add(QStringLiteral("boxesPerPallet"), TJsonValue::Integer(figures.BoxesPerPallet));
         pallet.Add(QStringLiteral("areaUsePercent"), TJsonValue::Number(figures.AreaUsePercent));
         pallet.Add(QStringLiteral("volumeUsePercent"), TJsonValue::Number(figures.VolumeUsePercent));
+        pallet.Add(QStringLiteral("pallet"), TJsonValue::String(figures.Pallet));
+        pallet.Add(QStringLiteral("maxPalletHeightMm"), TJsonValue::Number(figures.MaxPalletHeightMm));
         pallet.Add(QStringLiteral("products"), ProductItemsToJson(figures, false));
         object.Add(Key(PalletLoadKey), pallet);
     }
@@ -351,9 +362,12 @@ QString ValueText(const TJsonValue *Value, const QString &Default)
         return Default;
     switch (Value->Kind()) {
     case TJsonValue::EKind::String:
-    case TJsonValue::EKind::Number: return Value->Text();
-    case TJsonValue::EKind::Boolean: return Value->AsBoolean() ? QStringLiteral("true") : QStringLiteral("false");
-    default: return Default;
+    case TJsonValue::EKind::Number:
+        return Value->Text();
+    case TJsonValue::EKind::Boolean:
+        return Value->AsBoolean() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return Default;
     }
 }
 
@@ -393,8 +407,7 @@ bool ReadBoolean(const TJsonValue *Value, bool Default)
 
 // Typed input must give each present key a value of its kind: a string for texts, a number for
 // numbers, true or false for booleans.
-template <typename V>
-void CheckValueKind(const char *Key, const TJsonValue *Value)
+template <typename V> void CheckValueKind(const char *Key, const TJsonValue *Value)
 {
     if (!Value || Value->IsNull())
         return;
@@ -412,7 +425,7 @@ void CheckValueKind(const char *Key, const TJsonValue *Value)
     }
     if (!fits)
         throw EProjectValueError(TranslateFormat(QStringLiteral("Ключ \"%s\": ожидается %s."),
-                                               {QString::fromLatin1(Key), Translate(QString::fromUtf8(expected))}));
+                                                 {QString::fromLatin1(Key), Translate(QString::fromUtf8(expected))}));
 }
 
 // Fills Record from Object; every key that is absent or unreadable takes its value from Defaults.
@@ -424,8 +437,7 @@ void ReadRecord(const TJsonValue &Object, T &Record, const TFieldList<T> &Fields
         for (const TJsonValue::TMember &member : Object.Members())
             if (std::none_of(Fields.begin(), Fields.end(),
                              [&](const TField<T> &field) { return member.first == QLatin1String(field.Key); }))
-                throw EProjectValueError(
-                    TranslateFormat(QStringLiteral("Неизвестный ключ \"%s\"."), {member.first}));
+                throw EProjectValueError(TranslateFormat(QStringLiteral("Неизвестный ключ \"%s\"."), {member.first}));
     for (const TField<T> &field : Fields) {
         const TJsonValue *value = Object.Find(QString::fromLatin1(field.Key));
         std::visit(
@@ -575,6 +587,8 @@ void ReadTransportFigures(const TJsonValue &Object, TBoxResult &Result)
         figures.BoxesPerPallet = ReadInteger64(pallet->Find(QStringLiteral("boxesPerPallet")));
         figures.AreaUsePercent = ReadReal(pallet->Find(QStringLiteral("areaUsePercent")), 0);
         figures.VolumeUsePercent = ReadReal(pallet->Find(QStringLiteral("volumeUsePercent")), 0);
+        figures.Pallet = ValueText(pallet->Find(QStringLiteral("pallet")), QString());
+        figures.MaxPalletHeightMm = ReadReal(pallet->Find(QStringLiteral("maxPalletHeightMm")), 0);
         ReadProductItems(*pallet, figures, false);
     }
     if (const TJsonValue *container = FindObject(Object, ContainerLoadKey)) {
@@ -626,7 +640,8 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     Session.SetFinalResultKind(ValueText(Object.Find(QStringLiteral("finalResultKind")), QString()));
     Session.SetOrderNumber(ValueText(Object.Find(QStringLiteral("orderNumber")), QString()));
     const int step = ReadInteger(Object.Find(QStringLiteral("currentStep")), 0);
-    Session.SetCurrentStep((step >= 0 && step < WizardStepCount) ? static_cast<TQuorvikWizardStep>(step) : wsOrganization);
+    Session.SetCurrentStep((step >= 0 && step < WizardStepCount) ? static_cast<TQuorvikWizardStep>(step)
+                                                                 : wsOrganization);
 }
 
 } // namespace
@@ -706,8 +721,7 @@ void LoadProjectFile(TQuorvikSession &Session, const QString &Path)
     } catch (const EQuorvikProjectError &) {
         throw;
     } catch (const EQuorvikError &error) {
-        throw EQuorvikProjectError(
-            TranslateFormat(QStringLiteral("Не удалось открыть проект: %s"), {error.Message()}));
+        throw EQuorvikProjectError(TranslateFormat(QStringLiteral("Не удалось открыть проект: %s"), {error.Message()}));
     }
     Session.SetFileName(Path);
     Session.SetModified(false);

@@ -1,9 +1,7 @@
 #include "BoxTransport.h"
 
-#include "LayoutSnapshot.h"
 #include "TransportCatalog.h"
 #include "TransportChecks.h"
-#include "model/Json.h"
 #include "model/Localization.h"
 #include "model/QuorvikError.h"
 
@@ -27,6 +25,7 @@ TTransportOptions ReadTransportOptions(const TParameters &Parameters, double Thi
         if (!pallet) // the size was read above, so only the height can be wrong
             throw EQuorvikError(Translate(QString::fromUtf8(PalletHeightMessage)));
         options.OptimizePallet = true;
+        options.PalletText = Parameters.PalletId.trimmed();
         options.Pallet = *pallet;
         options.PalletCost = std::max(0.0, Parameters.PalletShippingCost);
     }
@@ -115,6 +114,8 @@ TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const T
         figures.BoxesPerPallet = pallet.BoxesPerPallet;
         figures.AreaUsePercent = pallet.AreaUsePercent;
         figures.VolumeUsePercent = pallet.VolumeUsePercent;
+        figures.Pallet = Options.PalletText;
+        figures.MaxPalletHeightMm = Options.Pallet.MaxLoadHeightMm;
     }
     if (Options.OptimizeContainer && Transport.ContainerIndex >= 0) {
         figures.HasContainer = true;
@@ -134,14 +135,8 @@ std::optional<TPalletScene> ResultPalletScene(const TQuorvikSession &Session, co
 {
     if (!Result.Transport.HasPallet)
         return std::nullopt;
-    TJsonValue snapshot;
-    const bool random = ParseJson(Result.LayoutSnapshotJson, snapshot) && snapshot.IsObject() &&
-                        snapshot.Find(QStringLiteral("method")) &&
-                        snapshot.Find(QStringLiteral("method"))->Text() == QLatin1String(LayoutMethodRandomSearch);
-    const QString palletId = random ? Session.RandomParameters().PalletId : Session.StandardParameters().PalletId;
-    const double height =
-        random ? Session.RandomParameters().MaxPalletHeightMm : Session.StandardParameters().MaxPalletHeightMm;
-    const std::optional<TPallet> pallet = ReadPallet(palletId, height);
+    // The pallet of the figures, not that of the parameters now: they may have changed since.
+    const std::optional<TPallet> pallet = ReadPallet(Result.Transport.Pallet, Result.Transport.MaxPalletHeightMm);
     if (!pallet)
         return std::nullopt;
     return TPalletScene{

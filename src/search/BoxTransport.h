@@ -25,6 +25,7 @@ namespace Quorvik {
 struct TTransportOptions
 {
     bool OptimizePallet = false;
+    QString PalletText; // as the parameters give it
     TPallet Pallet;
     double PalletCost = 0;
     bool OptimizeContainer = false;
@@ -73,9 +74,9 @@ struct TPalletScene
     TBoxSizes OuterBox;
 };
 
-// The scene of a result with pallet figures: the pallet of the parameters of the search that found
-// it (the random search's for a box of the random search), the outer sizes with the session's
-// board. Nothing when the result has no pallet figures or that pallet cannot be read.
+// The scene of a result with pallet figures: the pallet its load was counted on, the outer sizes
+// with the session's board. Nothing when the result has no pallet figures or that pallet cannot
+// be read.
 std::optional<TPalletScene> ResultPalletScene(const TQuorvikSession &Session, const TBoxResult &Result);
 
 } // namespace Quorvik

@@ -19,7 +19,8 @@ namespace {
 QByteArray WithoutTimestamp(QByteArray Bytes)
 {
     return QString::fromLatin1(Bytes)
-        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")), QStringLiteral(R"("savedAtLocal":"")"))
+        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")),
+                 QStringLiteral(R"("savedAtLocal":"")"))
         .toLatin1();
 }
 
@@ -132,7 +133,8 @@ TEST(ProjectFile, EmptySessionIsWrittenAsTheGoldenFileAndReadsBackEqual)
     EXPECT_FALSE(session.Modified());
 
     const QByteArray bytes = ReadAll(path);
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":1,\"savedAtLocal\":\""));
+    EXPECT_TRUE(
+        bytes.startsWith("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":1,\"savedAtLocal\":\""));
     EXPECT_TRUE(QRegularExpression(QStringLiteral(R"("savedAtLocal":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d")"))
                     .match(QString::fromLatin1(bytes))
                     .hasMatch());
@@ -179,7 +181,11 @@ TEST(ProjectFile, FullSessionRoundTripsAndMatchesTheGoldenFile)
 TEST(ProjectFile, RefusedFilesLeaveTheSessionUntouched)
 {
     QTemporaryDir dir;
-    const struct { QByteArray Json; const char *Message; } cases[] = {
+    const struct
+    {
+        QByteArray Json;
+        const char *Message;
+    } cases[] = {
         {"not json", "Файл не содержит объект проекта."},
         {"[1,2]", "Файл не содержит объект проекта."},
         {R"({"version":1,"session":{}})", "Файл имеет неизвестный формат."},
@@ -218,12 +224,15 @@ TEST(ProjectFile, ValuesAreReadByTheKindTheFieldExpects)
 {
     const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
     QTemporaryDir dir;
-    const QString path = WriteProject(dir, "values.quorvik.json", QByteArray(R"({"format":"Velinor.Quorvik.Project","version":1,"session":{)"
-        R"("currentStep":12,"orderNumber":42,)"
-        R"("products":[5,{"name":"A","allowBottom":"TRUE","allowEdge":1,"allowEnd":true,"quantity":"7",)"
-        R"("lengthMm":"12,5","widthMm":"x","heightMm":null,"multiplicity":"2.5"},"text",{"name":"B","importanceWeight":0}],)"
-        R"("cardboard":{"layerCount":5},"standardParameters":7,)"
-        R"("boxType":null,"improvedResult":[],"selectedStandardResult":{"id":"S"}}})"));
+    const QString path = WriteProject(
+        dir, "values.quorvik.json",
+        QByteArray(
+            R"({"format":"Velinor.Quorvik.Project","version":1,"session":{)"
+            R"("currentStep":12,"orderNumber":42,)"
+            R"("products":[5,{"name":"A","allowBottom":"TRUE","allowEdge":1,"allowEnd":true,"quantity":"7",)"
+            R"("lengthMm":"12,5","widthMm":"x","heightMm":null,"multiplicity":"2.5"},"text",{"name":"B","importanceWeight":0}],)"
+            R"("cardboard":{"layerCount":5},"standardParameters":7,)"
+            R"("boxType":null,"improvedResult":[],"selectedStandardResult":{"id":"S"}}})"));
     TQuorvikSession session;
     LoadProjectFile(session, path);
 
@@ -259,8 +268,10 @@ TEST(ProjectFile, ValuesAreReadByTheKindTheFieldExpects)
 TEST(ProjectFile, AnErrorAfterTheResetKeepsWhatWasRead)
 {
     QTemporaryDir dir;
-    const QString path = WriteProject(dir, "broken.quorvik.json", QByteArray(R"({"format":"Velinor.Quorvik.Project","version":1,"session":{)"
-        R"("organization":{"name":"Org"},"products":[{"name":"A"},{"name":"B","quantity":2.5}]}})"));
+    const QString path = WriteProject(
+        dir, "broken.quorvik.json",
+        QByteArray(R"({"format":"Velinor.Quorvik.Project","version":1,"session":{)"
+                   R"("organization":{"name":"Org"},"products":[{"name":"A"},{"name":"B","quantity":2.5}]}})"));
     TQuorvikSession session;
     FillMarker(session);
     try {
@@ -326,8 +337,8 @@ TEST(ProjectFile, BestLayerPatternsAreOnForANewTaskAndOffWithoutTheKey)
     EXPECT_TRUE(loaded.StandardParameters().BestLayerPatterns);
 
     // A file without standard parameters at all is off too.
-    const QString bare = WriteProject(dir, "bare.quorvik.json",
-                                      R"({"format":"Velinor.Quorvik.Project","version":1,"session":{}})");
+    const QString bare =
+        WriteProject(dir, "bare.quorvik.json", R"({"format":"Velinor.Quorvik.Project","version":1,"session":{}})");
     LoadProjectFile(loaded, bare);
     EXPECT_FALSE(loaded.StandardParameters().BestLayerPatterns);
 }
@@ -361,6 +372,8 @@ TEST(ProjectFile, ShippingCostsAndTransportFiguresFollowTheOtherKeysAndReadBack)
     figures.BoxesPerPallet = 48;
     figures.AreaUsePercent = 97.5;
     figures.VolumeUsePercent = 88.25;
+    figures.Pallet = QStringLiteral("1200 × 800");
+    figures.MaxPalletHeightMm = 1800;
     figures.HasContainer = true;
     figures.Container = QStringLiteral("№4: 5850 × 2300 × 2200 мм");
     figures.PalletsPerContainer = 11;
@@ -383,10 +396,12 @@ TEST(ProjectFile, ShippingCostsAndTransportFiguresFollowTheOtherKeysAndReadBack)
     EXPECT_TRUE(text.contains(QStringLiteral(R"("optimizeContainer":true,"containerShippingCost":90000})")));
     EXPECT_TRUE(text.contains(QStringLiteral(R"("layoutSnapshot":)")));
     EXPECT_LT(text.indexOf(QStringLiteral(R"("layoutSnapshot":)")), text.indexOf(QStringLiteral(R"("palletLoad":{)")));
-    EXPECT_TRUE(text.contains(QStringLiteral(R"("palletLoad":{"boxesPerLayer":8,"layers":6,"boxesPerPallet":48,)"
-                                             R"("areaUsePercent":97.5,"volumeUsePercent":88.25,"products":)"
-                                             R"([{"productId":11,"itemsPerPallet":1152},)"
-                                             R"({"productId":12,"itemsPerPallet":480}]})")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral(R"("palletLoad":{"boxesPerLayer":8,"layers":6,"boxesPerPallet":48,)"
+                                     R"("areaUsePercent":97.5,"volumeUsePercent":88.25,"pallet":"1200 \u00D7 800",)"
+                                     R"("maxPalletHeightMm":1800,"products":)"
+                                     R"([{"productId":11,"itemsPerPallet":1152},)"
+                                     R"({"productId":12,"itemsPerPallet":480}]})")));
 
     TQuorvikSession loaded;
     LoadProjectFile(loaded, path);

@@ -101,14 +101,20 @@ TEST(PalletDiagram, AResultWithoutPalletFiguresShowsTheCaptionOnly)
     EXPECT_EQ(CountEnclosedWhiteAreas(none, 150).Left + CountEnclosedWhiteAreas(none, 150).Right, 0);
     EXPECT_FALSE(HasRed(none, 0, 300));
 
-    // With figures and a readable pallet of the standard search, the diagram of the box's outer sizes.
+    // With figures, the diagram of the box's outer sizes on the pallet the figures were counted on,
+    // whatever the parameters say now.
     result.Transport.HasPallet = true;
-    session.StandardParameters().PalletId = QStringLiteral("1200 × 800");
+    result.Transport.Pallet = QStringLiteral("1200 × 800 × 144");
+    result.Transport.MaxPalletHeightMm = 1600;
+    session.StandardParameters().PalletId = QStringLiteral("1000 × 600");
     EXPECT_TRUE(HasRed(RenderPalletDiagram(session, &result, 300, 200), 0, 300));
     const auto scene = ResultPalletScene(session, result);
     ASSERT_TRUE(scene);
     EXPECT_DOUBLE_EQ(scene->OuterBox.LengthMm, 400 + 2 * session.Cardboard().ThicknessMm);
-    // The improved box takes the pallet of the random search, which names none here.
+    EXPECT_DOUBLE_EQ(scene->Pallet.LengthMm, 1200);
+    EXPECT_DOUBLE_EQ(scene->Pallet.DeckHeightMm, 144);
+    EXPECT_DOUBLE_EQ(scene->Pallet.MaxLoadHeightMm, 1600);
+    // Figures without a readable pallet draw none.
     session.ImprovedResult()->Transport.HasPallet = true;
     EXPECT_FALSE(ResultPalletScene(session, *session.ImprovedResult()));
     EXPECT_TRUE(RenderPalletDiagram(session, nullptr, 0, 200).isNull());

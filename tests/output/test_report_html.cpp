@@ -126,6 +126,8 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
     figures.BoxesPerPallet = 48;
     figures.AreaUsePercent = 96.5;
     figures.VolumeUsePercent = 80.25;
+    figures.Pallet = QStringLiteral("1200 × 800");
+    figures.MaxPalletHeightMm = 1800;
     figures.Products = {{11, 480, 0}, {12, 960, 0}};
     FSession.StandardResults().front()->Transport = figures;
     FSession.SelectedStandardResult()->Transport = figures;

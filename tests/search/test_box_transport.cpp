@@ -174,6 +174,9 @@ TEST_F(StandardSearchTransportTest, ThePalletCostChangesTheRankingWherePalletUse
         EXPECT_EQ(group.Transport.HasPallet, c.Pallet);
         EXPECT_FALSE(group.Transport.HasContainer);
         if (c.Pallet) {
+            // The figures name the pallet they were counted on, for its drawing.
+            EXPECT_EQ(group.Transport.Pallet, FSession.StandardParameters().PalletId.trimmed());
+            EXPECT_EQ(group.Transport.MaxPalletHeightMm, FSession.StandardParameters().MaxPalletHeightMm);
             ASSERT_EQ(group.Transport.Products.size(), 1u);
             EXPECT_EQ(group.Transport.Products[0].ProductId, 12);
             EXPECT_EQ(group.Transport.Products[0].ItemsPerPallet, c.ItemsPerPallet);
