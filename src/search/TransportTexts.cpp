@@ -33,6 +33,16 @@ TProductTransportItems ProductTransportItems(const TTransportFigures &Figures, i
     return TProductTransportItems{ProductId, 0, 0};
 }
 
+TProductTransportItems GroupTransportItems(const TTransportFigures &Figures)
+{
+    TProductTransportItems sum{0, 0, 0};
+    for (const TProductTransportItems &product : Figures.Products) {
+        sum.ItemsPerPallet += product.ItemsPerPallet;
+        sum.ItemsPerContainer += product.ItemsPerContainer;
+    }
+    return sum;
+}
+
 QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapshot *Product,
                                  const TQuorvikSession *Session)
 {
@@ -80,13 +90,8 @@ TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapsho
     TPalletColumns columns;
     if (!figures.HasPallet)
         return columns;
-    qint64 items = 0;
-    if (Product) {
-        items = ProductTransportItems(figures, Product->Id).ItemsPerPallet;
-    } else {
-        for (const TProductTransportItems &product : figures.Products)
-            items += product.ItemsPerPallet;
-    }
+    const qint64 items = Product ? ProductTransportItems(figures, Product->Id).ItemsPerPallet
+                                 : GroupTransportItems(figures).ItemsPerPallet;
     columns.BoxesPerPallet = QString::number(figures.BoxesPerPallet);
     columns.ItemsPerPallet = QString::number(items);
     columns.AreaUsePercent = PercentText(figures.AreaUsePercent);

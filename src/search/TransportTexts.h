@@ -15,6 +15,9 @@ namespace Quorvik {
 // product is not in the figures.
 TProductTransportItems ProductTransportItems(const TTransportFigures &Figures, int ProductId);
 
+// The items of the whole group on a pallet and in a container: the sums over its products.
+TProductTransportItems GroupTransportItems(const TTransportFigures &Figures);
+
 // One line per figure: boxes per layer, layers, boxes per pallet, the pallet's area and volume
 // use, and with the container loading the container, its pallets (when loaded on pallets), boxes,
 // and for each product the items. With Product only its items are given, else those of every

@@ -497,6 +497,35 @@ TEST_F(FinalResultTest, ComparesTheBoxesAndChoosesTheImprovedOneOnAFirstVisit)
     EXPECT_TRUE(QFile::exists(AutosaveFile()));
 }
 
+TEST_F(FinalResultTest, PalletFiguresAddComparisonRowsOnlyWhereEitherBoxHasThem)
+{
+    PrepareComparison(0.4);
+    auto *rows = Control<TListView>("FFinalComparisonList");
+    ASSERT_EQ(rows->Count(), 11) << "no pallet rows without figures";
+
+    TTransportFigures standard;
+    standard.HasPallet = true;
+    standard.BoxesPerLayer = 8;
+    standard.Layers = 5;
+    standard.BoxesPerPallet = 40;
+    standard.AreaUsePercent = 90;
+    standard.Products = {{12, 480, 0}};
+    Session().SelectedStandardResult()->Transport = standard;
+    TTransportFigures improved = standard;
+    improved.BoxesPerLayer = 9;
+    improved.BoxesPerPallet = 45;
+    improved.Products = {{12, 540, 0}};
+    Session().ImprovedResult()->Transport = improved;
+    Window().ShowCurrentStep();
+
+    ASSERT_EQ(rows->Count(), 16);
+    EXPECT_EQ(RowTexts(rows->Item(11)),
+              (QStringList{QStringLiteral("Ящиков в слое на поддоне"), QStringLiteral("8"), QStringLiteral("9"),
+                           QStringLiteral("+1"), QStringLiteral("+12,50")}));
+    EXPECT_EQ(RowTexts(rows->Item(14)).mid(0, 3),
+              (QStringList{QStringLiteral("Изделий на поддоне"), QStringLiteral("480"), QStringLiteral("540")}));
+}
+
 TEST_F(FinalResultTest, WithoutImprovementTheStandardBoxIsKept)
 {
     PrepareComparison(0.5);

@@ -5,6 +5,7 @@
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
+#include "search/TransportTexts.h"
 #include "ui/pages/ProductRows.h"
 #include "ui/widgets/HandOffBar.h"
 #include "ui/widgets/ListView.h"
@@ -191,22 +192,17 @@ void TFinalResultPage::Fill()
     FFinalImprovedCaption->setText(TranslateFormat(QStringLiteral("Улучшенный ящик: %g × %g × %g мм"),
                                                    {improved->LengthMm, improved->WidthMm, improved->HeightMm}));
 
-    auto numericRow = [this](const char *Caption, double Standard, double Improved, const char *Picture) {
-        const QString picture = QString::fromLatin1(Picture);
-        AddComparisonRow(Translate(QString::fromUtf8(Caption)), FormatPictureLocal(Standard, picture),
-                         FormatPictureLocal(Improved, picture), true, Improved, Standard);
-    };
-    numericRow("Длина, мм", source->LengthMm, improved->LengthMm, "0.##");
-    numericRow("Ширина, мм", source->WidthMm, improved->WidthMm, "0.##");
-    numericRow("Высота, мм", source->HeightMm, improved->HeightMm, "0.##");
+    AddNumericRow("Длина, мм", source->LengthMm, improved->LengthMm, "0.##");
+    AddNumericRow("Ширина, мм", source->WidthMm, improved->WidthMm, "0.##");
+    AddNumericRow("Высота, мм", source->HeightMm, improved->HeightMm, "0.##");
     AddComparisonRow(Translate(QStringLiteral("Количество изделий")), QString::number(source->ItemCount),
                      QString::number(improved->ItemCount), true, improved->ItemCount, source->ItemCount);
     AddComparisonRow(Translate(QStringLiteral("Эффективный объём, %")), QStringLiteral("—"), QStringLiteral("—"), false,
                      0, 0);
-    numericRow("Площадь заготовки, м²", source->BlankAreaM2, improved->BlankAreaM2, "0.####");
-    numericRow("Стоимость", source->Cost, improved->Cost, "0.00");
-    numericRow("Индивидуальный критерий", source->IndividualCriterion, improved->IndividualCriterion, "0.0000");
-    numericRow("Групповой критерий", source->GroupCriterion, improved->GroupCriterion, "0.0000");
+    AddNumericRow("Площадь заготовки, м²", source->BlankAreaM2, improved->BlankAreaM2, "0.####");
+    AddNumericRow("Стоимость", source->Cost, improved->Cost, "0.00");
+    AddNumericRow("Индивидуальный критерий", source->IndividualCriterion, improved->IndividualCriterion, "0.0000");
+    AddNumericRow("Групповой критерий", source->GroupCriterion, improved->GroupCriterion, "0.0000");
     AddComparisonRow(Translate(QStringLiteral("Паллетизация")), CalculationStatusText(source->PalletResultJson),
                      CalculationStatusText(improved->PalletResultJson), false, 0, 0);
     AddComparisonRow(Translate(QStringLiteral("Контейнеризация")), CalculationStatusText(source->ContainerResultJson),
@@ -231,29 +227,31 @@ void TFinalResultPage::Fill()
 
 void TFinalResultPage::AddTransportRows(const TTransportFigures &Standard, const TTransportFigures &Improved)
 {
-    const auto items = [](const TTransportFigures &Figures, bool Container) {
-        double sum = 0;
-        for (const TProductTransportItems &product : Figures.Products)
-            sum += double(Container ? product.ItemsPerContainer : product.ItemsPerPallet);
-        return sum;
-    };
-    const auto row = [this](const char *Caption, double StandardValue, double ImprovedValue, const char *Picture) {
-        const QString picture = QString::fromLatin1(Picture);
-        AddComparisonRow(Translate(QString::fromUtf8(Caption)), FormatPictureLocal(StandardValue, picture),
-                         FormatPictureLocal(ImprovedValue, picture), true, ImprovedValue, StandardValue);
-    };
+    const TProductTransportItems standardItems = GroupTransportItems(Standard);
+    const TProductTransportItems improvedItems = GroupTransportItems(Improved);
     // Only where either box was found with the loading.
     if (Standard.HasPallet || Improved.HasPallet) {
-        row("Ящиков в слое на поддоне", Standard.BoxesPerLayer, Improved.BoxesPerLayer, "0");
-        row("Слоёв на поддоне", Standard.Layers, Improved.Layers, "0");
-        row("Ящиков на поддоне", double(Standard.BoxesPerPallet), double(Improved.BoxesPerPallet), "0");
-        row("Изделий на поддоне", items(Standard, false), items(Improved, false), "0");
-        row("Использование поддона, %", Standard.AreaUsePercent, Improved.AreaUsePercent, "0.0");
+        AddNumericRow("Ящиков в слое на поддоне", Standard.BoxesPerLayer, Improved.BoxesPerLayer, "0");
+        AddNumericRow("Слоёв на поддоне", Standard.Layers, Improved.Layers, "0");
+        AddNumericRow("Ящиков на поддоне", double(Standard.BoxesPerPallet), double(Improved.BoxesPerPallet), "0");
+        AddNumericRow("Изделий на поддоне", double(standardItems.ItemsPerPallet), double(improvedItems.ItemsPerPallet),
+                      "0");
+        AddNumericRow("Использование поддона, %", Standard.AreaUsePercent, Improved.AreaUsePercent, "0.0");
     }
     if (Standard.HasContainer || Improved.HasContainer) {
-        row("Ящиков в контейнере", double(Standard.BoxesPerContainer), double(Improved.BoxesPerContainer), "0");
-        row("Изделий в контейнере", items(Standard, true), items(Improved, true), "0");
+        AddNumericRow("Ящиков в контейнере", double(Standard.BoxesPerContainer), double(Improved.BoxesPerContainer),
+                      "0");
+        AddNumericRow("Изделий в контейнере", double(standardItems.ItemsPerContainer),
+                      double(improvedItems.ItemsPerContainer), "0");
     }
+}
+
+void TFinalResultPage::AddNumericRow(const char *Caption, double StandardValue, double ImprovedValue,
+                                     const char *Picture)
+{
+    const QString picture = QString::fromLatin1(Picture);
+    AddComparisonRow(Translate(QString::fromUtf8(Caption)), FormatPictureLocal(StandardValue, picture),
+                     FormatPictureLocal(ImprovedValue, picture), true, ImprovedValue, StandardValue);
 }
 
 void TFinalResultPage::AddComparisonRow(const QString &Caption, const QString &StandardText,

@@ -32,6 +32,8 @@ public:
     void FinalKindClick();
 
 private:
+    // A row of two numbers shown with Picture, and their difference.
+    void AddNumericRow(const char *Caption, double StandardValue, double ImprovedValue, const char *Picture);
     void AddComparisonRow(const QString &Caption, const QString &StandardText, const QString &ImprovedText,
                           bool Numeric, double ImprovedValue, double StandardValue);
     // The rows of the pallet and container figures of both boxes.
