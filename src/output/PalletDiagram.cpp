@@ -1,7 +1,6 @@
 #include "output/PalletDiagram.h"
 
 #include "model/Localization.h"
-#include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 #include "output/DiagramCanvas.h"
 
@@ -66,7 +65,7 @@ void DrawSideView(TDiagramCanvas &Canvas, const TPalletScene &Scene, const TMero
     Canvas.Line(Left, limit, Right, limit);
     Canvas.SetBrushClear();
     Canvas.SetPen(Qt::black, 1);
-    Canvas.TextOut(Left, limit - CaptionHeight + 2, FormatMessage(QStringLiteral("%g мм"), {pallet.MaxLoadHeightMm}));
+    Canvas.TextOut(Left, limit - CaptionHeight + 2, TranslateFormat(QStringLiteral("%g мм"), {pallet.MaxLoadHeightMm}));
     for (int i = 0; i < Layers; ++i) {
         const double base = pallet.DeckHeightMm + i * Scene.OuterBox.HeightMm;
         Canvas.Rectangle(x(0), y(base + Scene.OuterBox.HeightMm), x(reach), y(base));
