@@ -86,6 +86,28 @@ TJsonValue &TJsonValue::Add(const QString &Key, TJsonValue Value)
 
 namespace {
 
+// The parser hands over a number's text with its decimal point replaced by the one of the C
+// library's numeric locale (a comma under ru_RU.UTF-8 once Qt has set the locale from the
+// environment). A JSON number has no other character than digits, signs, exponent marks and that
+// one point, so whatever else stands in the text is the point and goes back to ".".
+QString InvariantNumberToken(const std::string &Token)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(Token.size()));
+    bool pointWritten = false;
+    for (char c : Token) {
+        const bool numberChar = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E';
+        if (numberChar) {
+            text += QLatin1Char(c);
+        } else if (!pointWritten) {
+            // A multi-byte point is one character of the text: its further bytes are dropped.
+            text += QLatin1Char('.');
+            pointWritten = true;
+        }
+    }
+    return text;
+}
+
 // Builds the ordered value from the parser's events. Containers under construction live on a
 // stack; a finished one is moved into its parent. Nesting is bounded so that a hostile file
 // cannot exhaust the stack when the value is later written or freed.
@@ -103,7 +125,7 @@ public:
     }
     bool number_float(number_float_t, const string_t &s) override
     {
-        return Put(TJsonValue::NumberLiteral(QString::fromStdString(s)));
+        return Put(TJsonValue::NumberLiteral(InvariantNumberToken(s)));
     }
     bool string(string_t &val) override { return Put(TJsonValue::String(QString::fromStdString(val))); }
     bool binary(binary_t &) override { return false; }

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -267,6 +268,11 @@ int RoundHalfEvenToInt(double Value)
     if (rounded <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(rounded);
+}
+
+void UseInvariantCNumbers()
+{
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace Quorvik

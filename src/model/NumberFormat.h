@@ -30,6 +30,11 @@ bool TryParseInvariantNumber(const QString &Text, double &Value);
 // Reads a whole number in decimal, optionally signed, surrounding blanks ignored.
 bool TryParseInteger(const QString &Text, int &Value);
 
+// Sets the C library's numeric locale back to "C" after Qt has set every category from the
+// environment, so that no library of the program reads or writes a decimal comma in a file under
+// a Russian or German locale. The interface keeps its conventions: QLocale does not depend on it.
+void UseInvariantCNumbers();
+
 // Rounding to an integer: the nearest integer, halves to the even neighbour (2.5 → 2, 3.5 → 4).
 double RoundHalfEven(double Value);
 int RoundHalfEvenToInt(double Value);

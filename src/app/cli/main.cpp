@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "model/NumberFormat.h"
 #include "search/PatternSettings.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,7 @@ int main(int argc, char **argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     Quorvik::ApplyLayerPatternSettings();
+    Quorvik::UseInvariantCNumbers();
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         PrintUsage(Quorvik::CliOut());

@@ -14,6 +14,7 @@
 #include "PickerCatalog.h"
 #include "StandardsPickerForm.h"
 #include "model/Localization.h"
+#include "model/NumberFormat.h"
 #include "model/QuorvikError.h"
 #include "search/StandardCatalog.h"
 
@@ -111,6 +112,7 @@ int main(int argc, char **argv)
         application = std::make_unique<QApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
+    UseInvariantCNumbers();
     if (options.Cancel)
         return 0;
 

@@ -6,6 +6,7 @@
 //   quorvik --screenshot STEP FILE [--size WxH] [PROJECT]
 //                                     draws wizard step STEP (1-12) into the PNG FILE and exits
 
+#include "model/NumberFormat.h"
 #include "search/PatternSettings.h"
 #include "ui/wizard/MainForm.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
     Quorvik::InitQuorvikResources();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velinor Quorvik"));
+    Quorvik::UseInvariantCNumbers();
     Quorvik::ApplyLayerPatternSettings();
 
     const TCommandLine line = ReadCommandLine(QApplication::arguments());
