@@ -78,6 +78,11 @@ const TJsonValue *TJsonValue::Find(const QString &Key) const
     return nullptr;
 }
 
+TJsonValue *TJsonValue::Find(const QString &Key)
+{
+    return const_cast<TJsonValue *>(std::as_const(*this).Find(Key));
+}
+
 TJsonValue &TJsonValue::Add(const QString &Key, TJsonValue Value)
 {
     FMembers.emplace_back(Key, std::move(Value));

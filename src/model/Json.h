@@ -51,6 +51,7 @@ public:
     const std::vector<TMember> &Members() const { return FMembers; }
     // The first member with this exact name, or null when there is none.
     const TJsonValue *Find(const QString &Key) const;
+    TJsonValue *Find(const QString &Key);
     // Adds a member at the end (a duplicate name is kept as a second pair).
     TJsonValue &Add(const QString &Key, TJsonValue Value);
 

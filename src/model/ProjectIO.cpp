@@ -6,6 +6,7 @@
 #include "Localization.h"
 #include "Models.h"
 #include "NumberFormat.h"
+#include "ProjectVersions.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -650,7 +651,7 @@ QByteArray ProjectFileBytes(const TQuorvikSession &Session)
 {
     TJsonValue root = TJsonValue::Object();
     root.Add(QStringLiteral("format"), TJsonValue::String(QString::fromLatin1(ProjectFormatName)));
-    root.Add(QStringLiteral("version"), TJsonValue::Integer(1));
+    root.Add(QStringLiteral("version"), TJsonValue::Integer(CurrentProjectVersion));
     root.Add(QStringLiteral("savedAtLocal"), TJsonValue::String(FormatProjectTimestamp(QDateTime::currentDateTime())));
     root.Add(QStringLiteral("session"), SessionToJson(Session));
     return ByteOrderMark + WriteJson(root);
@@ -709,7 +710,7 @@ void LoadProjectFile(TQuorvikSession &Session, const QString &Path)
         throw EQuorvikProjectError(Translate(QStringLiteral("Файл имеет неизвестный формат.")));
     try {
         const int version = ReadInteger(root.Find(QStringLiteral("version")), 0);
-        if (version != 1)
+        if (!MigrateProjectRoot(root, version, ProjectMigrations()))
             throw EQuorvikProjectError(
                 TranslateFormat(QStringLiteral("Версия проекта %d не поддерживается."), {version}));
         const TJsonValue *sessionObject = FindObject(root, "session");

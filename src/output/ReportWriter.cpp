@@ -5,6 +5,7 @@
 #include "ReportHtml.h"
 #include "model/DateTimeFormat.h"
 #include "model/FileIO.h"
+#include "model/Localization.h"
 #include "model/QuorvikError.h"
 #include "search/LayoutDetails.h"
 
@@ -23,22 +24,25 @@ const int DiagramHeight = 420;
 
 QString FolderError(const QString &Path)
 {
-    return QStringLiteral("Не удалось создать папку \"%1\".").arg(Path);
+    return TranslateFormat(QStringLiteral("Не удалось создать папку \"%s\"."), {Path});
 }
 
 QString WriteError(const QString &Path, const QString &Reason)
 {
-    return QStringLiteral("Не удалось записать файл \"%1\": %2").arg(Path, Reason);
+    return TranslateFormat(QStringLiteral("Не удалось записать файл \"%s\": %s"), {Path, Reason});
 }
 
 } // namespace
 
 const TReportKindTexts &ReportKindTexts(EReportKind Kind)
 {
-    static const TReportKindTexts standard{"Velinor-Quorvik-Report-", "Сохранить отчёт в PDF", "Отчёт Quorvik ",
+    // The proposed file names are fixed; the title and the message are translated where shown.
+    static const TReportKindTexts standard{"Velinor-Quorvik-Report-", "Сохранить отчёт в PDF",
+                                           "Отчёт Quorvik ", // untranslated: a file name
                                            "Сначала выполните стандартный поиск."};
     static const TReportKindTexts improvement{"Velinor-Quorvik-Random-Report-",
-                                              "Сохранить отчёт случайного поиска в PDF", "Отчёт случайного поиска ",
+                                              "Сохранить отчёт случайного поиска в PDF",
+                                              "Отчёт случайного поиска ", // untranslated: a file name
                                               "Сначала выполните случайный поиск."};
     return Kind == EReportKind::rkStandard ? standard : improvement;
 }

@@ -27,7 +27,7 @@ QString TechCardKindWord(const TQuorvikSession &Session)
 {
     const bool tray =
         Session.BoxType() && FoldLatinToLower(Session.BoxType()->Classification).contains(QStringLiteral("лоток"));
-    return tray ? QStringLiteral("Лоток") : QStringLiteral("Гофроящик");
+    return tray ? QStringLiteral("Лоток") : QStringLiteral("Гофроящик"); // untranslated: words of the tech card
 }
 
 QString TechCardNumber(double Value)
@@ -56,7 +56,7 @@ void WriteTechCardFields(TJsonValue &Object, const TQuorvikSession &Session, con
     Object.Add(QStringLiteral("signs"), TJsonValue::Array());
     Object.Add(QStringLiteral("signPositions"), TJsonValue::Object());
     Object.Add(QStringLiteral("cardNumber"),
-               TJsonValue::String(QStringLiteral("ТК-") + code + QLatin1Char('-') + Session.OrderNumber().trimmed()));
+               TJsonValue::String(QStringLiteral("ТК-") + code + QLatin1Char('-') + Session.OrderNumber().trimmed())); // untranslated: the card number form
     Object.Add(QStringLiteral("article"), TJsonValue::String(QLatin1Char('*') + code + QLatin1Char('-') + length +
                                                              QLatin1Char('-') + width + QLatin1Char('-') + height));
 }

@@ -1,4 +1,5 @@
 #include "model/Json.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +53,25 @@ TEST(Json, RejectsWhatIsNotJson)
     }
     TJsonValue deep;
     EXPECT_FALSE(ParseJson(QByteArray(100000, '['), deep)) << "hostile nesting is refused, not a crash";
+}
+
+// Qt sets the C library's locale from the environment, and the parser's lexer then hands over a
+// number's text with the locale's decimal mark. Files must read and write the same under every
+// locale our users have.
+TEST(Json, NumbersAreTheSameUnderEveryNumericLocale)
+{
+    const QByteArray text(R"({"a":0.5,"b":[-1.25e-3,1E+2,7,1800.0]})");
+    for (const char *locale : {"C", "ru_RU.UTF-8", "en_US.UTF-8"}) {
+        QuorvikTest::TCNumericLocaleGuard guard(locale);
+        TJsonValue value;
+        ASSERT_TRUE(ParseJson(text, value)) << locale;
+        EXPECT_EQ(value.Find(QStringLiteral("a"))->Text(), QStringLiteral("0.5")) << locale;
+        EXPECT_DOUBLE_EQ(value.Find(QStringLiteral("a"))->AsDouble(), 0.5) << locale;
+        const auto &items = value.Find(QStringLiteral("b"))->Items();
+        EXPECT_EQ(items[0].Text(), QStringLiteral("-1.25e-3")) << locale;
+        EXPECT_DOUBLE_EQ(items[0].AsDouble(), -1.25e-3) << locale;
+        EXPECT_DOUBLE_EQ(items[1].AsDouble(), 100) << locale;
+        EXPECT_EQ(WriteJson(value), text) << locale;
+        EXPECT_EQ(WriteJson(TJsonValue::Number(15.4)), QByteArray("15.4")) << locale;
+    }
 }

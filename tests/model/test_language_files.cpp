@@ -3,10 +3,12 @@
 // Which texts count as fixed texts of the program (the rule of LanguageFilesTest.EnglishHasEveryFixedText):
 //  - every string literal with Cyrillic letters inside the parentheses of a Translate(...) or
 //    TranslateFormat(...) call, in any source file;
-//  - every string literal with Cyrillic letters in the files that hold nothing but shown texts: the
-//    window layer (src/ui/*.cpp), the text tables of the task model (Models.cpp), the project reader's
-//    messages (ProjectIO.cpp), and the page checks and search messages of src/search (*Page.cpp,
-//    TransportChecks.cpp, StandardSearch.cpp, RandomSearch.cpp);
+//  - every string literal with Cyrillic letters in the files that hold nothing but shown texts: every
+//    source file under src/ui/, src/wizard/ and src/output/ (whatever room inside them it moves to),
+//    the text tables of the task model (Models.cpp), the project reader's messages (ProjectIO.cpp),
+//    and the transport checks and search messages of src/search (TransportChecks.cpp,
+//    TransportTexts.cpp, StandardSearch.cpp, RandomSearch.cpp), less the few files named as data in
+//    HoldsOnlyShownTexts;
 //  - the step titles and descriptions and the product type names, asked from the model itself.
 // Comments are skipped, adjacent literals are joined as the compiler joins them, and a literal on a
 // line whose comment contains the word "untranslated" is data, not a text.
@@ -174,13 +176,22 @@ std::vector<TSourceLiteral> ScanLiterals(const QString &Source)
     return literals;
 }
 
-// The files whose every Cyrillic literal is a shown text.
+// The files whose every Cyrillic literal is a shown text: everything of the layers that show
+// (the window, the page logic, the reports and diagrams), wherever a file moves inside them, and
+// the message files of the layers below. A file of those layers whose Cyrillic literals are data
+// of a document rather than texts of the interface is named in the exclusions.
 bool HoldsOnlyShownTexts(const QString &RelativePath)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^src/(ui/[^/]+\\.cpp|model/(Models|ProjectIO)\\.cpp|"
-                       "search/([^/]+Page|TransportChecks|StandardSearch|RandomSearch)\\.cpp)$"));
-    return pattern.match(RelativePath).hasMatch();
+    static const QRegularExpression shownLayers(QStringLiteral("^src/(ui|wizard|output)/.+\\.(cpp|h)$"));
+    static const QRegularExpression messageFiles(
+        QStringLiteral("^src/(model/(Models|ProjectIO)|search/(TransportChecks|TransportTexts|StandardSearch|"
+                       "RandomSearch))\\.cpp$"));
+    // The report's HTML is a Russian document whatever the interface language; only the texts it
+    // takes from the interface (type names, pallet figures) pass through Translate there.
+    static const QStringList dataFiles = {QStringLiteral("src/output/ReportHtml.cpp")};
+    if (dataFiles.contains(RelativePath))
+        return false;
+    return shownLayers.match(RelativePath).hasMatch() || messageFiles.match(RelativePath).hasMatch();
 }
 
 struct TFixedText

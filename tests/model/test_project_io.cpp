@@ -1,6 +1,8 @@
 #include "model/FileIO.h"
 #include "model/Models.h"
+#include "model/Json.h"
 #include "model/ProjectIO.h"
+#include "model/ProjectVersions.h"
 
 #include "support/TestSupport.h"
 
@@ -414,4 +416,46 @@ TEST(ProjectFile, ShippingCostsAndTransportFiguresFollowTheOtherKeysAndReadBack)
     EXPECT_EQ(loaded.ImprovedResult()->Transport, session.ImprovedResult()->Transport);
     loaded.RandomParameters().ContainerIdsJson.clear(); // read back as "[]", written as it was
     EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(loaded)), WithoutTimestamp(ReadAll(path)));
+}
+
+// A file of an older version is rewritten step by step into the current one before it is read; a
+// version outside the known history is refused with the file untouched.
+TEST(ProjectFile, OlderVersionsAreMigratedStepByStep)
+{
+    TProjectMigrations history;
+    history.OldestVersion = 1;
+    // Version 1 → 2 renames a key; version 2 → 3 renumbers the stored step.
+    history.Steps.push_back([](TJsonValue &Root) {
+        TJsonValue renamed = TJsonValue::Object();
+        for (const auto &[key, value] : Root.Members())
+            renamed.Add(key == QLatin1String("oldKey") ? QStringLiteral("newKey") : key, value);
+        Root = renamed;
+    });
+    history.Steps.push_back([](TJsonValue &Root) {
+        TJsonValue *step = Root.Find(QStringLiteral("step"));
+        *step = TJsonValue::Integer(static_cast<qint64>(step->AsDouble()) + 1);
+    });
+
+    struct TCase
+    {
+        int Version;
+        bool Read;
+        const char *Expected;
+    };
+    const TCase cases[] = {
+        {1, true, R"({"newKey":1,"step":4})"}, {2, true, R"({"oldKey":1,"step":4})"},
+        {3, true, R"({"oldKey":1,"step":3})"}, {0, false, R"({"oldKey":1,"step":3})"},
+        {4, false, R"({"oldKey":1,"step":3})"},
+    };
+    for (const TCase &c : cases) {
+        TJsonValue root;
+        ASSERT_TRUE(ParseJson(QByteArray(R"({"oldKey":1,"step":3})"), root));
+        EXPECT_EQ(MigrateProjectRoot(root, c.Version, history), c.Read) << c.Version;
+        EXPECT_EQ(WriteJson(root), QByteArray(c.Expected)) << c.Version;
+    }
+
+    // The program's own history reads exactly the current version.
+    TJsonValue root = TJsonValue::Object();
+    EXPECT_TRUE(MigrateProjectRoot(root, CurrentProjectVersion, ProjectMigrations()));
+    EXPECT_FALSE(MigrateProjectRoot(root, CurrentProjectVersion + 1, ProjectMigrations()));
 }

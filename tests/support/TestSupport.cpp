@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <clocale>
 #include <stdexcept>
 
 namespace QuorvikTest {
@@ -29,6 +30,19 @@ void WriteAll(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+TCNumericLocaleGuard::TCNumericLocaleGuard(const char *Name)
+    : FPrevious(std::setlocale(LC_NUMERIC, nullptr))
+{
+    if (!std::setlocale(LC_NUMERIC, Name))
+        throw std::runtime_error(std::string("the locale ") + Name +
+                                 " is not installed; scripts/install-deps.sh generates it");
+}
+
+TCNumericLocaleGuard::~TCNumericLocaleGuard()
+{
+    std::setlocale(LC_NUMERIC, FPrevious.c_str());
 }
 
 TEnvironmentGuard::~TEnvironmentGuard()

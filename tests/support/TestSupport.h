@@ -6,6 +6,7 @@
 #include <QString>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace QuorvikTest {
 
@@ -29,6 +30,21 @@ public:
 
 private:
     QLocale FPrevious;
+};
+
+// Sets the C library's numeric locale (what strtod and the JSON parser's lexer follow) for one
+// test. Throws when the locale is not installed: the setup generates ru_RU.UTF-8 and en_US.UTF-8,
+// and a test that silently ran under "C" would prove nothing.
+class TCNumericLocaleGuard
+{
+public:
+    explicit TCNumericLocaleGuard(const char *Name);
+    ~TCNumericLocaleGuard();
+    TCNumericLocaleGuard(const TCNumericLocaleGuard &) = delete;
+    TCNumericLocaleGuard &operator=(const TCNumericLocaleGuard &) = delete;
+
+private:
+    std::string FPrevious;
 };
 
 // Sets environment variables for one test and puts them back afterwards.

@@ -16,15 +16,18 @@
 #include "ui/widgets/ListView.h"
 #include "wizard/ResultViews.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <functional>
@@ -290,6 +293,57 @@ TEST_F(ResultViewsTest, StopKeepsTheSizesEvaluatedSoFarAndHoldsTheWizardMeanwhil
     EXPECT_TRUE(back->isEnabled());
     EXPECT_TRUE(next->isEnabled());
     EXPECT_TRUE(steps->isEnabled());
+}
+
+// While a search runs it reads the task: no command may replace, reset, save or re-translate it,
+// whether by menu, shortcut or button.
+TEST_F(ResultViewsTest, TheSearchLocksEveryCommandThatTouchesTheTask)
+{
+    PrepareStandardTask();
+    const QString saved = TempPath(QStringLiteral("saved.quorvik.json"));
+    FFileAnswer = saved;
+    FAnswer = true;
+    ForgetMessages();
+    QStringList stillEnabled;
+    // Quitting stays possible: it stops the search and closes afterwards.
+    const auto touchesTheTask = [](const QAction *Action) {
+        return !Action->isSeparator() && Action->text() != QStringLiteral("Выход");
+    };
+    TDuringSearch tryEverything([] { return true; }, [&] {
+        QMenu *fileMenu = Control<QMenu>("FFileMenu");
+        QMenu *languageMenu = Control<QMenu>("FLanguageMenu");
+        for (QAction *action : fileMenu->actions())
+            if (touchesTheTask(action) && action->isEnabled())
+                stillEnabled << action->text();
+        if (languageMenu->menuAction()->isEnabled())
+            stillEnabled << languageMenu->title();
+        if (Control<QPushButton>("FCancelButton")->isEnabled())
+            stillEnabled << QStringLiteral("FCancelButton");
+        // Try them all the same: shortcuts, explicit triggers and the reset button.
+        for (int key : {Qt::Key_N, Qt::Key_O, Qt::Key_S})
+            QTest::keyClick(&Window(), Qt::Key(key), Qt::ControlModifier);
+        for (QAction *action : fileMenu->actions())
+            if (touchesTheTask(action))
+                action->trigger();
+        for (QAction *action : languageMenu->actions())
+            if (action->statusTip() == QStringLiteral("English.lng"))
+                action->trigger();
+        Click("FCancelButton");
+    });
+    Click("FStartSearchButton");
+
+    ASSERT_TRUE(tryEverything.Done());
+    EXPECT_TRUE(stillEnabled.isEmpty()) << stillEnabled.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(FMessages.empty()) << FMessages.front().Text.toStdString();
+    EXPECT_FALSE(QFile::exists(saved));
+    EXPECT_TRUE(Session().FileName().isEmpty());
+    EXPECT_EQ(Session().Products().size(), 3u);
+    // The search ran to its end: product 12 in the first size, 7 in the second, 30 without a box.
+    QStringList ids;
+    for (const auto &result : Session().StandardResults())
+        ids << result->Id;
+    EXPECT_EQ(ids, QStringList({QStringLiteral("9142-1"), QStringLiteral("9142-2"), QStringLiteral("NO-SUITABLE-BOX")}));
+    EXPECT_EQ(Control<QMenu>("FFileMenu")->title(), QStringLiteral("Файл")) << "the language stayed";
 }
 
 TEST_F(ResultViewsTest, ClosingDuringASearchStopsItAndClosesAfterwards)

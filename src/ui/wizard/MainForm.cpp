@@ -508,6 +508,7 @@ void TMainForm::UpdateSearchLock()
     for (QAction *item : {FNewMenuItem, FOpenMenuItem, FSaveMenuItem, FSaveAsMenuItem})
         item->setEnabled(unlocked);
     FLanguageMenu->menuAction()->setEnabled(unlocked);
+    FLanguageGroup->setEnabled(unlocked);
 }
 
 bool TMainForm::HoldCloseWhileSearching()
