@@ -85,6 +85,9 @@ public:
     void OpenProject();
     // Opens a project file (the command line's, or the one chosen in the open dialog).
     void OpenProjectFile(const QString &FileName);
+    // Opens a project file as an unsaved copy, without its file name: "Сохранить" asks for a name,
+    // so that a shipped example is never written over.
+    void OpenProjectCopy(const QString &FileName);
     bool SaveProject(bool SaveAs);
     void RestoreAutosave();
     void ImportLegacySettingsOnce();

@@ -155,6 +155,13 @@ void TMainForm::OpenProjectFile(const QString &FileName)
     ShowCurrentStep();
 }
 
+void TMainForm::OpenProjectCopy(const QString &FileName)
+{
+    OpenProjectFile(FileName);
+    FSession->SetFileName(QString());
+    UpdateCaption();
+}
+
 bool TMainForm::SaveProject(bool SaveAs)
 {
     // A value of the page that cannot be taken is reported and nothing is saved.
