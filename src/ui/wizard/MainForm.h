@@ -106,6 +106,9 @@ public:
     // task, a start without the database) has replaced it.
     static QString AutosavePath();
     static QString AutosaveBackupPath();
+    // Where an automatic save that cannot be read is moved at start-up: "last-session.unreadable"
+    // beside it, numbered from 2 when that name is taken.
+    static QString UnreadableAutosavePath();
     static QString ImportMarkerPath();
     // help/manual-<language>.html beside the program.
     static QString UserGuidePath();
@@ -146,6 +149,8 @@ private:
     bool HoldCloseWhileSearching();
     // Copies the automatic save to its backup; raises when that cannot be written.
     static void KeepAutosaveBackup();
+    // Moves an automatic save that cannot be read aside and tells the user why and where to.
+    void KeepUnreadableAutosave(const QString &Reason);
 
     // The session of the run and the legacy database.
     std::unique_ptr<TQuorvikSession> FSession;
