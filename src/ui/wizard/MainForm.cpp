@@ -481,8 +481,11 @@ void TMainForm::ShowAboutBox()
 
 void TMainForm::NotifyPages(ETaskChange Change)
 {
-    for (TWizardPage *page : FPages)
+    for (TWizardPage *page : FPages) {
+        if (Change == ETaskChange::tcReplaced)
+            page->DropRefusedInput();
         page->TaskChanged(Change);
+    }
 }
 
 bool TMainForm::SearchRunning() const

@@ -1,8 +1,9 @@
 #pragma once
 // The wizard window: header, step list, content area with the twelve step pages, navigation bar
 // and main menu. It owns the session of the run and the legacy database store, shows one step
-// page at a time, checks a page when the user leaves it, and keeps the whole task in the
-// automatic save so that the next start continues where this one stopped.
+// page at a time, checks a page when the user goes on from it (going back is never refused), and
+// keeps the whole task in the automatic save so that the next start continues where this one
+// stopped.
 //
 // The window is the shell (start-up, navigation, project commands, automatic save, language,
 // help) in MainForm.cpp, MainFormNavigation.cpp and MainFormProject.cpp; each step is a page

@@ -99,17 +99,20 @@ void TMainForm::GoBack()
     const TQuorvikWizardStep step = FSession->CurrentStep();
     if (step == wsOrganization)
         return;
-    if (!CommitCurrentStep(true))
-        return;
+    // Going back is always possible; the checks belong to going forward.
+    Page(step)->LeaveBackwards();
     MoveToStep(TQuorvikWizardStep(int(step) - 1));
 }
 
 void TMainForm::StepListClick(int Index)
 {
-    if (Index < 0 || Index >= WizardStepCount || Index == int(FSession->CurrentStep()))
+    const TQuorvikWizardStep step = FSession->CurrentStep();
+    if (Index < 0 || Index >= WizardStepCount || Index == int(step))
         return;
-    if (!CommitCurrentStep(true)) {
-        SelectStepListItem(FSession->CurrentStep());
+    if (Index < int(step)) {
+        Page(step)->LeaveBackwards();
+    } else if (!CommitCurrentStep(true)) {
+        SelectStepListItem(step);
         return;
     }
     MoveToStep(TQuorvikWizardStep(Index));
