@@ -143,6 +143,9 @@ private:
     // older program's current settings.
     void StartNewTask();
     void UpdateCaption();
+    // Marks results that no longer answer the task: a line above the pages that show them and a
+    // note in the status line, both naming what has changed since the search.
+    void UpdateStaleResultsMarks();
     void SelectStepListItem(int Index);
     // While a search runs, the actions that would replace or change the task it reads are held off;
     // closing the window stops the search and closes once it has ended.
@@ -180,7 +183,9 @@ private:
     QList<QPixmap> FStepImages;
     // Content and navigation.
     QWidget *FContentPanel = nullptr;
+    QLabel *FStaleResultsLabel = nullptr; // above the content, on the pages of out-of-date results
     QWidget *FNavigationPanel = nullptr;
+    QLabel *FStatusLabel = nullptr; // the status line, between "Сброс" and "< Назад"
     QPushButton *FBackButton = nullptr;
     QPushButton *FNextButton = nullptr;
     QPushButton *FCancelButton = nullptr;

@@ -209,6 +209,8 @@ void TMainForm::WriteAutosave()
     }
     FSession->SetFileName(fileName);
     FSession->SetModified(modified);
+    // The page's values just stored may have changed what the results were found with.
+    UpdateStaleResultsMarks();
 }
 
 void TMainForm::RestoreAutosave()
