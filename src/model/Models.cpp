@@ -97,6 +97,8 @@ void TQuorvikSession::Reset()
     FProducts.clear();
     FStandards.clear();
     FStandardResults.clear();
+    FStandardResultsInputs.clear();
+    FImprovedResultInputs.clear();
 
     FCurrentStep = wsOrganization;
     FFinalResultKind.clear();

@@ -231,6 +231,16 @@ public:
 
 template <typename T> using TOwningList = std::vector<std::unique_ptr<T>>;
 
+// A short digest of one group of the inputs a search ran on (its products, standards, board …),
+// kept beside the results, so that a later change of the group shows the results out of date.
+struct TSearchInputDigest
+{
+    QString Group;  // the group's key, as the project file names it
+    QString Digest; // hexadecimal
+    bool operator==(const TSearchInputDigest &) const = default;
+};
+using TSearchInputs = std::vector<TSearchInputDigest>;
+
 // The wizard session: owns every record it points to. The four optional records are
 // replaced only through their setters, which free the previous object and take the new one.
 class TQuorvikSession
@@ -271,6 +281,13 @@ public:
     TRandomSearchParameters &RandomParameters() { return *FRandomParameters; }
     const TRandomSearchParameters &RandomParameters() const { return *FRandomParameters; }
 
+    // What the standard results and the improved result were found with; empty when that is not
+    // known (results of projects stored before it was kept).
+    TSearchInputs &StandardResultsInputs() { return FStandardResultsInputs; }
+    const TSearchInputs &StandardResultsInputs() const { return FStandardResultsInputs; }
+    TSearchInputs &ImprovedResultInputs() { return FImprovedResultInputs; }
+    const TSearchInputs &ImprovedResultInputs() const { return FImprovedResultInputs; }
+
     // The final variant the user kept ("standard", "improved"; empty: not chosen yet).
     const QString &FinalResultKind() const { return FFinalResultKind; }
     void SetFinalResultKind(const QString &Value) { FFinalResultKind = Value; }
@@ -292,6 +309,8 @@ private:
     QString FFileName;
     QString FOrderNumber;
     bool FModified = false;
+    TSearchInputs FStandardResultsInputs;
+    TSearchInputs FImprovedResultInputs;
 
     // Members are declared so that destruction frees them in the order of the task:
     // improved result, selected result, box type, organization, the three parameter

@@ -28,6 +28,10 @@ const char *const PalletShippingCostKey = "palletShippingCost";
 const char *const ContainerShippingCostKey = "containerShippingCost";
 const char *const PalletLoadKey = "palletLoad";
 const char *const ContainerLoadKey = "containerLoad";
+// The digests of what the results were found with; written only beside results that have them,
+// so the files of earlier projects stay exactly as they were.
+const char *const StandardResultsInputsKey = "standardResultsInputs";
+const char *const ImprovedResultInputsKey = "improvedResultInputs";
 
 // One key of a record in the file: its name and the field it holds. The kind in the file
 // (text, integer, real, boolean) follows from the field's type.
@@ -317,6 +321,17 @@ TJsonValue OptionalResultToJson(const TBoxResult *Result)
     return Result ? BoxResultToJson(*Result) : TJsonValue::Null();
 }
 
+// {"<group>":"<digest>",…} after the results it belongs to, when both are there.
+void AddSearchInputs(TJsonValue &Object, const char *Name, const TSearchInputs &Inputs, bool HasResults)
+{
+    if (!HasResults || Inputs.empty())
+        return;
+    TJsonValue digests = TJsonValue::Object();
+    for (const TSearchInputDigest &input : Inputs)
+        digests.Add(input.Group, TJsonValue::String(input.Digest));
+    Object.Add(Key(Name), digests);
+}
+
 TJsonValue SessionToJson(const TQuorvikSession &Session)
 {
     TJsonValue session = TJsonValue::Object();
@@ -338,11 +353,15 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
     for (const auto &result : Session.StandardResults())
         results.Append(BoxResultToJson(*result));
     session.Add(QStringLiteral("standardResults"), results);
+    AddSearchInputs(session, StandardResultsInputsKey, Session.StandardResultsInputs(),
+                    !Session.StandardResults().empty());
     session.Add(QStringLiteral("selectedStandardResult"), OptionalResultToJson(Session.SelectedStandardResult()));
     TJsonValue randomParameters = RecordToJson(Session.RandomParameters(), RandomParameterFields());
     AddShippingCosts(randomParameters, Session.RandomParameters());
     session.Add(QStringLiteral("randomParameters"), randomParameters);
     session.Add(QStringLiteral("improvedResult"), OptionalResultToJson(Session.ImprovedResult()));
+    AddSearchInputs(session, ImprovedResultInputsKey, Session.ImprovedResultInputs(),
+                    Session.ImprovedResult() != nullptr);
     AddText(session, "finalResultKind", Session.FinalResultKind());
     return session;
 }
@@ -615,6 +634,17 @@ std::unique_ptr<TBoxResult> ReadOptionalResult(const TJsonValue &Parent, const c
     return object ? ReadBoxResult(*object) : nullptr;
 }
 
+// The digests of an object of texts; anything else gives none.
+TSearchInputs ReadSearchInputs(const TJsonValue &Parent, const char *Key)
+{
+    TSearchInputs inputs;
+    if (const TJsonValue *object = FindObject(Parent, Key))
+        for (const TJsonValue::TMember &member : object->Members())
+            if (member.second.IsString())
+                inputs.push_back({member.first, member.second.Text()});
+    return inputs;
+}
+
 // Reads the session object into a session that has just been reset.
 void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
 {
@@ -633,11 +663,13 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
         for (const TJsonValue &item : results->Items())
             if (item.IsObject())
                 Session.StandardResults().push_back(ReadBoxResult(item));
+    Session.StandardResultsInputs() = ReadSearchInputs(Object, StandardResultsInputsKey);
     Session.SetSelectedStandardResult(ReadOptionalResult(Object, "selectedStandardResult"));
     ReadInto(Object, "randomParameters", Session.RandomParameters(), RandomParameterFields(),
              RandomParameterDefaults());
     ReadShippingCosts(Object, "randomParameters", Session.RandomParameters());
     Session.SetImprovedResult(ReadOptionalResult(Object, "improvedResult"));
+    Session.ImprovedResultInputs() = ReadSearchInputs(Object, ImprovedResultInputsKey);
     Session.SetFinalResultKind(ValueText(Object.Find(QStringLiteral("finalResultKind")), QString()));
     Session.SetOrderNumber(ValueText(Object.Find(QStringLiteral("orderNumber")), QString()));
     const int step = ReadInteger(Object.Find(QStringLiteral("currentStep")), 0);
@@ -646,6 +678,11 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
 }
 
 } // namespace
+
+TJsonValue ProjectSessionJson(const TQuorvikSession &Session)
+{
+    return SessionToJson(Session);
+}
 
 QByteArray ProjectFileBytes(const TQuorvikSession &Session)
 {

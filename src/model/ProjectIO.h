@@ -24,6 +24,8 @@ inline constexpr const char *ProjectFileExtension = ".quorvik.json";
 void SaveProjectFile(TQuorvikSession &Session, const QString &Path);
 // The bytes SaveProjectFile writes, without touching the session.
 QByteArray ProjectFileBytes(const TQuorvikSession &Session);
+// The "session" object of those bytes: every record of the task in the key form of the file.
+TJsonValue ProjectSessionJson(const TQuorvikSession &Session);
 // Replaces the session's content by the file's. Raises EQuorvikProjectError with the
 // program's message, or EQuorvikFileError when the file cannot be read.
 void LoadProjectFile(TQuorvikSession &Session, const QString &Path);

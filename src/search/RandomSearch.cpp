@@ -2,6 +2,7 @@
 
 #include "BoxEconomics.h"
 #include "LayoutSnapshot.h"
+#include "SearchInputs.h"
 #include "model/DateTimeFormat.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
@@ -253,6 +254,7 @@ TRandomSearchOutcome RunRandomSearch(TQuorvikSession &Session, const TRandomSear
     const QDateTime end = Options.Now ? Options.Now() : QDateTime::currentDateTime();
     TRandomSearchOutcome outcome = run.Outcome();
     Session.SetImprovedResult(ImprovedResult(*source, run.Best(), run.Evaluator(), end));
+    Session.ImprovedResultInputs() = RandomSearchInputs(Session);
     Session.MarkModified();
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include "BoxTransport.h"
 #include "LayoutDetails.h"
 #include "LayoutSnapshot.h"
+#include "SearchInputs.h"
 #include "StandardGrouping.h"
 #include "model/MessageFormat.h"
 
@@ -235,6 +236,7 @@ TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStanda
         throw EStandardSearchError(QStringLiteral("Не удалось сформировать полный набор совместимых групп."));
 
     StoreResults(Session, candidates, blank, transport, transports, metrics, weights, *grouping);
+    Session.StandardResultsInputs() = StandardSearchInputs(Session);
     outcome.TotalCriterion = grouping->TotalCriterion;
     outcome.Cancelled = IsCancelled(Options);
     Session.MarkModified();

@@ -10,7 +10,6 @@ TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session)
 {
     const TRandomSearchParameters &parameters = Session.RandomParameters();
     TRandomParametersInput texts;
-    texts.HasSourceResult = Session.SelectedStandardResult() != nullptr;
     texts.StartRadius = FormatGeneralLocal(parameters.StartRadiusMm);
     texts.FinishRadius = FormatGeneralLocal(parameters.FinishRadiusMm);
     texts.PointCount = QString::number(parameters.SearchPointCount);
@@ -35,8 +34,6 @@ TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInp
         result.Message = Message;
         return result;
     };
-    if (!Input.HasSourceResult)
-        return fail(QStringLiteral("Сначала выберите исходный стандартный ящик."));
     if (!TryParseLocalNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
         return fail(QStringLiteral("Стартовый радиус должен быть больше нуля."));
     if (!TryParseLocalNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))

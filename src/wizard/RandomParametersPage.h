@@ -15,7 +15,6 @@ namespace Quorvik {
 // What the page's controls hold (texts as typed, untrimmed).
 struct TRandomParametersInput
 {
-    bool HasSourceResult = false; // the session has a standard box to start from
     QString StartRadius;          // "Стартовый радиус, мм"
     QString FinishRadius;         // "Финишный радиус, мм"
     QString PointCount;           // "Число точек поиска"
@@ -31,7 +30,7 @@ struct TRandomParametersInput
     QString ContainerIds;
 };
 
-// The control texts for the stored parameters; HasSourceResult from the session.
+// The control texts for the stored parameters.
 TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session);
 
 struct TRandomParametersPageResult

@@ -458,4 +458,39 @@ TEST(ProjectFile, OlderVersionsAreMigratedStepByStep)
     TJsonValue root = TJsonValue::Object();
     EXPECT_TRUE(MigrateProjectRoot(root, CurrentProjectVersion, ProjectMigrations()));
     EXPECT_FALSE(MigrateProjectRoot(root, CurrentProjectVersion + 1, ProjectMigrations()));
+
+TEST(ProjectFile, WhatTheResultsWereFoundWithIsWrittenBesideThemOnly)
+{
+    TQuorvikSession session;
+    FillFullSession(session);
+    session.SetImprovedResult(session.StandardResults()[0]->Clone());
+    const TSearchInputs standard = {{QStringLiteral("products"), QStringLiteral("0123456789abcdef")},
+                                    {QStringLiteral("cardboard"), QStringLiteral("fedcba9876543210")}};
+    const TSearchInputs improved = {{QStringLiteral("transport"), QStringLiteral("00000000ffffffff")}};
+    session.StandardResultsInputs() = standard;
+    session.ImprovedResultInputs() = improved;
+
+    // Each object follows its results and reads back in its order.
+    const QString text = QString::fromLatin1(ProjectFileBytes(session));
+    EXPECT_TRUE(text.contains(QStringLiteral(R"(}],"standardResultsInputs":{"products":"0123456789abcdef",)"
+                                             R"("cardboard":"fedcba9876543210"},"selectedStandardResult":)")));
+    EXPECT_TRUE(text.contains(QStringLiteral(R"("improvedResultInputs":{"transport":"00000000ffffffff"})")));
+    QTemporaryDir dir;
+    const QString path = WriteProject(dir, "inputs.quorvik.json", ProjectFileBytes(session).mid(3));
+    TQuorvikSession loaded;
+    LoadProjectFile(loaded, path);
+    EXPECT_EQ(loaded.StandardResultsInputs(), standard);
+    EXPECT_EQ(loaded.ImprovedResultInputs(), improved);
+
+    // Without results the inputs are not written, and a project without them stays as it was.
+    session.SetImprovedResult(nullptr);
+    session.StandardResults().clear();
+    TQuorvikSession emptied;
+    FillFullSession(emptied);
+    emptied.StandardResults().clear();
+    EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(session)), WithoutTimestamp(ProjectFileBytes(emptied)));
+    // A reset task has none.
+    session.Reset();
+    EXPECT_TRUE(session.StandardResultsInputs().empty());
+    EXPECT_TRUE(session.ImprovedResultInputs().empty());
 }

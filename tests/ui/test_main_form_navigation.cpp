@@ -2,6 +2,7 @@
 // jumping through the step list.
 
 #include "MainFormFixture.h"
+#include "model/Json.h"
 #include "model/ProjectIO.h"
 #include "search/TransportCatalog.h"
 #include "ui/widgets/ListView.h"
@@ -154,9 +155,26 @@ struct TBadInput
     QString Message;
 };
 
+// A valid input of the page besides the one under test.
+const char *OtherInputOf(TQuorvikWizardStep Step)
+{
+    return Step == wsCardboard            ? "FBoardGradeEdit"
+           : Step == wsStandardParameters ? "FAllowedDegradationEdit"
+                                          : "FRandomStartRadiusEdit";
+}
+
+// The record of the task that a parameter page edits, as the project file writes it.
+QByteArray PageRecordBytes(const TQuorvikSession &Session, TQuorvikWizardStep Step)
+{
+    const char *key = Step == wsCardboard            ? "cardboard"
+                      : Step == wsStandardParameters ? "standardParameters"
+                                                     : "randomParameters";
+    return WriteJson(*ProjectSessionJson(Session).Find(QString::fromLatin1(key)));
+}
+
 } // namespace
 
-TEST_F(MainFormTest, LeavingAParameterPageWithABadValueKeepsTheStepAndStoresNothing)
+TEST_F(MainFormTest, GoingOnFromAParameterPageWithABadValueKeepsTheStepAndStoresNothing)
 {
     Start();
     const std::vector<TBadInput> cases = {
@@ -179,16 +197,12 @@ TEST_F(MainFormTest, LeavingAParameterPageWithABadValueKeepsTheStepAndStoresNoth
         GoToStep(c.Step);
         const QByteArray before = SessionBytes();
         // The other inputs are valid: a value typed there must not reach the session either.
-        Control<QLineEdit>(c.Step == wsCardboard            ? "FBoardGradeEdit"
-                           : c.Step == wsStandardParameters ? "FAllowedDegradationEdit"
-                                                            : "FRandomStartRadiusEdit")
-            ->setText(QStringLiteral("350"));
+        Control<QLineEdit>(OtherInputOf(c.Step))->setText(QStringLiteral("350"));
         Control<QLineEdit>(c.Control)->setText(c.Text);
 
         const std::vector<std::function<void()>> ways = {
             [this] { Window().GoNext(); },
-            [this] { Window().GoBack(); },
-            [this] { Control<QListWidget>("FStepList")->setCurrentRow(0); },
+            [this] { Control<QListWidget>("FStepList")->setCurrentRow(wsFinalResult); },
             [this] { EXPECT_FALSE(Window().SaveProject(false)); },
         };
         for (const auto &leave : ways) {
@@ -205,6 +219,97 @@ TEST_F(MainFormTest, LeavingAParameterPageWithABadValueKeepsTheStepAndStoresNoth
         EXPECT_TRUE(FMessages.empty());
         EXPECT_EQ(SessionBytes(), before) << c.Control;
     }
+}
+
+TEST_F(MainFormTest, GoingBackFromAParameterPageIsNeverRefusedAndKeepsWhatWasTyped)
+{
+    Start();
+    const std::vector<TBadInput> cases = {
+        {wsCardboard, "FCardboardPriceEdit", QStringLiteral("-1"),
+         QStringLiteral("Стоимость картона должна быть неотрицательным числом.")},
+        {wsStandardParameters, "FMaxVariantsEdit", QStringLiteral("10001"),
+         QStringLiteral("Максимальное число вариантов должно быть от 1 до 10000.")},
+        {wsRandomParameters, "FRandomFinishRadiusEdit", QStringLiteral("400"),
+         QStringLiteral("Финишный радиус не может быть больше стартового.")},
+    };
+    const std::vector<std::function<void()>> ways = {
+        [this] { Window().GoBack(); },
+        [this] { Control<QListWidget>("FStepList")->setCurrentRow(wsOrganization); },
+    };
+    for (const TBadInput &c : cases) {
+        for (std::size_t way = 0; way < ways.size(); ++way) {
+            Session().Reset();
+            Session().SetSelectedStandardResult(GroupResult(QStringLiteral("E-1"), 300, 200, 150, QStringLiteral("1")));
+            GoToStep(c.Step);
+            const QByteArray before = PageRecordBytes(Session(), c.Step);
+            Control<QLineEdit>(OtherInputOf(c.Step))->setText(QStringLiteral("350"));
+            Control<QLineEdit>(c.Control)->setText(c.Text);
+
+            // The page is left without a word; the task keeps its values.
+            ForgetMessages();
+            ways[way]();
+            EXPECT_EQ(Session().CurrentStep(), way == 0 ? TQuorvikWizardStep(c.Step - 1) : wsOrganization) << c.Control;
+            EXPECT_TRUE(FMessages.empty()) << c.Control;
+            EXPECT_EQ(PageRecordBytes(Session(), c.Step), before) << c.Control;
+
+            // Coming back shows what was typed, and going on reports it.
+            GoToStep(c.Step);
+            EXPECT_EQ(Control<QLineEdit>(c.Control)->text(), c.Text);
+            EXPECT_EQ(Control<QLineEdit>(OtherInputOf(c.Step))->text(), QStringLiteral("350"));
+            Window().GoNext();
+            EXPECT_EQ(Session().CurrentStep(), c.Step);
+            EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{c.Message}) << c.Control;
+        }
+
+        // A new task forgets what was typed for the old one.
+        Window().GoBack();
+        FAnswer = true;
+        Window().NewProject();
+        GoToStep(c.Step);
+        EXPECT_NE(Control<QLineEdit>(c.Control)->text(), c.Text) << c.Control;
+    }
+}
+
+TEST_F(MainFormTest, TheRandomParametersStepIsNoDeadEndWithoutASourceBox)
+{
+    Start();
+    Session().Products().push_back(SmallBottle(1));
+    Session().StandardResults().push_back(GroupResult(QStringLiteral("G-1"), 300, 200, 150, QStringLiteral("1")));
+    GoToStep(wsStandardSearch);
+    auto *steps = Control<QListWidget>("FStepList");
+
+    // Through the step list past the choice of the box: the values typed there are kept on the way
+    // back, although no box is chosen to start from.
+    steps->setCurrentRow(wsRandomParameters);
+    ASSERT_EQ(Session().CurrentStep(), wsRandomParameters);
+    ASSERT_EQ(Session().SelectedStandardResult(), nullptr);
+    Control<QLineEdit>("FRandomStartRadiusEdit")->setText(QStringLiteral("250"));
+    Window().GoBack();
+    EXPECT_EQ(Session().CurrentStep(), wsImprovementChoice);
+    EXPECT_TRUE(FMessages.empty());
+    EXPECT_DOUBLE_EQ(Session().RandomParameters().StartRadiusMm, 250);
+
+    // Saving there asks for nothing but the file name.
+    steps->setCurrentRow(wsRandomParameters);
+    ASSERT_EQ(Session().CurrentStep(), wsRandomParameters);
+    FFileAnswer = TempPath(QStringLiteral("no-source.quorvik.json"));
+    EXPECT_TRUE(Window().SaveProject(false));
+    EXPECT_TRUE(FMessages.empty());
+
+    // The next run starts there and can leave the step backwards too; going on still needs a box.
+    Start();
+    ASSERT_EQ(Session().CurrentStep(), wsRandomParameters);
+    steps = Control<QListWidget>("FStepList");
+    steps->setCurrentRow(wsStandards);
+    EXPECT_EQ(Session().CurrentStep(), wsStandards);
+    steps->setCurrentRow(wsRandomParameters);
+    ForgetMessages();
+    Window().GoNext();
+    EXPECT_EQ(Session().CurrentStep(), wsRandomParameters);
+    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+              QStringList{QStringLiteral("Сначала выберите исходный стандартный ящик.")});
+    Window().GoBack();
+    EXPECT_EQ(Session().CurrentStep(), wsImprovementChoice);
 }
 
 TEST_F(MainFormTest, BoardPageShowsAndStoresTheBoard)

@@ -1,15 +1,58 @@
 // The project commands of the main menu and the navigation bar: save, save as, open, new project
-// and reset of the task.
+// and reset of the task; the questions they ask before work is lost.
 
 #include "MainFormFixture.h"
 #include "model/FileIO.h"
 #include "ui/widgets/ListView.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <vector>
 
 using namespace QuorvikUiTest;
+
+namespace {
+
+// Answers the message boxes with the Enter key, as a hasty user does, and notes which button the
+// first box offered: the timer looks for the boxes from inside their own message loops.
+class TEnterOnNextBox
+{
+public:
+    TEnterOnNextBox()
+    {
+        FTimer.setInterval(0);
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(widget);
+                if (!box || !box->isVisible())
+                    continue;
+                if (!FShown)
+                    FDefaultIsNo = box->defaultButton() && box->defaultButton() == box->button(QMessageBox::No);
+                FShown = true;
+                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                QApplication::sendEvent(box, &enter);
+                return;
+            }
+        });
+        FTimer.start();
+    }
+    bool Shown() const { return FShown; }
+    bool DefaultIsNo() const { return FDefaultIsNo; }
+
+private:
+    QTimer FTimer;
+    bool FShown = false;
+    bool FDefaultIsNo = false;
+};
+
+} // namespace
 
 TEST_F(MainFormTest, SaveAsNamesTheWindowAndSaveWritesToTheSameFile)
 {
@@ -142,4 +185,82 @@ TEST_F(MainFormTest, ResetDeletesTheAutomaticSaveAfterConfirmation)
     EXPECT_TRUE(Control<QLineEdit>("FOrganizationSearch")->text().isEmpty());
     EXPECT_GT(organizations->Count(), 1);
     EXPECT_EQ(organizations->Selected(), nullptr);
+}
+
+TEST_F(MainFormTest, QuestionsThatDiscardWorkOfferNoAndEnterKeepsTheTask)
+{
+    Start();
+    Session().SetOrderNumber(QStringLiteral("unsaved"));
+    Session().MarkModified();
+    GoToStep(wsStandards);
+    Window().WriteAutosave();
+    SetMessageBoxHook({}); // the real boxes from here on
+    FFileAnswer = TempPath(QStringLiteral("other.quorvik.json"));
+
+    struct TCase
+    {
+        const char *Name;
+        std::function<void()> Ask;
+    };
+    const std::vector<TCase> cases = {
+        {"reset", [this] { Control<QPushButton>("FCancelButton")->click(); }},
+        {"new project", [this] { Window().NewProject(); }},
+        {"open", [this] { Window().OpenProject(); }},
+    };
+    for (const TCase &c : cases) {
+        TEnterOnNextBox enter;
+        c.Ask();
+        ASSERT_TRUE(enter.Shown()) << c.Name;
+        EXPECT_TRUE(enter.DefaultIsNo()) << c.Name;
+        EXPECT_EQ(Session().OrderNumber(), QStringLiteral("unsaved")) << c.Name;
+        EXPECT_EQ(Session().CurrentStep(), wsStandards) << c.Name;
+        EXPECT_TRUE(QFileInfo::exists(AutosaveFile())) << c.Name;
+    }
+
+    // Closing without the automatic save loses the changes: Enter keeps the window open.
+    QFile::remove(AutosaveFile());
+    ASSERT_TRUE(QDir().mkpath(AutosaveFile()));
+    {
+        TEnterOnNextBox enter;
+        EXPECT_FALSE(Window().close());
+        ASSERT_TRUE(enter.Shown());
+        EXPECT_TRUE(enter.DefaultIsNo());
+    }
+    QDir().rmdir(AutosaveFile());
+
+    // Deleting records asks through the same boxes; a question whose Yes loses nothing may offer Yes.
+    {
+        TEnterOnNextBox enter;
+        EXPECT_FALSE(AskWarning(nullptr, QStringLiteral("Удалить выбранное изделие?")));
+        EXPECT_TRUE(enter.DefaultIsNo());
+    }
+    {
+        TEnterOnNextBox enter;
+        EXPECT_TRUE(AskConfirmation(nullptr, QStringLiteral("?"), EDefaultAnswer::daYes));
+        ASSERT_TRUE(enter.Shown());
+        EXPECT_FALSE(enter.DefaultIsNo());
+    }
+}
+
+TEST_F(MainFormTest, TheDemoOpensAsAnUnsavedCopyThatSaveDoesNotWriteOver)
+{
+    Start();
+    // A copy of the shipped demo, so that a fault cannot write over the one in the source tree.
+    const QString demo = TempPath(QStringLiteral("demo.quorvik.json"));
+    ASSERT_TRUE(QFile::copy(QuorvikTest::SourceDir() + QStringLiteral("/examples/demo.quorvik.json"), demo));
+    const QByteArray shipped = QuorvikTest::ReadAll(demo);
+
+    Window().OpenProjectCopy(demo);
+    EXPECT_TRUE(FMessages.empty());
+    EXPECT_FALSE(Session().Products().empty());
+    EXPECT_EQ(Session().CurrentStep(), wsStandardSearch);
+    EXPECT_TRUE(Session().FileName().isEmpty());
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik"));
+
+    // "Сохранить" asks for a name of the user's own.
+    FFileAnswer = TempPath(QStringLiteral("mine.quorvik.json"));
+    ASSERT_TRUE(Window().SaveProject(false));
+    EXPECT_TRUE(QFileInfo::exists(FFileAnswer));
+    EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik — mine.quorvik.json"));
+    EXPECT_EQ(QuorvikTest::ReadAll(demo), shipped);
 }

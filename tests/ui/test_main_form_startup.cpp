@@ -74,22 +74,53 @@ TEST_F(MainFormTest, SecondStartRestoresTheTaskWithoutTheProjectFileName)
     EXPECT_EQ(Control<QLabel>("FStepLabel")->text(), QStringLiteral("ЭТАП 8 ИЗ 12"));
 }
 
-TEST_F(MainFormTest, UnreadableAutomaticSaveIsPassedOverSilently)
+TEST_F(MainFormTest, UnreadableAutomaticSaveIsReportedAndKeptAside)
 {
     Start();
     FWindow.reset(); // without closing: no automatic save of its own
-    for (const QByteArray &content :
-         {QByteArray("not json at all"),
-          QByteArray("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":2}"),
-          QByteArray("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":1,\"session\":"
-                     "{\"currentStep\":2.5}}")}) {
-        WriteWholeFile(AutosaveFile(), content);
+    // The backup holds the last good task: an unreadable file never takes its place.
+    const QByteArray backup("\xEF\xBB\xBF{\"backup\":1}");
+    WriteWholeFile(TMainForm::AutosaveBackupPath(), backup);
+    const std::vector<QByteArray> contents = {
+        QByteArray("not json at all"),
+        QByteArray("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":2}"),
+        QByteArray("\xEF\xBB\xBF{\"format\":\"Velinor.Quorvik.Project\",\"version\":1,\"session\":"
+                   "{\"currentStep\":2.5}}"),
+    };
+    // Each file is kept under a name of its own; an earlier one is not written over.
+    const QStringList kept = {QStringLiteral("last-session.unreadable.quorvik.json"),
+                              QStringLiteral("last-session.unreadable-2.quorvik.json"),
+                              QStringLiteral("last-session.unreadable-3.quorvik.json")};
+    for (std::size_t i = 0; i < contents.size(); ++i) {
+        WriteWholeFile(AutosaveFile(), contents[i]);
+        QString reason;
+        try {
+            TQuorvikSession probe;
+            LoadProjectFile(probe, AutosaveFile());
+        } catch (const EQuorvikError &Error) {
+            reason = Error.Message();
+        }
+        ASSERT_FALSE(reason.isEmpty());
+        const QString keptPath = DataFolder() + QLatin1Char('/') + kept[int(i)];
+
         ForgetMessages();
         TMainForm &window = Start();
-        EXPECT_TRUE(FMessages.empty()) << content.toStdString();
+        EXPECT_EQ(Messages(EMessageKind::mkWarning),
+                  QStringList{QStringLiteral("Не удалось прочитать автоматическое сохранение «%1»: %2\n\nФайл "
+                                             "сохранён как «%3».")
+                                  .arg(AutosaveFile(), reason, keptPath)});
+        EXPECT_EQ(FMessages.size(), 1u);
+        EXPECT_EQ(QuorvikTest::ReadAll(keptPath), contents[i]);
+        EXPECT_FALSE(QFileInfo::exists(AutosaveFile()));
         EXPECT_EQ(Session().CurrentStep(), wsOrganization);
         EXPECT_TRUE(Session().FileName().isEmpty());
         EXPECT_EQ(window.windowTitle(), QStringLiteral("Velinor Quorvik"));
+
+        // The run goes on and writes its own automatic save; the kept file and the backup stay.
+        window.close();
+        EXPECT_TRUE(QFileInfo::exists(AutosaveFile()));
+        EXPECT_EQ(QuorvikTest::ReadAll(keptPath), contents[i]);
+        EXPECT_EQ(QuorvikTest::ReadAll(TMainForm::AutosaveBackupPath()), backup);
         FWindow.reset();
     }
 }

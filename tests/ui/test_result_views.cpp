@@ -662,3 +662,84 @@ TEST_F(RandomSearchPageTest, TheStatusFollowsTheLanguageAndGoesWithANewSourceBox
     GoToStep(wsRandomSearch);
     EXPECT_EQ(Text("FRandomSearchProgressLabel"), QString());
 }
+
+TEST_F(ResultViewsTest, ResultsOfChangedInputsAreMarkedUntilTheSearchRunsAgain)
+{
+    PrepareStandardTask();
+    Click("FStartSearchButton");
+    ASSERT_EQ(Session().StandardResults().size(), 3u);
+    auto *steps = Control<QListWidget>("FStepList");
+    auto mark = [this] {
+        auto *label = Control<QLabel>("FStaleResultsLabel");
+        return label->isVisibleTo(&Window()) ? label->text() : QString();
+    };
+    EXPECT_EQ(mark(), QString());
+    EXPECT_EQ(Text("FStatusLabel"), QString());
+
+    // The board's price changes: the results stay, marked wherever they are shown.
+    steps->setCurrentRow(wsCardboard);
+    Control<QLineEdit>("FCardboardPriceEdit")->setText(QStringLiteral("99"));
+    steps->setCurrentRow(wsStandardResult);
+    ASSERT_EQ(Session().CurrentStep(), wsStandardResult);
+    EXPECT_DOUBLE_EQ(Session().Cardboard().PricePerSquareMeter, 99);
+    EXPECT_EQ(Session().StandardResults().size(), 3u);
+    EXPECT_EQ(mark(),
+              QStringLiteral("Результаты стандартного поиска устарели (изменено: картон). Запустите поиск снова."));
+    EXPECT_EQ(Text("FStatusLabel"), QStringLiteral("Результаты устарели (изменено: картон)."));
+    steps->setCurrentRow(wsImprovementChoice);
+    EXPECT_TRUE(mark().startsWith(QStringLiteral("Результаты стандартного поиска устарели"))) << mark().toStdString();
+    // A page that shows no results has the status line only.
+    steps->setCurrentRow(wsStandardParameters);
+    EXPECT_EQ(mark(), QString());
+    EXPECT_EQ(Text("FStatusLabel"), QStringLiteral("Результаты устарели (изменено: картон)."));
+
+    // A value of the loading that is not in use changes nothing; a search value does, as soon as it
+    // is stored.
+    ASSERT_FALSE(Session().StandardParameters().OptimizePallet);
+    Control<QComboBox>("FPalletIdEdit")->setEditText(QStringLiteral("1000 × 1200"));
+    Control<QLineEdit>("FGroupingCountEdit")->setText(QStringLiteral("3"));
+    Window().WriteAutosave();
+    EXPECT_EQ(Text("FStatusLabel"), QStringLiteral("Результаты устарели (изменено: картон, параметры поиска)."));
+
+    // The mark goes with the automatic save into the next run, in the language in force.
+    Start();
+    Window().SetStandardCatalogPath(TempPath(QStringLiteral("catalog.json")));
+    ASSERT_EQ(Session().StandardResults().size(), 3u);
+    Window().LanguageMenuClick(QStringLiteral("English.lng"));
+    EXPECT_EQ(Text("FStatusLabel"), QStringLiteral("Results out of date (changed: board, search parameters)."));
+    Window().LanguageMenuClick(QStringLiteral("Russian.lng"));
+    Control<QListWidget>("FStepList")->setCurrentRow(wsStandardSearch);
+    EXPECT_EQ(mark(), QStringLiteral("Результаты стандартного поиска устарели (изменено: картон, параметры поиска). "
+                                     "Запустите поиск снова."));
+
+    // The search runs again with the task as it is: no mark.
+    Click("FStartSearchButton");
+    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
+    EXPECT_EQ(mark(), QString());
+    EXPECT_EQ(Text("FStatusLabel"), QString());
+}
+
+TEST_F(RandomSearchPageTest, AnImprovementOfChangedParametersIsMarkedUntilTheSearchRunsAgain)
+{
+    PrepareSource();
+    ASSERT_EQ(RunSeeded(17).size(), 3);
+    auto *steps = Control<QListWidget>("FStepList");
+    auto *mark = Control<QLabel>("FStaleResultsLabel");
+    EXPECT_FALSE(mark->isVisibleTo(&Window()));
+
+    steps->setCurrentRow(wsRandomParameters);
+    Control<QLineEdit>("FRandomPointCountEdit")->setText(QStringLiteral("41"));
+    steps->setCurrentRow(wsRandomSearch);
+    const QString note =
+        QStringLiteral("Результаты случайного поиска устарели (изменено: параметры поиска). Запустите поиск снова.");
+    EXPECT_TRUE(mark->isVisibleTo(&Window()));
+    EXPECT_EQ(mark->text(), note);
+    steps->setCurrentRow(wsFinalResult);
+    EXPECT_EQ(mark->text(), note);
+    EXPECT_EQ(Text("FStatusLabel"), QStringLiteral("Результаты устарели (изменено: параметры поиска)."));
+
+    steps->setCurrentRow(wsRandomSearch);
+    ASSERT_EQ(RunSeeded(17).size(), 3);
+    EXPECT_FALSE(mark->isVisibleTo(&Window()));
+    EXPECT_EQ(Text("FStatusLabel"), QString());
+}

@@ -328,12 +328,6 @@ TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
     const char *points = "Число точек поиска должно быть от 1 до 10000000.";
     const char *ratio = "Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное.";
     const TCase cases[] = {
-        {"no source",
-         [](auto &t) {
-             t.HasSourceResult = false;
-             t.StartRadius = "0";
-         },
-         "Сначала выберите исходный стандартный ящик."},
         {"start 0", [](auto &t) { t.StartRadius = "0"; }, start},
         {"start text", [](auto &t) { t.StartRadius = "far"; }, start},
         {"finish 0", [](auto &t) { t.FinishRadius = "0"; }, finish},
@@ -350,9 +344,10 @@ TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
         {"height 150", [](auto &t) { t.MaxPalletHeight = "150"; },
          "Высота укладки с поддоном должна быть больше 150 мм."},
     };
-    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    // No source box is chosen: the page's values are checked without one (going on needs it, the
+    // window asks for it then).
+    ASSERT_EQ(FSession.SelectedStandardResult(), nullptr);
     const TRandomParametersInput valid = RandomParametersPageTexts(FSession);
-    ASSERT_TRUE(valid.HasSourceResult);
     EXPECT_EQ(valid.StartRadius, QStringLiteral("311"));
     EXPECT_EQ(valid.PointCount, QStringLiteral("500"));
     for (const TCase &c : cases) {

@@ -2,7 +2,8 @@
 //
 //   quorvik [PROJECT]                 opens PROJECT at start
 //   quorvik --demo PROJECT            opens PROJECT only when no automatic save exists yet, so that
-//                                     the task of the last run is never replaced by the demo
+//                                     the task of the last run is never replaced by the demo; the
+//                                     task is an unsaved copy, and saving asks for a file name
 //   quorvik --screenshot STEP FILE [--size WxH] [PROJECT]
 //                                     draws wizard step STEP (1-12) into the PNG FILE and exits
 
@@ -112,8 +113,12 @@ int main(int argc, char **argv)
     splash.reset();
     window.show();
 
-    if (!line.Project.isEmpty() && !(line.DemoOnly && hadAutosave))
+    if (line.DemoOnly) {
+        if (!line.Project.isEmpty() && !hadAutosave)
+            window.OpenProjectCopy(line.Project);
+    } else if (!line.Project.isEmpty()) {
         window.OpenProjectFile(line.Project);
+    }
 
     return QApplication::exec();
 }

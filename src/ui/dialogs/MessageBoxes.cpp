@@ -21,7 +21,8 @@ QString &Title()
 }
 
 // Shows one box, or hands the message to the hook. True when the answer was Yes.
-bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQuestion)
+bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQuestion,
+          EDefaultAnswer Default = EDefaultAnswer::daNo)
 {
     if (Hook())
         return Hook()(Kind, Text);
@@ -42,7 +43,7 @@ bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQues
     }
     QMessageBox box(icon, Title(), Text, AsksQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Parent);
     if (AsksQuestion)
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(Default == EDefaultAnswer::daYes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -63,14 +64,14 @@ void ShowError(QWidget *Parent, const QString &Text)
     Show(Parent, EMessageKind::mkError, Text, false);
 }
 
-bool AskConfirmation(QWidget *Parent, const QString &Text)
+bool AskConfirmation(QWidget *Parent, const QString &Text, EDefaultAnswer Default)
 {
-    return Show(Parent, EMessageKind::mkConfirmation, Text, true);
+    return Show(Parent, EMessageKind::mkConfirmation, Text, true, Default);
 }
 
-bool AskWarning(QWidget *Parent, const QString &Text)
+bool AskWarning(QWidget *Parent, const QString &Text, EDefaultAnswer Default)
 {
-    return Show(Parent, EMessageKind::mkWarning, Text, true);
+    return Show(Parent, EMessageKind::mkWarning, Text, true, Default);
 }
 
 QString ApplicationTitle()

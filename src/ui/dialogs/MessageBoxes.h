@@ -20,10 +20,15 @@ enum class EMessageKind { mkInformation, mkWarning, mkError, mkConfirmation };
 void ShowInformation(QWidget *Parent, const QString &Text);
 void ShowWarning(QWidget *Parent, const QString &Text);
 void ShowError(QWidget *Parent, const QString &Text);
+// The answer a question offers first, which Enter gives. No wherever Yes would discard work (a
+// task, unsaved changes, the automatic save, records of the database); Yes only for questions
+// whose Yes loses nothing.
+enum class EDefaultAnswer { daNo, daYes };
+
 // Yes and No; true for Yes.
-bool AskConfirmation(QWidget *Parent, const QString &Text);
+bool AskConfirmation(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::daNo);
 // A warning that asks Yes or No (deleting data); true for Yes.
-bool AskWarning(QWidget *Parent, const QString &Text);
+bool AskWarning(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::daNo);
 
 // The caption of the boxes: the application's title ("Velinor Quorvik" until it is set).
 QString ApplicationTitle();

@@ -67,6 +67,8 @@ void TCardboardPage::LayoutPage(const TPageSizes &Sizes)
 
 void TCardboardPage::Fill()
 {
+    if (TakeRefusedInput())
+        return;
     const TCardboardPageInput texts = CardboardPageTexts(Session().Cardboard());
     FCardboardPriceEdit->setText(texts.Price);
     FBoardGradeEdit->setText(texts.BoardGrade);

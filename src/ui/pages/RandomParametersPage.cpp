@@ -79,6 +79,8 @@ void TRandomParametersPage::Fill()
                             {source->StandardName, source->LengthMm, source->WidthMm, source->HeightMm}));
     else
         FRandomStartBoxLabel->setText(Translate(QStringLiteral("Исходный стандартный ящик не выбран")));
+    if (TakeRefusedInput())
+        return;
 
     const TRandomParametersInput texts = RandomParametersPageTexts(Session());
     FRandomStartRadiusEdit->setText(texts.StartRadius);
@@ -97,10 +99,19 @@ void TRandomParametersPage::Fill()
     UpdateTransportControls(Transport());
 }
 
+bool TRandomParametersPage::CheckBeforeNext()
+{
+    // The values are stored without a source box as well (going back, saving); the search needs one.
+    if (!Session().SelectedStandardResult()) {
+        ShowInformation(window(), Translate(QStringLiteral("Сначала выберите исходный стандартный ящик.")));
+        return false;
+    }
+    return Commit(true);
+}
+
 bool TRandomParametersPage::Commit(bool ShowMessages)
 {
     TRandomParametersInput input;
-    input.HasSourceResult = Session().SelectedStandardResult() != nullptr;
     input.StartRadius = FRandomStartRadiusEdit->text();
     input.FinishRadius = FRandomFinishRadiusEdit->text();
     input.PointCount = FRandomPointCountEdit->text();

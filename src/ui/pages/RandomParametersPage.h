@@ -17,6 +17,7 @@ public:
 
     void Fill() override;
     bool Commit(bool ShowMessages) override;
+    bool CheckBeforeNext() override;
     void LayoutPage(const TPageSizes &Sizes) override;
 
 private:

@@ -65,6 +65,8 @@ void TStandardParametersPage::LayoutPage(const TPageSizes &Sizes)
 
 void TStandardParametersPage::Fill()
 {
+    if (TakeRefusedInput())
+        return;
     const TStandardParametersInput texts = StandardParametersPageTexts(Session().StandardParameters());
     FMaxVariantsEdit->setText(texts.MaxVariants);
     FAllowedDegradationEdit->setText(texts.AllowedDegradation);

@@ -26,6 +26,7 @@
 #include "ui/widgets/SplashForm.h"
 #include "ui/wizard/QtTranslations.h"
 #include "ui/wizard/ReportCommands.h"
+#include "ui/wizard/StaleResults.h"
 #include "ui/wizard/WizardPage.h"
 
 #include <QAction>
@@ -93,6 +94,10 @@ private:
     const QList<QPixmap> *FImages;
 };
 
+// The notes on out-of-date results: amber on the dark panels.
+const QColor StaleNoteColor(255, 193, 94);
+const QColor StaleNotePanelColor(52, 40, 16);
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent)
@@ -128,11 +133,16 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent)
     BuildPages();
     BuildNavigationBar();
 
+    auto *contentColumn = new QVBoxLayout();
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->setSpacing(0);
+    contentColumn->addWidget(FStaleResultsLabel);
+    contentColumn->addWidget(FContentPanel, 1);
     auto *middle = new QHBoxLayout();
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
     middle->addWidget(FStepList);
-    middle->addWidget(FContentPanel, 1);
+    middle->addLayout(contentColumn, 1);
     rows->addWidget(FHeaderPanel);
     rows->addLayout(middle, 1);
     rows->addWidget(FNavigationPanel);
@@ -279,6 +289,14 @@ void TMainForm::BuildContent()
 {
     FContentPanel = NewPanel(centralWidget(), "FContentPanel", WindowColor);
     FContentPanel->installEventFilter(this);
+
+    FStaleResultsLabel = NewColorLabel(centralWidget(), QString(), QRect(), StaleNoteColor, "FStaleResultsLabel");
+    FStaleResultsLabel->setFont(UiFont(10, true));
+    FStaleResultsLabel->setWordWrap(true);
+    FStaleResultsLabel->setContentsMargins(26, 6, 26, 6);
+    FStaleResultsLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    SetBackgroundColor(FStaleResultsLabel, StaleNotePanelColor);
+    FStaleResultsLabel->hide();
 }
 
 void TMainForm::BuildPages()
@@ -354,6 +372,9 @@ void TMainForm::BuildNavigationBar()
     FNextButton = NewButton(FNavigationPanel, "FNextButton", QStringLiteral("Далее >"), QRect(970, 19, 120, 36));
     FNextButton->setDefault(true);
     FBackButton = NewButton(FNavigationPanel, "FBackButton", QStringLiteral("< Назад"), QRect(838, 19, 120, 36));
+    FStatusLabel = NewColorLabel(FNavigationPanel, QString(), QRect(150, 8, 530, 56), StaleNoteColor, "FStatusLabel");
+    FStatusLabel->setWordWrap(true);
+    FStatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(FCancelButton, &QPushButton::clicked, this, &TMainForm::ResetTask);
     connect(FNextButton, &QPushButton::clicked, this, &TMainForm::GoNext);
     connect(FBackButton, &QPushButton::clicked, this, &TMainForm::GoBack);
@@ -390,6 +411,7 @@ void TMainForm::LayoutPages()
     const int barWidth = FNavigationPanel->width();
     FNextButton->move(barWidth - 140, 18);
     FBackButton->move(barWidth - 272, 18);
+    FStatusLabel->setGeometry(150, 8, std::max(0, barWidth - 272 - 16 - 150), 56);
 
     TPageSizes sizes;
     sizes.W = FContentPanel->width();
@@ -481,8 +503,11 @@ void TMainForm::ShowAboutBox()
 
 void TMainForm::NotifyPages(ETaskChange Change)
 {
-    for (TWizardPage *page : FPages)
+    for (TWizardPage *page : FPages) {
+        if (Change == ETaskChange::tcReplaced)
+            page->DropRefusedInput();
         page->TaskChanged(Change);
+    }
 }
 
 bool TMainForm::SearchRunning() const
@@ -496,6 +521,7 @@ void TMainForm::SearchStateChanged()
     FBackButton->setEnabled(!running);
     FNextButton->setEnabled(!running);
     UpdateSearchLock();
+    UpdateStaleResultsMarks();
 }
 
 void TMainForm::UpdateSearchLock()

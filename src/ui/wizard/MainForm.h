@@ -1,8 +1,9 @@
 #pragma once
 // The wizard window: header, step list, content area with the twelve step pages, navigation bar
 // and main menu. It owns the session of the run and the legacy database store, shows one step
-// page at a time, checks a page when the user leaves it, and keeps the whole task in the
-// automatic save so that the next start continues where this one stopped.
+// page at a time, checks a page when the user goes on from it (going back is never refused), and
+// keeps the whole task in the automatic save so that the next start continues where this one
+// stopped.
 //
 // The window is the shell (start-up, navigation, project commands, automatic save, language,
 // help) in MainForm.cpp, MainFormNavigation.cpp and MainFormProject.cpp; each step is a page
@@ -85,6 +86,9 @@ public:
     void OpenProject();
     // Opens a project file (the command line's, or the one chosen in the open dialog).
     void OpenProjectFile(const QString &FileName);
+    // Opens a project file as an unsaved copy, without its file name: "Сохранить" asks for a name,
+    // so that a shipped example is never written over.
+    void OpenProjectCopy(const QString &FileName);
     bool SaveProject(bool SaveAs);
     void RestoreAutosave();
     void ImportLegacySettingsOnce();
@@ -103,6 +107,9 @@ public:
     // task, a start without the database) has replaced it.
     static QString AutosavePath();
     static QString AutosaveBackupPath();
+    // Where an automatic save that cannot be read is moved at start-up: "last-session.unreadable"
+    // beside it, numbered from 2 when that name is taken.
+    static QString UnreadableAutosavePath();
     static QString ImportMarkerPath();
     // help/manual-<language>.html beside the program.
     static QString UserGuidePath();
@@ -136,6 +143,9 @@ private:
     // older program's current settings.
     void StartNewTask();
     void UpdateCaption();
+    // Marks results that no longer answer the task: a line above the pages that show them and a
+    // note in the status line, both naming what has changed since the search.
+    void UpdateStaleResultsMarks();
     void SelectStepListItem(int Index);
     // While a search runs, the actions that would replace or change the task it reads are held off;
     // closing the window stops the search and closes once it has ended.
@@ -143,6 +153,8 @@ private:
     bool HoldCloseWhileSearching();
     // Copies the automatic save to its backup; raises when that cannot be written.
     static void KeepAutosaveBackup();
+    // Moves an automatic save that cannot be read aside and tells the user why and where to.
+    void KeepUnreadableAutosave(const QString &Reason);
 
     // The session of the run and the legacy database.
     std::unique_ptr<TQuorvikSession> FSession;
@@ -171,7 +183,9 @@ private:
     QList<QPixmap> FStepImages;
     // Content and navigation.
     QWidget *FContentPanel = nullptr;
+    QLabel *FStaleResultsLabel = nullptr; // above the content, on the pages of out-of-date results
     QWidget *FNavigationPanel = nullptr;
+    QLabel *FStatusLabel = nullptr; // the status line, between "Сброс" and "< Назад"
     QPushButton *FBackButton = nullptr;
     QPushButton *FNextButton = nullptr;
     QPushButton *FCancelButton = nullptr;

@@ -1,9 +1,11 @@
-// The wizard's navigation: showing a step, checking a page when the user leaves it, and the
-// pages' checks of "Далее >" that keep the steps in order.
+// The wizard's navigation: showing a step, checking a page when the user goes on from it, and the
+// pages' checks of "Далее >" that keep the steps in order. Going back is never refused. The marks
+// of out-of-date results follow every step change.
 
 #include "model/Localization.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/wizard/MainForm.h"
+#include "ui/wizard/StaleResults.h"
 #include "ui/wizard/WizardPage.h"
 
 #include <QFileInfo>
@@ -42,6 +44,31 @@ void TMainForm::ShowCurrentStep()
     FCancelButton->setText(Translate(QStringLiteral("Сброс")));
 
     UpdateCaption();
+    UpdateStaleResultsMarks();
+}
+
+void TMainForm::UpdateStaleResultsMarks()
+{
+    const TStaleResultsNotes notes = StaleResultsNotes(*FSession);
+    QString shown;
+    switch (FSession->CurrentStep()) {
+    case wsStandardSearch:
+    case wsStandardResult:
+    case wsImprovementChoice:
+        shown = notes.StandardResults;
+        break;
+    case wsRandomSearch:
+        shown = notes.ImprovedResult;
+        break;
+    case wsFinalResult:
+        shown = QStringList({notes.StandardResults, notes.ImprovedResult}).join(QLatin1Char('\n')).trimmed();
+        break;
+    default:
+        break;
+    }
+    FStaleResultsLabel->setText(shown);
+    FStaleResultsLabel->setVisible(!shown.isEmpty());
+    FStatusLabel->setText(notes.Status);
 }
 
 void TMainForm::UpdateCaption()
@@ -99,17 +126,20 @@ void TMainForm::GoBack()
     const TQuorvikWizardStep step = FSession->CurrentStep();
     if (step == wsOrganization)
         return;
-    if (!CommitCurrentStep(true))
-        return;
+    // Going back is always possible; the checks belong to going forward.
+    Page(step)->LeaveBackwards();
     MoveToStep(TQuorvikWizardStep(int(step) - 1));
 }
 
 void TMainForm::StepListClick(int Index)
 {
-    if (Index < 0 || Index >= WizardStepCount || Index == int(FSession->CurrentStep()))
+    const TQuorvikWizardStep step = FSession->CurrentStep();
+    if (Index < 0 || Index >= WizardStepCount || Index == int(step))
         return;
-    if (!CommitCurrentStep(true)) {
-        SelectStepListItem(FSession->CurrentStep());
+    if (Index < int(step)) {
+        Page(step)->LeaveBackwards();
+    } else if (!CommitCurrentStep(true)) {
+        SelectStepListItem(step);
         return;
     }
     MoveToStep(TQuorvikWizardStep(Index));

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char *AutosaveFileName = "last-session.quorvik.json";
 constexpr const char *AutosaveBackupFileName = "last-session.backup.quorvik.json";
+constexpr const char *UnreadableAutosaveBaseName = "last-session.unreadable";
 constexpr const char *ImportMarkerFileName = "merolt-settings-imported-v1.txt";
 
 // The per-user data folder, when it exists or can be made.
@@ -155,6 +156,13 @@ void TMainForm::OpenProjectFile(const QString &FileName)
     ShowCurrentStep();
 }
 
+void TMainForm::OpenProjectCopy(const QString &FileName)
+{
+    OpenProjectFile(FileName);
+    FSession->SetFileName(QString());
+    UpdateCaption();
+}
+
 bool TMainForm::SaveProject(bool SaveAs)
 {
     // A value of the page that cannot be taken is reported and nothing is saved.
@@ -201,6 +209,8 @@ void TMainForm::WriteAutosave()
     }
     FSession->SetFileName(fileName);
     FSession->SetModified(modified);
+    // The page's values just stored may have changed what the results were found with.
+    UpdateStaleResultsMarks();
 }
 
 void TMainForm::RestoreAutosave()
@@ -215,9 +225,38 @@ void TMainForm::RestoreAutosave()
             FSession->SetFileName(QString());
         FSession->SetModified(false);
         FSessionFromAutosave = true;
-    } catch (const std::exception &) {
-        // An unreadable automatic save is passed over: the session keeps what was read.
+    } catch (const std::exception &Error) {
+        // The session keeps what was read; the file is moved aside before a write replaces it.
+        KeepUnreadableAutosave(ErrorText(Error));
     }
+}
+
+QString TMainForm::UnreadableAutosavePath()
+{
+    // A name of its own rather than the backup's: the backup may hold the last good task, and an
+    // unreadable file must not take its place. An earlier unreadable file is not written over.
+    const QString folder = QFileInfo(AutosavePath()).absolutePath() + QLatin1Char('/');
+    QString path = folder + QString::fromLatin1(UnreadableAutosaveBaseName) + QString::fromLatin1(ProjectFileExtension);
+    for (int number = 2; QFileInfo::exists(path); ++number)
+        path = folder + QString::fromLatin1(UnreadableAutosaveBaseName) + QLatin1Char('-') + QString::number(number) +
+               QString::fromLatin1(ProjectFileExtension);
+    return path;
+}
+
+void TMainForm::KeepUnreadableAutosave(const QString &Reason)
+{
+    const QString autosave = AutosavePath();
+    QString message = TranslateFormat(QStringLiteral("Не удалось прочитать автоматическое сохранение «%s»: %s"),
+                                      {QDir::toNativeSeparators(autosave), Reason}) +
+                      QStringLiteral("\n\n");
+    const QString kept = UnreadableAutosavePath();
+    QFile file(autosave);
+    if (file.rename(kept))
+        message += TranslateFormat(QStringLiteral("Файл сохранён как «%s»."), {QDir::toNativeSeparators(kept)});
+    else
+        message +=
+            TranslateFormat(QStringLiteral("Файл не удалось сохранить под другим именем: %s"), {file.errorString()});
+    ShowWarning(this, message);
 }
 
 void TMainForm::DropInvalidStoredResults()

@@ -7,6 +7,7 @@
 #include "ui/wizard/WizardShell.h"
 
 #include <QWidget>
+#include <utility>
 
 class QScrollArea;
 
@@ -50,6 +51,13 @@ public:
     }
     // The check of "Далее >": false, with the page's message, keeps the user on the page.
     virtual bool CheckBeforeNext() { return Commit(true); }
+    // Leaving the page backwards ("< Назад", or the step list to an earlier step), which is never
+    // refused: what the page's checks accept is stored; values they refuse stay in the controls
+    // (the task keeps its own) and the next Fill leaves them there, so that "Далее >" reports them
+    // when the user comes back.
+    void LeaveBackwards() { FHoldsRefusedInput = !Commit(false); }
+    // Another task replaced the one the held values were typed for.
+    void DropRefusedInput() { FHoldsRefusedInput = false; }
     // Places the controls for the sizes of the content panel (a scrolling page gets its own width).
     virtual void LayoutPage(const TPageSizes &Sizes) { (void)Sizes; }
     virtual void TaskChanged(ETaskChange Change) { (void)Change; }
@@ -59,9 +67,12 @@ public:
 
 protected:
     TQuorvikSession &Session() { return FShell.Session(); }
+    // For Fill: true, once, when the controls still hold values that LeaveBackwards could not store.
+    bool TakeRefusedInput() { return std::exchange(FHoldsRefusedInput, false); }
     IWizardShell &FShell;
 
 private:
+    bool FHoldsRefusedInput = false;
     TQuorvikWizardStep FStep;
     QScrollArea *FScrollArea = nullptr;
 };
