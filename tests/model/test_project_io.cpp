@@ -458,6 +458,7 @@ TEST(ProjectFile, OlderVersionsAreMigratedStepByStep)
     TJsonValue root = TJsonValue::Object();
     EXPECT_TRUE(MigrateProjectRoot(root, CurrentProjectVersion, ProjectMigrations()));
     EXPECT_FALSE(MigrateProjectRoot(root, CurrentProjectVersion + 1, ProjectMigrations()));
+}
 
 TEST(ProjectFile, WhatTheResultsWereFoundWithIsWrittenBesideThemOnly)
 {
