@@ -92,7 +92,7 @@ QString NoBoxReasonText(const TNoBoxReason &Reason)
                                            "ограничений."));
         if (Reason.SizesRuledOut > 0)
             text += QLatin1Char(' ') +
-                    TranslateFormat(QStringLiteral("Типоразмеров, не помещающихся на поддон или в контейнеры: %d."),
+                    TranslateFormat(QStringLiteral("Типоразмеров вне поддона и контейнеров: %d."),
                                     {Reason.SizesRuledOut});
         return text;
     }

@@ -252,7 +252,7 @@ TEST_F(StandardSearchTransportTest, ASearchWithoutABoxForAnyProductSaysWhyWhenOn
              S.StandardParameters().OptimizePallet = true;
          },
          QStringLiteral("Ни одно изделие не помещается ни в один ящик с учётом своих размеров и ограничений. "
-                        "Типоразмеров, не помещающихся на поддон или в контейнеры: 1.")},
+                        "Типоразмеров вне поддона и контейнеров: 1.")},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.Name);
