@@ -35,9 +35,22 @@ int HexagonUpperBound(double X, double Y, double Side, double Insert)
     return static_cast<int>(std::min(std::floor(Bound + 1e-6), 2e9));
 }
 
+// The count of lpBest under a limit of Most items: the best of the legacy count and the engine's
+// count when it keeps the limit, else the engine's count of at most Most items (EngineAtMost, asked
+// only then) where it beats the legacy count.
+template <typename TEngineAtMost> int BestCountAtMost(int Legacy, int Engine, int Most, TEngineAtMost EngineAtMost)
+{
+    const int Best = std::max(Legacy, Engine);
+    if (Best <= Most)
+        return Best;
+    if (Legacy >= Most)
+        return Legacy;
+    return std::max(Legacy, EngineAtMost());
+}
+
 } // namespace
 
-int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W)
+int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most)
 {
     const int Legacy = CountRectangles(X, Y, L, W);
     if (Patterns == ELayerPatterns::lpLegacy)
@@ -46,55 +59,61 @@ int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, 
     const int Upper = RectangleUpperBound(X, Y, L, W);
     if (Patterns == ELayerPatterns::lpUpperBound || Legacy >= Upper)
         return std::max(Legacy, Upper);
-    return std::max(Legacy, CountPatternRectangles(X, Y, L, W));
+    // The recursion knows no pattern of fewer items than its best: the legacy one stands in.
+    return BestCountAtMost(Legacy, CountPatternRectangles(X, Y, L, W), Most, [] { return 0; });
 }
 
-void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, double X, double Y, double L, double W)
+void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, double X, double Y, double L, double W,
+                          int Most)
 {
     if (Patterns != ELayerPatterns::lpLegacy &&
-        CountLayerRectangles(ELayerPatterns::lpBest, X, Y, L, W) > CountRectangles(X, Y, L, W)) {
+        CountLayerRectangles(ELayerPatterns::lpBest, X, Y, L, W, Most) > CountRectangles(X, Y, L, W)) {
         BuildPatternRectangles(Result, X, Y, L, W);
         return;
     }
     PackRectangles(Result, X, Y, L, W);
 }
 
-int CountLayerCircles(ELayerPatterns Patterns, double X, double Y, double D)
+int CountLayerCircles(ELayerPatterns Patterns, double X, double Y, double D, int Most)
 {
     const int Legacy = CountCircles(X, Y, D);
     if (Patterns == ELayerPatterns::lpLegacy)
         return Legacy;
     if (Patterns == ELayerPatterns::lpUpperBound)
         return std::max(Legacy, CircleUpperBound(X, Y, D));
-    return std::max(Legacy, CountPatternCircles(X, Y, D));
+    return BestCountAtMost(Legacy, CountPatternCircles(X, Y, D), Most,
+                           [&] { return CountPatternCircles(X, Y, D, Most); });
 }
 
 void BuildLayerCircles(ELayerPatterns Patterns, int MaxCount, TMeroltCirclePlacements &Placements, double X, double Y,
-                       double D)
+                       double D, int Most)
 {
-    if (Patterns != ELayerPatterns::lpLegacy && CountPatternCircles(X, Y, D) > CountCircles(X, Y, D)) {
-        BuildPatternCircles(MaxCount, Placements, X, Y, D);
+    if (Patterns != ELayerPatterns::lpLegacy &&
+        CountLayerCircles(ELayerPatterns::lpBest, X, Y, D, Most) > CountCircles(X, Y, D)) {
+        BuildPatternCircles(MaxCount, Placements, X, Y, D, Most);
         return;
     }
     BuildCirclePlacements(MaxCount, Placements, X, Y, D);
 }
 
-int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side, double Insert)
+int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side, double Insert, int Most)
 {
     const int Legacy = PackHexagons(X, Y, Side, Insert).Count;
     if (Patterns == ELayerPatterns::lpLegacy)
         return Legacy;
     if (Patterns == ELayerPatterns::lpUpperBound)
         return std::max(Legacy, HexagonUpperBound(X, Y, Side, Insert));
-    return std::max(Legacy, CountPatternHexagons(X, Y, Side, Insert));
+    return BestCountAtMost(Legacy, CountPatternHexagons(X, Y, Side, Insert), Most,
+                           [&] { return CountPatternHexagons(X, Y, Side, Insert, Most); });
 }
 
 void BuildLayerHexagons(ELayerPatterns Patterns, int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y,
-                        double Side, double Insert)
+                        double Side, double Insert, int Most)
 {
     const TProfileLayout Layout = PackHexagons(X, Y, Side, Insert);
-    if (Patterns != ELayerPatterns::lpLegacy && CountPatternHexagons(X, Y, Side, Insert) > Layout.Count) {
-        BuildPatternHexagons(MaxCount, Placements, X, Y, Side, Insert);
+    if (Patterns != ELayerPatterns::lpLegacy &&
+        CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert, Most) > Layout.Count) {
+        BuildPatternHexagons(MaxCount, Placements, X, Y, Side, Insert, Most);
         return;
     }
     GenerateGridPlacements(Layout, MaxCount, Placements);

@@ -8,6 +8,8 @@
 #include "geometry/ProfileLayout.h"
 #include "geometry/Rectangles.h"
 
+#include <limits>
+
 namespace Quorvik {
 
 // lpUpperBound counts no pattern but a number that lpBest never exceeds (the larger of the legacy
@@ -15,19 +17,28 @@ namespace Quorvik {
 // win; its placements are those of lpBest.
 enum class ELayerPatterns { lpLegacy, lpBest, lpUpperBound };
 
+// Most: the most items a layer may hold, where a box limits its items. With lpBest, a best known
+// count above Most gives way to the largest count up to Most that a known pattern has and that is
+// not below the legacy count: a pattern of the engine with at most Most items where it has one
+// (circles and hexagons), else the legacy pattern. A legacy count above Most stays as it is (the
+// caller rejects the layer as before). lpLegacy and lpUpperBound do not read it.
+inline constexpr int NoLayerLimit = std::numeric_limits<int>::max();
+
 // Rectangles L × W in X × Y (as CountRectangles and PackRectangles).
-int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W);
-void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, double X, double Y, double L, double W);
+int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most = NoLayerLimit);
+void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, double X, double Y, double L, double W,
+                          int Most = NoLayerLimit);
 
 // Circles of diameter D in X × Y (as CountCircles and BuildCirclePlacements).
-int CountLayerCircles(ELayerPatterns Patterns, double X, double Y, double D);
+int CountLayerCircles(ELayerPatterns Patterns, double X, double Y, double D, int Most = NoLayerLimit);
 void BuildLayerCircles(ELayerPatterns Patterns, int MaxCount, TMeroltCirclePlacements &Placements, double X, double Y,
-                       double D);
+                       double D, int Most = NoLayerLimit);
 
 // Hexagons of side Side less Insert (as PackHexagons and GenerateGridPlacements).
-int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side, double Insert);
+int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side, double Insert,
+                       int Most = NoLayerLimit);
 void BuildLayerHexagons(ELayerPatterns Patterns, int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y,
-                        double Side, double Insert);
+                        double Side, double Insert, int Most = NoLayerLimit);
 
 // Empties the caches of the pattern engine (tests and benchmarks).
 void ClearLayerPatternCaches();

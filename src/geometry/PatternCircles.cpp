@@ -9,9 +9,9 @@ namespace Quorvik {
 
 namespace {
 
-TPatternCountCache<3> &CircleCache()
+TPatternCountCache<4> &CircleCache()
 {
-    static TPatternCountCache<3> Cache;
+    static TPatternCountCache<4> Cache;
     return Cache;
 }
 
@@ -22,23 +22,23 @@ std::vector<TRowItem> CircleItems(double D)
 
 } // namespace
 
-int CountPatternCircles(double X, double Y, double D)
+int CountPatternCircles(double X, double Y, double D, int Most)
 {
-    const TPatternCountCache<3>::TKey Key{X, Y, D};
+    const TPatternCountCache<4>::TKey Key{X, Y, D, static_cast<double>(Most)};
     if (const auto Known = CircleCache().Find(Key))
         return *Known;
-    const int Count = PackRowItems(CircleItems(D), X, Y, nullptr);
+    const int Count = PackRowItems(CircleItems(D), X, Y, nullptr, Most);
     CircleCache().Store(Key, Count);
     return Count;
 }
 
-void BuildPatternCircles(int MaxCount, TMeroltCirclePlacements &Placements, double X, double Y, double D)
+void BuildPatternCircles(int MaxCount, TMeroltCirclePlacements &Placements, double X, double Y, double D, int Most)
 {
     Placements.clear();
     if (MaxCount <= 0)
         return;
     std::vector<TRowPlacement> Items;
-    PackRowItems(CircleItems(D), X, Y, &Items);
+    PackRowItems(CircleItems(D), X, Y, &Items, Most);
     const std::size_t Limit = std::min(Items.size(), static_cast<std::size_t>(MaxCount));
     Placements.reserve(Limit);
     for (std::size_t i = 0; i < Limit; ++i)

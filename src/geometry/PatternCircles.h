@@ -5,14 +5,17 @@
 
 #include "geometry/Circles.h"
 
+#include <limits>
+
 namespace Quorvik {
 
-// Circles of diameter D in X × Y; 0 when none fits or a size is not above 0. Answers are kept
-// in a cache shared by all callers.
-int CountPatternCircles(double X, double Y, double D);
+// Circles of diameter D in X × Y, in a layer of at most Most (PackRowItems); 0 when none fits or
+// a size is not above 0. Answers are kept in a cache shared by all callers.
+int CountPatternCircles(double X, double Y, double D, int Most = std::numeric_limits<int>::max());
 
 // The centres of the layer CountPatternCircles counts, at most MaxCount. Placements is replaced.
-void BuildPatternCircles(int MaxCount, TMeroltCirclePlacements &Placements, double X, double Y, double D);
+void BuildPatternCircles(int MaxCount, TMeroltCirclePlacements &Placements, double X, double Y, double D,
+                         int Most = std::numeric_limits<int>::max());
 
 // Empties the shared cache (tests and benchmarks).
 void ClearPatternCircleCache();

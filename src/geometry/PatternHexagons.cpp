@@ -10,9 +10,9 @@ namespace Quorvik {
 
 namespace {
 
-TPatternCountCache<4> &HexagonCache()
+TPatternCountCache<5> &HexagonCache()
 {
-    static TPatternCountCache<4> Cache;
+    static TPatternCountCache<5> Cache;
     return Cache;
 }
 
@@ -32,21 +32,22 @@ bool HexagonInstance(double X, double Y, double Side, double Insert, std::vector
 
 } // namespace
 
-int CountPatternHexagons(double X, double Y, double Side, double Insert)
+int CountPatternHexagons(double X, double Y, double Side, double Insert, int Most)
 {
-    const TPatternCountCache<4>::TKey Key{X, Y, Side, Insert};
+    const TPatternCountCache<5>::TKey Key{X, Y, Side, Insert, static_cast<double>(Most)};
     if (const auto Known = HexagonCache().Find(Key))
         return *Known;
     std::vector<TRowItem> Items;
     double SX = 0;
     double SY = 0;
-    const int Count = HexagonInstance(X, Y, Side, Insert, Items, SX, SY) ? PackRowItems(Items, SX, SY, nullptr) : 0;
+    const int Count =
+        HexagonInstance(X, Y, Side, Insert, Items, SX, SY) ? PackRowItems(Items, SX, SY, nullptr, Most) : 0;
     HexagonCache().Store(Key, Count);
     return Count;
 }
 
 void BuildPatternHexagons(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double Side,
-                          double Insert)
+                          double Insert, int Most)
 {
     Placements.clear();
     std::vector<TRowItem> Items;
@@ -55,7 +56,7 @@ void BuildPatternHexagons(int MaxCount, TMeroltProfilePlacements &Placements, do
     if (MaxCount <= 0 || !HexagonInstance(X, Y, Side, Insert, Items, SX, SY))
         return;
     std::vector<TRowPlacement> Centres;
-    PackRowItems(Items, SX, SY, &Centres);
+    PackRowItems(Items, SX, SY, &Centres, Most);
     const std::size_t Limit = std::min(Centres.size(), static_cast<std::size_t>(MaxCount));
     Placements.reserve(Limit);
     for (std::size_t i = 0; i < Limit; ++i)

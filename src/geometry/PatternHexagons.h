@@ -7,15 +7,18 @@
 
 #include "geometry/ProfileLayout.h"
 
+#include <limits>
+
 namespace Quorvik {
 
-// 0 when nothing fits or a size is not above 0. Answers are kept in a shared cache.
-int CountPatternHexagons(double X, double Y, double Side, double Insert);
+// In a layer of at most Most (PackRowItems); 0 when nothing fits or a size is not above 0.
+// Answers are kept in a shared cache.
+int CountPatternHexagons(double X, double Y, double Side, double Insert, int Most = std::numeric_limits<int>::max());
 
 // The placements of that layer (Angle π/2 puts the corner-to-corner axis along X), at most
 // MaxCount. Placements is replaced.
 void BuildPatternHexagons(int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y, double Side,
-                          double Insert);
+                          double Insert, int Most = std::numeric_limits<int>::max());
 
 // Empties the shared cache (tests and benchmarks).
 void ClearPatternHexagonCache();

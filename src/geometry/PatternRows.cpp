@@ -318,9 +318,46 @@ TDirectionChoice BestInDirection(std::vector<TRowFamilies> &Families, double A)
     return Best;
 }
 
+// The same stacks with at most Most items: the single block or the pair of blocks with the most
+// items up to Most. Lowest[c] is the least height of a block of exactly c items; of equal counts
+// the one found first (the larger block counting down) is kept.
+TDirectionChoice BestInDirectionAtMost(std::vector<TRowFamilies> &Families, double A, int Most)
+{
+    TDirectionChoice Best;
+    if (Most < 1)
+        return Best;
+    std::vector<double> Lowest(static_cast<std::size_t>(Most) + 1, std::numeric_limits<double>::infinity());
+    std::vector<TBlockChoice> Blocks(static_cast<std::size_t>(Most) + 1);
+    for (std::size_t f = 0; f < Families.size(); ++f) {
+        const std::vector<TStackProfile> &Profiles = Families[f].Profiles();
+        for (std::size_t p = 0; p < Profiles.size(); ++p)
+            for (std::size_t j = 0; j < Profiles[p].Heights.size() && Profiles[p].Counts[j] <= Most; ++j) {
+                const std::size_t c = static_cast<std::size_t>(Profiles[p].Counts[j]);
+                if (Profiles[p].Heights[j] < Lowest[c]) {
+                    Lowest[c] = Profiles[p].Heights[j];
+                    Blocks[c] = {static_cast<int>(f), static_cast<int>(p), static_cast<int>(j) + 1};
+                }
+            }
+    }
+    // First is the larger block of a pair; the loops stop where no count above the best is left.
+    for (int First = Most; First >= 1 && First + std::min(First, Most - First) > Best.Count; --First) {
+        if (!std::isfinite(Lowest[First]))
+            continue;
+        if (First > Best.Count)
+            Best = {First, Blocks[First], {}};
+        for (int Second = std::min(First, Most - First); Second >= 1 && First + Second > Best.Count; --Second)
+            if (Lowest[First] + Lowest[Second] <= A + FitTolerance) {
+                Best = {First + Second, Blocks[First], Blocks[Second]};
+                break;
+            }
+    }
+    return Best;
+}
+
 } // namespace
 
-int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::vector<TRowPlacement> *Placements)
+int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::vector<TRowPlacement> *Placements,
+                 int Most)
 {
     if (Placements)
         Placements->clear();
@@ -341,7 +378,9 @@ int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::ve
         Families.reserve(Items.size());
         for (const TRowItem &Item : Items)
             Families.emplace_back(Item, A, B);
-        const TDirectionChoice Choice = BestInDirection(Families, A);
+        TDirectionChoice Choice = BestInDirection(Families, A);
+        if (Choice.Count > Most)
+            Choice = BestInDirectionAtMost(Families, A, Most);
         if (Choice.Count > BestCount) {
             BestCount = Choice.Count;
             BestDirection = Direction;

@@ -59,24 +59,26 @@ struct TLayoutBest
 {
     int Total = 0;
     int PerLayer = 0;
+    int MostPerLayer = NoLayerLimit;
     ELayoutOrientation Orientation = ELayoutOrientation::loBottom;
 };
 
-int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, double BoxY, const TItemSizes &Sizes)
+int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, double BoxY, const TItemSizes &Sizes,
+                  int Most)
 {
     const int type = Product.ProductType;
     if (type == TypeBottle && !Product.GridPacking)
-        return CountLayerRectangles(Product.Patterns, BoxX, BoxY, Sizes.L, Sizes.W);
+        return CountLayerRectangles(Product.Patterns, BoxX, BoxY, Sizes.L, Sizes.W, Most);
     if (type == TypeTube)
         return PackTubes(BoxX, BoxY, Sizes.D).Count;
     if (type == TypeLens)
         return PackLenses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.InsertHeightMm).Count;
     if (type == TypeHexagon)
-        return CountLayerHexagons(Product.Patterns, BoxX, BoxY, Product.LengthMm, Product.InsertHeightMm);
+        return CountLayerHexagons(Product.Patterns, BoxX, BoxY, Product.LengthMm, Product.InsertHeightMm, Most);
     if (type == TypeBucket)
         return PackBuckets(BoxX, BoxY, Sizes.D, Product.WidthMm, Product.HeightMm, Product.InsertHeightMm).Count;
     if (IsRoundProduct(Product))
-        return CountLayerCircles(Product.Patterns, BoxX, BoxY, Sizes.D);
+        return CountLayerCircles(Product.Patterns, BoxX, BoxY, Sizes.D, Most);
     if (Ellipse)
         return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm)
             .Count;
@@ -89,7 +91,6 @@ int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, doub
 void EvaluateOrientation(const TLayoutProduct &Product, ELayoutOrientation Orientation, bool Ellipse, double BoxX,
                          double BoxY, double Vertical, const TItemSizes &Sizes, TLayoutBest &Best)
 {
-    const int perLayer = ItemsPerLayer(Product, Ellipse, BoxX, BoxY, Sizes);
     int layers = 0;
     if (Product.ProductType == TypeTube)
         layers = Vertical + 1e-6 >= Sizes.H ? 1 : 0; // tubes are never stacked
@@ -97,6 +98,10 @@ void EvaluateOrientation(const TLayoutProduct &Product, ELayoutOrientation Orien
         layers = FloorToInt((Vertical + 1e-6) / Sizes.H);
     if (IsLimitSet(Product.MaxHeightGapMm) && Vertical - layers * Sizes.H > Product.MaxHeightGapMm)
         layers = 0;
+    // A better pattern must not lose the box: above the item limit, the layer takes the largest
+    // known pattern that keeps it (at worst the legacy one).
+    const int most = IsLimitSet(Product.MaxItemsPerBox) && layers > 0 ? Product.MaxItemsPerBox / layers : NoLayerLimit;
+    const int perLayer = ItemsPerLayer(Product, Ellipse, BoxX, BoxY, Sizes, most);
     const long long total = static_cast<long long>(perLayer) * layers;
     // A layout above the maximum is rejected, not filled up to it: the box would rattle.
     if (IsLimitSet(Product.MaxItemsPerBox) && total > Product.MaxItemsPerBox)
@@ -104,6 +109,7 @@ void EvaluateOrientation(const TLayoutProduct &Product, ELayoutOrientation Orien
     if (total > Best.Total) {
         Best.Total = static_cast<int>(std::min<long long>(total, 2000000000));
         Best.PerLayer = perLayer;
+        Best.MostPerLayer = most;
         Best.Orientation = Orientation;
     }
 }
@@ -197,6 +203,7 @@ TLayoutDetails CalculateLayoutDetails(const TLayoutProduct *Product, double BoxL
         details.Layers = (total + best.PerLayer - 1) / best.PerLayer;
     }
     details.Orientation = best.Orientation;
+    details.MostPerLayer = best.MostPerLayer;
     return details;
 }
 

@@ -52,6 +52,9 @@ struct TLayoutDetails
     int PlaneCount = 0; // items in a full layer (or the total when smaller)
     int Layers = 0;     // layers needed for the total
     ELayoutOrientation Orientation = ELayoutOrientation::loNone;
+    // The most items the layer pattern was chosen for (the item limit over the layers), to build
+    // the same pattern again (BuildLayer… in LayerPatterns.h); NoLayerLimit without a limit.
+    int MostPerLayer = NoLayerLimit;
 };
 
 // Items of Product in the box of the given inner sides. A missing product gives all members 0

@@ -74,9 +74,9 @@ class TLayoutDrawing
 {
 public:
     TLayoutDrawing(TDiagramCanvas &Canvas, const TProductSnapshot &Product, const TLayerPlane &Plane, int PlaneCount,
-                   double Scale, int OffsetX, ELayerPatterns Patterns)
+                   double Scale, int OffsetX, ELayerPatterns Patterns, int MostPerLayer)
         : FCanvas(Canvas), FProduct(Product), FPlane(Plane), FPlaneCount(PlaneCount), FScale(Scale), FOffsetX(OffsetX),
-          FPatterns(Patterns)
+          FPatterns(Patterns), FMostPerLayer(MostPerLayer)
     {
         F = Product.DiameterMm > 0 ? Product.DiameterMm : Product.LengthMm;
         Ld = Product.LengthMm > 0 ? Product.LengthMm : F;
@@ -112,6 +112,8 @@ private:
     int FOffsetX = 0;
     int FOffsetY = PlaneTop;
     ELayerPatterns FPatterns = ELayerPatterns::lpLegacy;
+    // The limit the layer pattern was chosen under, so that the pattern counted is the one drawn.
+    int FMostPerLayer = NoLayerLimit;
     double F = 0;  // diameter, or the length of a product without one
     double Ld = 0; // length, or F
     double Wd = 0; // width, or F
@@ -153,7 +155,7 @@ void TLayoutDrawing::DrawFreeRectangles()
 {
     TMeroltRectangles rectangles;
     BuildLayerRectangles(FPatterns, rectangles, FPlane.BoxX, FPlane.BoxY, Ld + FProduct.GapLengthMm,
-                         Wd + FProduct.GapWidthMm);
+                         Wd + FProduct.GapWidthMm, FMostPerLayer);
     const size_t count = std::min(rectangles.size(), static_cast<size_t>(FPlaneCount));
     for (size_t i = 0; i < count; ++i) {
         const TMeroltRectangle &r = rectangles[i];
@@ -193,7 +195,7 @@ void TLayoutDrawing::DrawCircles()
 {
     const double d = F + std::max(FProduct.GapLengthMm, 0.0);
     TMeroltCirclePlacements placements;
-    BuildLayerCircles(FPatterns, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, d);
+    BuildLayerCircles(FPatterns, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, d, FMostPerLayer);
     for (const TMeroltCirclePlacement &p : placements) {
         const double left = FOffsetX + (p.CenterX - F / 2) * FScale;
         const double top = FOffsetY + (p.CenterY - F / 2) * FScale;
@@ -298,7 +300,8 @@ void TLayoutDrawing::DrawHexagons()
 {
     const TProductSnapshot &p = FProduct;
     TMeroltProfilePlacements placements;
-    BuildLayerHexagons(FPatterns, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.InsertHeightMm);
+    BuildLayerHexagons(FPatterns, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.InsertHeightMm,
+                       FMostPerLayer);
     // The side the packer placed; at angle 0 the first corner points along +Y.
     const double rho = p.LengthMm - std::max(p.InsertHeightMm, 0.0);
     std::vector<QPoint> points;
@@ -436,10 +439,12 @@ void DrawDiagram(TDiagramCanvas &Canvas, const TBoxResult *ResultBox, const TPro
         Canvas.TextOut(12, 12, Translate(QStringLiteral("Для россыпи схема укладки не требуется.")));
         return;
     }
-    int planeCount = 0;
-    int layers = 0;
-    QString orientation;
-    CalculateLayoutDetails(Product, ResultBox, planeCount, layers, orientation, Patterns);
+    const TLayoutProduct layoutProduct = ToLayoutProduct(*Product, Patterns);
+    const TLayoutDetails details =
+        CalculateLayoutDetails(&layoutProduct, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
+    const int planeCount = details.PlaneCount;
+    const int layers = details.Layers;
+    const QString orientation = OrientationString(details.Orientation);
     const TLayerPlane plane = PlaneFor(orientation, *ResultBox);
     if (plane.BoxX <= 0 || plane.BoxY <= 0 || planeCount <= 0)
         return;
@@ -454,7 +459,7 @@ void DrawDiagram(TDiagramCanvas &Canvas, const TBoxResult *ResultBox, const TPro
 
     Canvas.SetPen(Qt::black, 1);
     Canvas.SetBrushClear();
-    TLayoutDrawing drawing(Canvas, *Product, plane, planeCount, k, offsetX, Patterns);
+    TLayoutDrawing drawing(Canvas, *Product, plane, planeCount, k, offsetX, Patterns, details.MostPerLayer);
     if (!drawing.DrawItems())
         return;
     DrawBoxFrame(Canvas, offsetX, PlaneTop, planeRight, planeBottom);

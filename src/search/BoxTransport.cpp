@@ -24,6 +24,8 @@ TTransportOptions ReadTransportOptions(const TParameters &Parameters, double Thi
         const std::optional<TPallet> pallet = ReadPallet(Parameters.PalletId, Parameters.MaxPalletHeightMm);
         if (!pallet) // the size was read above, so only the height can be wrong
             throw EQuorvikError(Translate(QString::fromUtf8(PalletHeightMessage)));
+        if (!HasLoadSpace(*pallet))
+            throw EQuorvikError(CheckPalletDeck(true, Parameters.PalletId, Parameters.MaxPalletHeightMm));
         options.OptimizePallet = true;
         options.PalletText = Parameters.PalletId.trimmed();
         options.Pallet = *pallet;
@@ -75,6 +77,11 @@ TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, d
         transport.PalletLoad = CalculatePalletLoad(Options.Pallet, transport.OuterBox, 1);
         if (transport.PalletLoad.BoxesPerPallet <= 0) {
             transport.Usable = false;
+            const TPallet &pallet = Options.Pallet;
+            transport.Miss =
+                UprightLayerCount(pallet.MaxLoadHeightMm - pallet.DeckHeightMm, transport.OuterBox.HeightMm) <= 0
+                    ? ETransportMiss::tmPalletHeight
+                    : ETransportMiss::tmPalletDeck;
             return transport;
         }
         transport.CostPerBox += Options.PalletCost / static_cast<double>(transport.PalletLoad.BoxesPerPallet);
@@ -93,6 +100,7 @@ TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, d
         }
         if (transport.ContainerIndex < 0) {
             transport.Usable = false;
+            transport.Miss = ETransportMiss::tmContainer;
             return transport;
         }
         transport.CostPerBox += Options.ContainerCost / static_cast<double>(transport.ContainerLoad.BoxesPerContainer);

@@ -38,7 +38,8 @@ struct TTransportOptions
 
 // The options of the standard or the random search of the session. Raises EQuorvikError with the
 // message of CheckTransportDimensions when a loading is optimised but its pallet or containers
-// cannot be read. A negative cost counts as 0.
+// cannot be read, and with that of CheckPalletDeck (TransportChecks.h) when the pallet leaves no
+// room under the largest height. A negative cost counts as 0.
 TTransportOptions StandardTransportOptions(const TQuorvikSession &Session);
 TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
 
@@ -47,6 +48,14 @@ TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
 // container its three inner sizes.
 QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, bool OptimizeContainer,
                                  const QString &ContainerIdsJson);
+
+// Why a box size loads no pallet or no container.
+enum class ETransportMiss {
+    tmNone,
+    tmPalletHeight, // taller than the room between the deck and the largest height with the pallet
+    tmPalletDeck,   // its footprint does not fit the deck without overhang
+    tmContainer     // it (or the pallet loaded with it) fits none of the containers
+};
 
 // The loads of one box size.
 struct TBoxTransport
@@ -57,6 +66,8 @@ struct TBoxTransport
     int ContainerIndex = -1;      // in the options' containers; -1 without container loading
     TContainerLoad ContainerLoad; // with one item per box
     double CostPerBox = 0;        // the pallet and container cost shares of one box
+    // Why the box is not usable.
+    ETransportMiss Miss = ETransportMiss::tmNone;
 };
 
 // The loads of the box of inner sizes L × W × H (L ≥ W not needed).

@@ -36,11 +36,16 @@ std::optional<TPallet> ReadPallet(const QString &PalletText, double MaxLoadHeigh
     return pallet;
 }
 
+bool HasLoadSpace(const TPallet &Pallet)
+{
+    return Pallet.MaxLoadHeightMm > Pallet.DeckHeightMm;
+}
+
 TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox, int ItemsPerBox)
 {
     TPalletLoad load;
     const double space = Pallet.MaxLoadHeightMm - Pallet.DeckHeightMm;
-    if (!(OuterBox.LengthMm > 0) || !(OuterBox.WidthMm > 0) || !(OuterBox.HeightMm > 0) || !(space > 0))
+    if (!(OuterBox.LengthMm > 0) || !(OuterBox.WidthMm > 0) || !(OuterBox.HeightMm > 0) || !HasLoadSpace(Pallet))
         return load;
     const int perLayer = CountLayerRectangles(ELayerPatterns::lpBest, Pallet.LengthMm, Pallet.WidthMm,
                                               OuterBox.LengthMm, OuterBox.WidthMm);

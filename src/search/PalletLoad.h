@@ -40,6 +40,9 @@ struct TPallet
 // deck) with the largest height with the pallet; nothing when ParsePalletEntry reads nothing.
 std::optional<TPallet> ReadPallet(const QString &PalletText, double MaxLoadHeightMm);
 
+// Whether a box can stand on the pallet at all: its deck is below the largest height with it.
+bool HasLoadSpace(const TPallet &Pallet);
+
 // The load of one pallet with boxes of one size. All zero when the box does not fit at all.
 struct TPalletLoad
 {

@@ -4,6 +4,7 @@
 #include "BoxTransport.h"
 #include "LayoutDetails.h"
 #include "LayoutSnapshot.h"
+#include "NoBoxReason.h"
 #include "SearchInputs.h"
 #include "StandardGrouping.h"
 #include "model/MessageFormat.h"
@@ -52,12 +53,14 @@ bool IsCancelled(const TStandardSearchOptions &Options)
 }
 
 // Every product in every size, candidate by candidate, until the end or the stop. The pallet and
-// container loads of each size are counted once, before its products, into Transports.
+// container loads of each size are counted once, before its products, into Transports; what
+// became of each size goes into Evidence.
 TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
                                            const std::vector<TStandardBoxCandidate> &Candidates,
                                            const TPreparedBoxBlank &Blank, const TTransportOptions &Transport,
                                            std::vector<TBoxTransport> &Transports,
-                                           const TStandardSearchOptions &Options, TStandardSearchOutcome &Outcome)
+                                           const TStandardSearchOptions &Options, TStandardSearchOutcome &Outcome,
+                                           TNoBoxEvidence &Evidence)
 {
     const auto &products = Session.Products();
     const int productCount = static_cast<int>(products.size());
@@ -93,6 +96,7 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
         TBoxTransport &transport = Transports[static_cast<std::size_t>(j)];
         if (blank.Cost > 0)
             transport = EvaluateBoxTransport(Transport, box.L, box.W, box.H);
+        Evidence.AddSize(blank.Cost > 0, transport);
         // A size that loads no pallet or container while that loading is optimised is not used.
         if (blank.Cost > 0 && transport.Usable) {
             const double boxCost = blank.Cost + transport.CostPerBox;
@@ -110,6 +114,10 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
                     EvaluateProductBoxMetric(*products[i], *layout, box.L, box.W, box.H, blank, transport.CostPerBox);
                 if (metric.Valid && layout == &layouts[i])
                     bestCriterion[i] = std::min(bestCriterion[i], metric.Criterion);
+                if (!Evidence.WithinLimits)
+                    Evidence.WithinLimits =
+                        metric.Valid || FitsProductLimits(*products[i], box.L, box.W, box.H,
+                                                          box.L * box.W * box.H / 1000000.0, blank.BlankLengthMm);
             }
         }
         Outcome.EvaluatedCount = j + 1;
@@ -223,8 +231,9 @@ TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStanda
 
     const TPreparedBoxBlank blank = PrepareBoxBlank(Session.BoxType(), Session.Cardboard());
     std::vector<TBoxTransport> transports(candidates.size());
+    TNoBoxEvidence evidence;
     const TProductBoxMetricMatrix metrics =
-        EvaluateCandidates(Session, candidates, blank, transport, transports, Options, outcome);
+        EvaluateCandidates(Session, candidates, blank, transport, transports, Options, outcome, evidence);
 
     const TStandardOptimizationParameters &parameters = Session.StandardParameters();
     const TAcceptedSizes accepted =
@@ -239,6 +248,9 @@ TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStanda
     Session.StandardResultsInputs() = StandardSearchInputs(Session);
     outcome.TotalCriterion = grouping->TotalCriterion;
     outcome.Cancelled = IsCancelled(Options);
+    const auto &matched = accepted.Matched();
+    if (!outcome.Cancelled && std::none_of(matched.begin(), matched.end(), [](bool Matched) { return Matched; }))
+        outcome.NoBoxReason = FindNoBoxReason(evidence, transport, Session.Cardboard().CorrugatorWidthMm);
     Session.MarkModified();
     return outcome;
 }

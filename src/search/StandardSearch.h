@@ -10,6 +10,7 @@
 // there, so a Stop button can set the flag that the search reads right after. A stopped search
 // groups the products among the sizes evaluated so far.
 
+#include "NoBoxReason.h"
 #include "StandardCatalog.h"
 #include "model/Models.h"
 #include "model/QuorvikError.h"
@@ -60,6 +61,9 @@ struct TStandardSearchOutcome
     int CandidateCount = 0;    // sizes of the selected standards
     int EvaluatedCount = 0;    // sizes evaluated before the end or the stop
     double TotalCriterion = 0; // of the grouping kept (0 when every product is unmatched)
+    // When a search that ran to its end found a box for no product: the reason common to all of
+    // them (nrNone otherwise).
+    TNoBoxReason NoBoxReason;
 };
 
 // Runs the search and replaces the session's standard results; marks the session modified.

@@ -1,6 +1,8 @@
 #include "TransportChecks.h"
 
 #include "BoxTransport.h"
+#include "PalletLoad.h"
+#include "model/Localization.h"
 #include "model/NumberFormat.h"
 
 namespace Quorvik {
@@ -35,6 +37,19 @@ QString CheckPalletHeight(const QString &Text, double &HeightMm, bool &IsNumber)
     if (!IsNumber || !(HeightMm > 150))
         return QString::fromUtf8(PalletHeightMessage);
     return QString();
+}
+
+QString CheckPalletDeck(bool OptimizePallet, const QString &PalletText, double MaxPalletHeightMm)
+{
+    if (!OptimizePallet)
+        return QString();
+    const std::optional<TPallet> pallet = ReadPallet(PalletText, MaxPalletHeightMm);
+    if (!pallet || HasLoadSpace(*pallet))
+        return QString();
+    return TranslateFormat(QStringLiteral("Поддон «%s» высотой %g мм не ниже макс. высоты с поддоном %g мм: на него "
+                                          "не встанет ни один ящик. Укажите высоту поддона меньше или увеличьте "
+                                          "макс. высоту с поддоном."),
+                           {PalletText.trimmed(), pallet->DeckHeightMm, pallet->MaxLoadHeightMm});
 }
 
 } // namespace Quorvik

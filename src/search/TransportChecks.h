@@ -42,15 +42,25 @@ QString CheckTransportInput(const TInput &Input, TValues &Values)
 // empty otherwise.
 QString CheckPalletHeight(const QString &Text, double &HeightMm, bool &IsNumber);
 
+// While the pallet loading is optimised, a pallet whose own height (the third number of its text,
+// PalletDeckHeightMm) is at or above the largest height with the pallet leaves no room for any
+// box: the message (translated) names the pallet and both heights. Empty when there is room, the
+// loading is off or the pallet cannot be read (CheckTransportDimensions says that).
+QString CheckPalletDeck(bool OptimizePallet, const QString &PalletText, double MaxPalletHeightMm);
+
 // The tail that both parameter pages share, read after their search values have been accepted:
-// the pallet height (kept when it is a number, even when too low), then the pallet and the
-// containers (kept only when the height passed). Fills Result's values, flags and message.
+// the pallet height (kept when it is a number, even when too low), then whether the pallet leaves
+// room under that height (CheckPalletDeck), then the pallet and the containers (kept only when
+// both passed). Fills Result's values, flags and message.
 template <typename TInput, typename TResult>
 TResult ReadTransportValues(const TInput &Input, TResult Result)
 {
     bool heightIsNumber = false;
     Result.Message = CheckPalletHeight(Input.MaxPalletHeight, Result.Values.MaxPalletHeightMm, heightIsNumber);
     Result.StorePalletHeight = heightIsNumber;
+    if (!Result.Message.isEmpty())
+        return Result;
+    Result.Message = CheckPalletDeck(Input.OptimizePallet, Input.PalletId, Result.Values.MaxPalletHeightMm);
     if (!Result.Message.isEmpty())
         return Result;
     Result.Values.PalletId = Input.PalletId.trimmed();

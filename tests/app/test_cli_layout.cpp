@@ -153,6 +153,39 @@ TEST(CliLayout, BestKnownPatternsByDefault)
     EXPECT_TRUE(wrong.Lines.isEmpty());
 }
 
+TEST(CliLayout, TheBestPatternsKeepTheLimitsOfTheProduct)
+{
+    // The hexagonal cake of the demo database in 380 × 271 × 271: 7 a layer in the best known
+    // pattern, 6 in the legacy one, 4 layers. At most 24 a box, both give 24 in the legacy layer;
+    // without the limit the best pattern gives 28.
+    const QString cake = QStringLiteral(
+        R"({"productType":7,"lengthMm":62,"heightMm":58,"insertHeightMm":2,"weightGram":470,"gapLengthMm":1,)"
+        R"("gapWidthMm":1,"gapHeightMm":1,"allowBottom":true,"minItemsPerBox":6,%1"maxBoxWeightKg":12,)"
+        R"("multiplicity":2})");
+    const QString box = QStringLiteral(R"({"lengthMm":380,"widthMm":271,"heightMm":271})");
+    const struct
+    {
+        const char *Patterns;
+        const char *Limit;
+        int Items, PlaneCount;
+    } cases[] = {{"best", R"("maxItemsPerBox":24,)", 24, 6},
+                 {"legacy", R"("maxItemsPerBox":24,)", 24, 6},
+                 {"best", "", 24, 7}, // 12 kg hold 25 cakes, in pairs 24
+                 {"legacy", "", 24, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Patterns << ' ' << c.Limit);
+        const TCalculatorRun run =
+            RunCalculator({QStringLiteral("layout"), QStringLiteral("--product"), cake.arg(QLatin1String(c.Limit)),
+                           QStringLiteral("--box"), box, QStringLiteral("--patterns"), QLatin1String(c.Patterns)});
+        ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        ASSERT_EQ(run.Lines.size(), 1);
+        const TJsonValue answer = ParseLine(run.Lines[0]);
+        EXPECT_EQ(Member(answer, "items"), c.Items);
+        EXPECT_EQ(Member(answer, "planeCount"), c.PlaneCount);
+        EXPECT_EQ(Member(answer, "layers"), 4);
+    }
+}
+
 TEST(CliPack, PatternsChooseTheCountAndThePlacementsAlike)
 {
     // Circles of 43 mm in 430 × 276: 61 by the legacy packer, 67 in hexagonal rows of 10 and 9.

@@ -89,6 +89,12 @@ TEST(CliPallet, RefusesBadCommandLines)
         {box + pallet + QStringList{QStringLiteral("--deck")}, "Option --deck needs a value."},
         {box + pallet + QStringList{QStringLiteral("--turn")}, "Unknown option --turn."},
         {box + pallet + QStringList{QStringLiteral("extra")}, "Unexpected argument: extra"},
+        // A deck at or above the height limit leaves no room: the pallet is named.
+        {box + QStringList{QStringLiteral("--pallet"), QStringLiteral("1200 x 800 x 2000")},
+         "The pallet \"1200 x 800 x 2000\" is 2000 mm high, not below the largest height with the pallet "
+         "(--max-height 1800 mm): no box can stand on it."},
+        {box + pallet + QStringList{QStringLiteral("--max-height=400"), QStringLiteral("--deck=400")},
+         "The pallet \"1200 × 800\" is 400 mm high"},
     };
     for (const TCase &c : cases) {
         const QuorvikTest::TCliRun run = RunCli(QStringList{QStringLiteral("pallet")} + c.Args);

@@ -185,6 +185,42 @@ TEST_F(CliSearchTest, FailuresPrintTheMessageExitNonZeroAndWriteNothing)
 
 } // namespace
 
+TEST_F(CliSearchTest, SaysWhyNoProductGotABoxAndRefusesAPalletWithoutRoom)
+{
+    // A height limit of 300 mm leaves 150 mm above the deck: no box stands on the pallet.
+    const auto project = Load(FProject);
+    TStandardOptimizationParameters &standard = project->StandardParameters();
+    standard.OptimizePallet = true;
+    standard.PalletId = QStringLiteral("1200 × 800");
+    standard.MaxPalletHeightMm = 300;
+    SaveProjectFile(*project, FProject);
+    const TCliRun low = RunCli({FProject, QStringLiteral("--catalog"), FCatalog});
+    ASSERT_EQ(low.ExitCode, 0) << low.Err.toStdString();
+    EXPECT_TRUE(low.Out.contains(QStringLiteral("Совместимых групп: 0; групп без ящика: 1"))) << low.Out.toStdString();
+    EXPECT_TRUE(low.Out.contains(QStringLiteral("Ни для одного изделия не найден ящик. Ни один ящик не помещается на "
+                                                "поддон «1200 × 800» по высоте: до макс. высоты с поддоном над ним "
+                                                "остаётся 150 мм.\n")))
+        << low.Out.toStdString();
+
+    // A deck of 2000 mm under a limit of 1800 mm is refused before the search.
+    standard.PalletId = QStringLiteral("1200 x 800 x 2000");
+    standard.MaxPalletHeightMm = 1800;
+    SaveProjectFile(*project, FProject);
+    const QByteArray before = QuorvikTest::ReadAll(FProject);
+    const TCliRun deck = RunCli({FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--in-place")});
+    EXPECT_EQ(deck.ExitCode, 1);
+    EXPECT_TRUE(deck.Err.contains(QStringLiteral("Не удалось выполнить стандартный поиск: Поддон «1200 x 800 x 2000» "
+                                                 "высотой 2000 мм не ниже макс. высоты с поддоном 1800 мм")))
+        << deck.Err.toStdString();
+    EXPECT_EQ(QuorvikTest::ReadAll(FProject), before);
+
+    // Where some product gets a box, no reason is given.
+    standard.OptimizePallet = false;
+    SaveProjectFile(*project, FProject);
+    EXPECT_FALSE(RunCli({FProject, QStringLiteral("--catalog"), FCatalog})
+                     .Out.contains(QStringLiteral("Ни для одного изделия")));
+}
+
 TEST_F(CliSearchTest, ThePalletFlagsOfTheProjectApplyAndTheirFiguresArePrinted)
 {
     const auto project = Load(FProject);

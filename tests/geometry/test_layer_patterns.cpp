@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -269,6 +270,79 @@ TEST(LayerPatterns, CachedCountsAreTheCountsOfAFreshSolve)
     }
     // 57.9 × 44.6 has the raster sizes of 57 × 44 and holds the same.
     EXPECT_EQ(CountPatternRectangles(57.9, 44.6, 12, 5), Warm[0]);
+}
+
+// A limit on the items of a layer (a box limit over its layers) between the legacy and the best
+// count: the largest known count within it, never below the legacy count, and the layer built
+// under the same limit holds as many feasible items; the legacy pattern where its count is taken.
+TEST(LayerPatterns, LimitOfItemsTakesTheLargestKnownPatternWithinIt)
+{
+    const auto CheckLimits = [](int Legacy, int Best, const auto &CountAtMost, const auto &CheckBuilt) {
+        ASSERT_LT(Legacy, Best);
+        for (int Most = Legacy - 2; Most <= Best + 1; ++Most) {
+            SCOPED_TRACE(testing::Message() << "at most " << Most);
+            const int Count = CountAtMost(Most);
+            if (Most >= Best)
+                EXPECT_EQ(Count, Best);
+            else if (Most <= Legacy)
+                EXPECT_EQ(Count, Legacy);
+            else {
+                EXPECT_GE(Count, Legacy);
+                EXPECT_LE(Count, Most);
+            }
+            CheckBuilt(Most, Count, Count == Legacy);
+        }
+    };
+
+    CheckLimits(
+        CountCircles(430, 276, 43), CountLayerCircles(ELayerPatterns::lpBest, 430, 276, 43),
+        [](int Most) { return CountLayerCircles(ELayerPatterns::lpBest, 430, 276, 43, Most); },
+        [](int Most, int Count, bool IsLegacy) {
+            TMeroltCirclePlacements Centres;
+            BuildLayerCircles(ELayerPatterns::lpBest, Count + 5, Centres, 430, 276, 43, Most);
+            EXPECT_EQ(static_cast<int>(Centres.size()), Count);
+            ExpectFeasibleCircles(Centres, 430, 276, 43);
+            if (!IsLegacy)
+                return;
+            TMeroltCirclePlacements Legacy;
+            BuildCirclePlacements(Count + 5, Legacy, 430, 276, 43);
+            ASSERT_EQ(Legacy.size(), Centres.size());
+            for (std::size_t i = 0; i < Legacy.size(); ++i) {
+                EXPECT_EQ(Centres[i].CenterX, Legacy[i].CenterX);
+                EXPECT_EQ(Centres[i].CenterY, Legacy[i].CenterY);
+            }
+        });
+    // The pattern engine fills the room between the two counts: fewer rows and a shorter row.
+    EXPECT_EQ(CountLayerCircles(ELayerPatterns::lpBest, 430, 276, 43, 64), 64);
+
+    for (const auto &Hexagons : {std::array<double, 4>{238, 422, 41, 0}, std::array<double, 4>{380, 271, 62, 2}}) {
+        const auto [X, Y, Side, Insert] = Hexagons;
+        SCOPED_TRACE(testing::Message() << X << " x " << Y << " side " << Side);
+        CheckLimits(
+            PackHexagons(X, Y, Side, Insert).Count, CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert),
+            [&](int Most) { return CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert, Most); },
+            [&](int Most, int Count, bool IsLegacy) {
+                TMeroltProfilePlacements Placements;
+                BuildLayerHexagons(ELayerPatterns::lpBest, Count + 5, Placements, X, Y, Side, Insert, Most);
+                EXPECT_EQ(static_cast<int>(Placements.size()), Count);
+                if (!IsLegacy)
+                    ExpectFeasibleHexagons(Placements, X - Insert, Y - Insert, Side - Insert);
+            });
+    }
+
+    // The rectangle recursion knows only its best pattern: below it the legacy one stands in.
+    EXPECT_EQ(CountLayerRectangles(ELayerPatterns::lpBest, 548, 316, 196, 111, 6), 6);
+    TMeroltRectangles Cells;
+    BuildLayerRectangles(ELayerPatterns::lpBest, Cells, 548, 316, 196, 111, 6);
+    TMeroltRectangles Legacy;
+    PackRectangles(Legacy, 548, 316, 196, 111);
+    ASSERT_EQ(Cells.size(), Legacy.size());
+    for (std::size_t i = 0; i < Legacy.size(); ++i)
+        EXPECT_EQ(Cells[i].X, Legacy[i].X);
+    // The legacy packers and the upper bound do not read the limit.
+    EXPECT_EQ(CountLayerCircles(ELayerPatterns::lpLegacy, 430, 276, 43, 10), 61);
+    EXPECT_EQ(CountLayerCircles(ELayerPatterns::lpUpperBound, 430, 276, 43, 10),
+              CountLayerCircles(ELayerPatterns::lpUpperBound, 430, 276, 43));
 }
 
 TEST(LayerPatterns, DegenerateInputsGiveNothing)

@@ -207,6 +207,100 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"GapEatsWidth", With(GridBox(100, 10, 100), [](TLayoutProduct &P) { P.GapWidthMm = -10; }), 300,
                     300, 300, 0, 0, 0, EO::loNone}));
 
+// The best known patterns against the legacy ones under the product's limits: a better pattern
+// must never lose the box. The hexagonal cake of the demo database (side 62 less a 2 mm insert,
+// 58 mm high, 1 mm gaps, 470 g) lies 6 a layer in the legacy pattern and 7 in the best known one
+// in 380 × 271 × 271, in 4 layers.
+struct TPatternLimitCase
+{
+    const char *Name;
+    TLayoutProduct Product;
+    double BoxL, BoxW, BoxH;
+    int LegacyItems, BestItems, BestPlaneCount;
+};
+
+void PrintTo(const TPatternLimitCase &Case, std::ostream *Stream)
+{
+    *Stream << Case.Name;
+}
+
+TLayoutProduct Cake()
+{
+    TLayoutProduct Product;
+    Product.ProductType = 7;
+    Product.LengthMm = 62;
+    Product.HeightMm = 58;
+    Product.InsertHeightMm = 2;
+    Product.WeightGram = 470;
+    Product.GapLengthMm = Product.GapWidthMm = Product.GapHeightMm = 1;
+    Product.AllowBottom = true;
+    return Product;
+}
+
+class PatternLimitTable : public testing::TestWithParam<TPatternLimitCase>
+{
+};
+
+TEST_P(PatternLimitTable, BestPatternsNeverLoseToTheLegacyOnes)
+{
+    const TPatternLimitCase &Case = GetParam();
+    TLayoutProduct Product = Case.Product;
+    Product.Patterns = ELayerPatterns::lpLegacy;
+    EXPECT_EQ(CalculateLayoutDetails(&Product, Case.BoxL, Case.BoxW, Case.BoxH).Count, Case.LegacyItems);
+    Product.Patterns = ELayerPatterns::lpBest;
+    const TLayoutDetails Best = CalculateLayoutDetails(&Product, Case.BoxL, Case.BoxW, Case.BoxH);
+    EXPECT_EQ(Best.Count, Case.BestItems);
+    EXPECT_GE(Best.Count, Case.LegacyItems);
+    EXPECT_EQ(Best.PlaneCount, Case.BestPlaneCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PatternLimitTable,
+    testing::Values(
+        TPatternLimitCase{"NoLimits", Cake(), 380, 271, 271, 24, 28, 7},
+        // 28 breaks the limit of 24: the legacy 6 a layer keep it (the layer rejected before).
+        TPatternLimitCase{"ItemLimit", With(Cake(), [](TLayoutProduct &P) { P.MaxItemsPerBox = 24; }), 380, 271, 271,
+                          24, 24, 6},
+        // The cake as the demo database has it: at most 24 items and 12 kg, at least 6, in pairs.
+        TPatternLimitCase{"AllLimitsOfTheDemoCake",
+                          With(Cake(),
+                               [](TLayoutProduct &P) {
+                                   P.MinItemsPerBox = 6;
+                                   P.MaxItemsPerBox = 24;
+                                   P.MaxBoxWeightKg = 12;
+                                   P.Multiplicity = 2;
+                               }),
+                          380, 271, 271, 24, 24, 6},
+        // 12 kg hold 25 cakes: the best pattern is cut to them, the legacy 24 weigh 11.28 kg.
+        TPatternLimitCase{"BoxMass", With(Cake(), [](TLayoutProduct &P) { P.MaxBoxWeightKg = 12; }), 380, 271, 271, 24,
+                          25, 7},
+        // In eights, 28 round down to 24 like the legacy count; in sevens they stay 28 against 21.
+        TPatternLimitCase{"MultiplicityOfEight", With(Cake(), [](TLayoutProduct &P) { P.Multiplicity = 8; }), 380, 271,
+                          271, 24, 24, 7},
+        TPatternLimitCase{"MultiplicityOfSeven", With(Cake(), [](TLayoutProduct &P) { P.Multiplicity = 7; }), 380, 271,
+                          271, 21, 28, 7},
+        // At most 26 in fours: 6 a layer keep the limit, and 24 are a multiple of 4.
+        TPatternLimitCase{"ItemLimitWithMultiplicity",
+                          With(Cake(),
+                               [](TLayoutProduct &P) {
+                                   P.MaxItemsPerBox = 26;
+                                   P.Multiplicity = 4;
+                               }),
+                          380, 271, 271, 24, 24, 6},
+        // Even the legacy layer breaks a limit of 20: the box stays rejected either way.
+        TPatternLimitCase{"ItemLimitBelowTheLegacyCount",
+                          With(Cake(), [](TLayoutProduct &P) { P.MaxItemsPerBox = 20; }), 380, 271, 271, 0, 0, 0},
+        // Cans of 43 mm in 430 × 276, 2 layers: 61 a layer in the legacy lattice, 67 in the best
+        // known one. A limit of 128 items allows 64 a layer, which the pattern engine has (fewer
+        // rows of the best stack and a row of fewer items).
+        TPatternLimitCase{"ItemLimitBetweenLegacyAndBest",
+                          With(Round(1, 43, 50),
+                               [](TLayoutProduct &P) {
+                                   P.AllowBottom = true;
+                                   P.MaxItemsPerBox = 128;
+                               }),
+                          430, 276, 100, 122, 128, 64}));
+
 TEST(ProductLayout, MissingProductGivesNothing)
 {
     const TLayoutDetails Details = CalculateLayoutDetails(nullptr, 300, 300, 300);

@@ -515,6 +515,33 @@ TEST(LayoutDiagram, NeverDrawsMoreThanTheItemsOfOneLayer)
     EXPECT_TRUE(NonWhiteBounds(tubes, QRect(nextX - 2, nextY - 2, 5, 5)).isNull());
 }
 
+TEST(LayoutDiagram, ItemLimitDrawsThePatternTheItemsWereCountedWith)
+{
+    // The hexagonal cake of the demo database, at most 24 a box: the best known layer of 7 would
+    // break the limit in 4 layers, so the box is counted with the legacy layer of 6, and that
+    // layer is drawn, not 6 items of the better one.
+    TProductSnapshot cake = MakeProduct(7, 62, 0, 58);
+    cake.InsertHeightMm = 2;
+    cake.GapLengthMm = cake.GapWidthMm = cake.GapHeightMm = 1;
+    cake.AllowBottom = true;
+    cake.MaxItemsPerBox = 24;
+    const TBoxResult box = MakeBox(380, 271, 271);
+    const QImage best = RenderLayoutDiagram(&cake, &box, ReportWidth, ReportHeight, ELayerPatterns::lpBest);
+    const QImage legacy = RenderLayoutDiagram(&cake, &box, ReportWidth, ReportHeight, ELayerPatterns::lpLegacy);
+    const TPlaneFrame f = PlaneFrame(380, 271);
+    EXPECT_EQ(CountItemRegions(best, f, 3 * std::sqrt(3.0) / 2 * 60 * 60 * f.Scale * f.Scale), 6);
+    EXPECT_TRUE(best == legacy);
+
+    // Cans of 43 mm at most 128 in 2 layers: the engine's layer of 64, all of them drawn.
+    TProductSnapshot can = Can(43, 50);
+    can.AllowBottom = true;
+    can.MaxItemsPerBox = 128;
+    const TBoxResult canBox = MakeBox(430, 276, 100);
+    const QImage cans = RenderLayoutDiagram(&can, &canBox, ReportWidth, ReportHeight, ELayerPatterns::lpBest);
+    const TPlaneFrame c = PlaneFrame(430, 276);
+    EXPECT_EQ(CountItemRegions(cans, c, std::numbers::pi / 4 * 43 * 43 * c.Scale * c.Scale), 64);
+}
+
 TEST(LayoutDiagram, GridTurnsItemsOnlyForStrictlyMoreCells)
 {
     const TBoxResult tieBox = MakeBox(200, 200, 100);  // 100 × 50: 2 × 4 either way

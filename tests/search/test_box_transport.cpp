@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace Quorvik;
 
@@ -126,11 +127,16 @@ protected:
         FOptions.CatalogPath = FDir.filePath(QStringLiteral("standards-seed.json"));
         QuorvikTest::WriteCatalog(FOptions.CatalogPath, QStringLiteral("9142-90"),
                                   {{"A", 394, 294, 294}, {"B", 594, 494, 294}, {"C", 1294, 894, 294}});
-        FSession.Products().push_back(QuorvikTest::MakeBottle(12, 98, 98, 98));
-        QuorvikTest::SelectStandard(FSession, QStringLiteral("9142-90"));
-        QuorvikTest::SelectSlottedBox(FSession);
-        FSession.Cardboard().CorrugatorWidthMm = 2400;
-        TStandardOptimizationParameters &parameters = FSession.StandardParameters();
+        SetUpTask(FSession);
+    }
+
+    static void SetUpTask(TQuorvikSession &Session)
+    {
+        Session.Products().push_back(QuorvikTest::MakeBottle(12, 98, 98, 98));
+        QuorvikTest::SelectStandard(Session, QStringLiteral("9142-90"));
+        QuorvikTest::SelectSlottedBox(Session);
+        Session.Cardboard().CorrugatorWidthMm = 2400;
+        TStandardOptimizationParameters &parameters = Session.StandardParameters();
         parameters.MaxBoxVariants = 1;
         parameters.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
     }
@@ -191,6 +197,100 @@ TEST_F(StandardSearchTransportTest, PalletsThatCannotBeReadStopTheSearchBeforeIt
     FSession.StandardParameters().PalletId = QStringLiteral("EUR");
     EXPECT_THROW(RunStandardSearch(FSession, FOptions), EStandardSearchError);
     EXPECT_EQ(FSession.StandardResults().size(), 1u);
+}
+
+TEST_F(StandardSearchTransportTest, ASearchWithoutABoxForAnyProductSaysWhyWhenOneReasonHoldsForAll)
+{
+    const QString listed = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
+    struct TCase
+    {
+        const char *Name;
+        std::function<void(TQuorvikSession &)> Change;
+        QString Reason; // empty: some product has a box
+    };
+    const TCase cases[] = {
+        {"a box for the product", [](TQuorvikSession &) {}, QString()},
+        {"blanks wider than the web", [](TQuorvikSession &S) { S.Cardboard().CorrugatorWidthMm = 500; },
+         QStringLiteral("Ни один ящик нельзя изготовить: заготовки шире полотна гофроагрегата (500 мм).")},
+        // 400 mm with the pallet leave 250 mm above the deck; every box is 300 mm high outside.
+        {"every box too tall for the pallet",
+         [](TQuorvikSession &S) {
+             S.StandardParameters().OptimizePallet = true;
+             S.StandardParameters().MaxPalletHeightMm = 400;
+         },
+         QStringLiteral("Ни один ящик не помещается на поддон «%1» по высоте: до макс. высоты с поддоном над ним "
+                        "остаётся 250 мм.")
+             .arg(listed)},
+        {"every box overhangs the pallet",
+         [](TQuorvikSession &S) {
+             S.StandardParameters().OptimizePallet = true;
+             S.StandardParameters().PalletId = QStringLiteral("350 × 250");
+         },
+         QStringLiteral("Ни один ящик не помещается на поддон «350 × 250» без свеса.")},
+        {"no container",
+         [](TQuorvikSession &S) {
+             S.StandardParameters().OptimizeContainer = true;
+             S.StandardParameters().ContainerIdsJson = QStringLiteral(R"(["380 × 280 × 1000"])");
+         },
+         QStringLiteral("Ни один ящик не помещается ни в один из контейнеров.")},
+        // Box C overhangs the pallet; the pallet with A or B does not go into the container.
+        {"pallet or container",
+         [](TQuorvikSession &S) {
+             S.StandardParameters().OptimizePallet = true;
+             S.StandardParameters().OptimizeContainer = true;
+             S.StandardParameters().ContainerIdsJson = QStringLiteral(R"(["1000 × 1000 × 2000"])");
+         },
+         QStringLiteral("Ни один ящик не помещается на поддон «%1» или ни в один из контейнеров.").arg(listed)},
+        {"every box longer than the product allows", [](TQuorvikSession &S) { S.Products()[0]->MaxBoxLengthMm = 300; },
+         QStringLiteral("Ни один ящик не проходит по ограничениям изделий на размеры, объём и массу ящика и длину "
+                        "заготовки.")},
+        // At most 30 items: every box holds more (36, 90 and 351), so every layout is rejected;
+        // box C, which overhangs the pallet, is named apart.
+        {"every box holds too many items",
+         [](TQuorvikSession &S) {
+             S.Products()[0]->MaxItemsPerBox = 30;
+             S.StandardParameters().OptimizePallet = true;
+         },
+         QStringLiteral("Ни одно изделие не помещается ни в один ящик с учётом своих размеров и ограничений. "
+                        "Типоразмеров вне поддона и контейнеров: 1.")},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TQuorvikSession session;
+        SetUpTask(session);
+        c.Change(session);
+        const TStandardSearchOutcome outcome = RunStandardSearch(session, FOptions);
+        EXPECT_EQ(NoBoxReasonText(outcome.NoBoxReason), c.Reason);
+        const bool found = !IsNoSuitableBoxResult(session.StandardResults().front().get());
+        EXPECT_EQ(found, c.Reason.isEmpty());
+    }
+
+    // A stopped search gives no reason: the sizes left unevaluated might have held the product.
+    FSession.Products()[0]->MaxBoxLengthMm = 300;
+    FOptions.IsCancelled = [calls = 0]() mutable { return ++calls > 2; };
+    const TStandardSearchOutcome stopped = RunStandardSearch(FSession, FOptions);
+    ASSERT_TRUE(stopped.Cancelled);
+    EXPECT_EQ(stopped.NoBoxReason.Kind, ENoBoxReason::nrNone);
+}
+
+TEST_F(StandardSearchTransportTest, APalletWithoutRoomUnderTheHeightStopsTheSearchBeforeItChangesAnything)
+{
+    FSession.StandardResults().push_back(std::make_unique<TBoxResult>());
+    FSession.StandardParameters().OptimizePallet = true;
+    FSession.StandardParameters().PalletId = QStringLiteral("1200 x 800 x 2000");
+    try {
+        RunStandardSearch(FSession, FOptions);
+        ADD_FAILURE() << "the deck is above the height limit";
+    } catch (const EStandardSearchError &error) {
+        EXPECT_TRUE(error.Message().startsWith(
+            QStringLiteral("Поддон «1200 x 800 x 2000» высотой 2000 мм не ниже макс. высоты с поддоном 1800 мм")))
+            << error.Message().toStdString();
+    }
+    EXPECT_EQ(FSession.StandardResults().size(), 1u);
+    // The random search refuses it too.
+    FSession.RandomParameters().OptimizePallet = true;
+    FSession.RandomParameters().PalletId = QStringLiteral("1200 x 800 x 1800");
+    EXPECT_THROW(RandomTransportOptions(FSession), EQuorvikError);
 }
 
 TEST_F(StandardSearchTransportTest, TheRandomSearchJudgesWithItsOwnPalletAndGivesItsFigures)

@@ -157,6 +157,32 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
     EXPECT_EQ(Text("FLayoutInfoLabel"), QStringLiteral("Флакон 30: в выбранных ГОСТах нет подходящего ящика."));
 }
 
+TEST_F(ResultViewsTest, ASearchWithoutABoxForAnyProductSaysWhy)
+{
+    // 160 mm with the pallet leave 10 mm above its deck: no size stands on it.
+    PrepareStandardTask();
+    TStandardOptimizationParameters &parameters = Session().StandardParameters();
+    parameters.OptimizePallet = true;
+    parameters.PalletId = QStringLiteral("1200 × 800");
+    parameters.MaxPalletHeightMm = 160;
+    Click("FStartSearchButton");
+    const QString reason = QStringLiteral(
+        "Ни один ящик не помещается на поддон «1200 × 800» по высоте: до макс. высоты с поддоном над ним "
+        "остаётся 10 мм.");
+    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+              QStringList{QStringLiteral("Ни для одного изделия не найден ящик. ") + reason});
+    ASSERT_EQ(Session().StandardResults().size(), 1u);
+    EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск завершён. Совместимых групп: 0; групп без ящика: 1"));
+    EXPECT_EQ(Text("FSearchBestLabel"), reason);
+
+    // A search that finds boxes says nothing of the kind.
+    ForgetMessages();
+    parameters.OptimizePallet = false;
+    Click("FStartSearchButton");
+    EXPECT_TRUE(Messages(EMessageKind::mkInformation).isEmpty());
+    EXPECT_TRUE(Text("FSearchBestLabel").startsWith(QStringLiteral("Поиск для остальных изделий выполнен")));
+}
+
 TEST_F(ResultViewsTest, ThePalletFlagPutsThePalletFiguresOnTheResultPageAndIntoTheReport)
 {
     PrepareStandardTask();

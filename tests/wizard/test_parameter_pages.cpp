@@ -449,3 +449,57 @@ TEST_F(ParameterPagesTest, BothPagesCheckTheShippingCostsAndTheTransportSizes)
     EXPECT_DOUBLE_EQ(FSession.RandomParameters().PalletShippingCost, 7);
     EXPECT_DOUBLE_EQ(FSession.StandardParameters().PalletShippingCost, 1250.5) << "each search has its own";
 }
+
+TEST_F(ParameterPagesTest, BothPagesRefuseAPalletThatLeavesNoRoomUnderTheHeight)
+{
+    const auto refused = [](const char *Pallet, const char *Deck, const char *Height) {
+        return QStringLiteral("Поддон «%1» высотой %2 мм не ниже макс. высоты с поддоном %3 мм: на него не встанет ни "
+                              "один ящик. Укажите высоту поддона меньше или увеличьте макс. высоту с поддоном.")
+            .arg(QString::fromUtf8(Pallet), QString::fromUtf8(Deck), QString::fromUtf8(Height));
+    };
+    struct TCase
+    {
+        const char *Name;
+        bool OptimizePallet;
+        const char *PalletId;
+        const char *MaxPalletHeight;
+        QString Message; // empty when the texts pass
+    };
+    const TCase cases[] = {
+        {"deck above the height", true, " 1200 x 800 x 2000 ", "1800", refused("1200 x 800 x 2000", "2000", "1800")},
+        {"deck at the height", true, "1200 × 800 × 1800", "1800", refused("1200 × 800 × 1800", "1800", "1800")},
+        {"deck just below", true, "1200 × 800 × 1799.5", "1800", QString()},
+        {"higher limit", true, "1200 x 800 x 2000", "2100", QString()},
+        {"list entry with its standard's number", true, "1200 × 800 — плоский ГОСТ 9078-84", "200", QString()},
+        {"pallet loading off", false, "1200 x 800 x 2000", "1800", QString()},
+    };
+    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
+        TRandomParametersInput random = RandomParametersPageTexts(FSession);
+        const auto change = [&c](auto &Texts) {
+            Texts.OptimizePallet = c.OptimizePallet;
+            Texts.PalletId = QString::fromUtf8(c.PalletId);
+            Texts.MaxPalletHeight = QString::fromUtf8(c.MaxPalletHeight);
+        };
+        change(standard);
+        change(random);
+        EXPECT_EQ(CheckStandardParametersPage(standard).Message, c.Message);
+        EXPECT_EQ(CheckRandomParametersPage(random).Message, c.Message);
+    }
+
+    // Refused, the page keeps its search values and the height, but not the pallet.
+    FSession.SetModified(false);
+    TStandardParametersInput texts = StandardParametersPageTexts(FSession.StandardParameters());
+    texts.MaxVariants = "9";
+    texts.OptimizePallet = true;
+    texts.PalletId = "1200 x 800 x 2000";
+    texts.MaxPalletHeight = "1800";
+    EXPECT_FALSE(ApplyStandardParametersPage(CheckStandardParametersPage(texts), FSession));
+    const TStandardOptimizationParameters &stored = FSession.StandardParameters();
+    EXPECT_EQ(stored.MaxBoxVariants, 9);
+    EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 1800);
+    EXPECT_NE(stored.PalletId, QStringLiteral("1200 x 800 x 2000"));
+    EXPECT_FALSE(FSession.Modified());
+}

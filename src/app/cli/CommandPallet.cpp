@@ -17,9 +17,9 @@ const char *const PalletUsage =
     "                           \"volumeUsePercent\",...}; the layer in the best known pattern, no overhang;\n"
     "                           TEXT as on the parameter pages (\"1200 × 800\", a list entry, \"1200 × 800 × 144\"\n"
     "                           with its deck height), --max-height: the largest height with the pallet\n"
-    "                           (default 1800, above 150), --deck: the pallet's own height (default the third\n"
-    "                           number of TEXT, else 150), --items: items per box, --placements adds the boxes\n"
-    "                           of one layer";
+    "                           (default 1800, above 150 and above the deck), --deck: the pallet's own height\n"
+    "                           (default the third number of TEXT, else 150), --items: items per box,\n"
+    "                           --placements adds the boxes of one layer";
 
 constexpr double DefaultMaxHeightMm = 1800;
 
@@ -72,6 +72,11 @@ TPalletRequest ReadRequest(const QStringList &Args)
         if (request.Pallet.DeckHeightMm < 0)
             throw ECliInputError(QStringLiteral("--deck must not be below 0."));
     }
+    if (!HasLoadSpace(request.Pallet))
+        throw ECliInputError(QStringLiteral("The pallet \"%1\" is %2 mm high, not below the largest height with the "
+                                            "pallet (--max-height %3 mm): no box can stand on it.")
+                                 .arg(palletText.trimmed(), QString::number(request.Pallet.DeckHeightMm, 'g', 15),
+                                      QString::number(maxHeight, 'g', 15)));
     if (commandLine.Values.count(QStringLiteral("--items"))) {
         const QString items = commandLine.Value(QStringLiteral("--items"));
         bool ok = false;

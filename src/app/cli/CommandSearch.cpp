@@ -229,6 +229,9 @@ void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, cons
     Out << "Проверено типоразмеров: " << Outcome.EvaluatedCount << " из " << Outcome.CandidateCount << '\n';
     PrintTable(Out, rows);
     Out << "Суммарный критерий: " << FormatPictureLocal(total, QStringLiteral("0.0000")) << '\n';
+    const QString reason = NoBoxReasonText(Outcome.NoBoxReason);
+    if (!reason.isEmpty())
+        Out << "Ни для одного изделия не найден ящик. " << reason << '\n';
     for (const auto &result : Session.StandardResults())
         PrintTransportFigures(Out, Session, *result);
 }

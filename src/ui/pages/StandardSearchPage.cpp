@@ -109,6 +109,10 @@ void TStandardSearchPage::Fill()
     if (FSearchStoppedKept >= 0)
         FSearchStageLabel->setText(
             TranslateFormat(QString::fromUtf8(StandardSearchStoppedFormat), {FSearchStoppedKept}));
+    const QString reason = NoBoxReasonText(FSearchNoBoxReason);
+    if (!reason.isEmpty() && withoutBox > 0 && groups == 0)
+        FSearchBestLabel->setText(reason);
+    FSearchBestLabel->setToolTip(reason);
 }
 
 TStandardSearchPage::~TStandardSearchPage() = default;
@@ -127,6 +131,7 @@ void TStandardSearchPage::TaskChanged(ETaskChange Change)
         return;
     FLastSearchCandidate.reset();
     FSearchStoppedKept = -1;
+    FSearchNoBoxReason = TNoBoxReason();
 }
 
 void TStandardSearchPage::StartSearchClick()
@@ -137,6 +142,10 @@ void TStandardSearchPage::StartSearchClick()
         RunStandardSearch();
         // A long search is not lost to a crash before the next step change.
         FShell.AutosaveAfterChange();
+        const QString reason = NoBoxReasonText(FSearchNoBoxReason);
+        if (!reason.isEmpty())
+            ShowInformation(window(), Translate(QStringLiteral("Ни для одного изделия не найден ящик.")) +
+                                          QLatin1Char(' ') + reason);
     } catch (const std::exception &Error) {
         ShowError(window(),
                   Translate(QStringLiteral("Не удалось выполнить стандартный поиск: ")) + Translate(ErrorText(Error)));
@@ -156,6 +165,7 @@ void TStandardSearchPage::RunStandardSearch()
     FSearchCancelled = false;
     FLastSearchCandidate.reset();
     FSearchStoppedKept = -1;
+    FSearchNoBoxReason = TNoBoxReason();
     FSearchRunning = true;
     FStartSearchButton->setEnabled(false);
     FStopSearchButton->setEnabled(true);
@@ -189,7 +199,7 @@ void TStandardSearchPage::RunStandardSearch()
             FSearchCurrentBoxLabel->setText(FormatStandardSearchProgress(Progress, progressFormat));
             QCoreApplication::processEvents();
         };
-        Quorvik::RunStandardSearch(Session(), options);
+        FSearchNoBoxReason = Quorvik::RunStandardSearch(Session(), options).NoBoxReason;
     }
     Session().MarkModified();
     if (FSearchCancelled)

@@ -2,6 +2,7 @@
 // The standard search step: progress of the search over the sizes of the chosen standards and
 // the groups it found.
 
+#include "search/NoBoxReason.h"
 #include "ui/wizard/WizardPage.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ private:
     int FLastSearchCandidateCount = 0;
     std::unique_ptr<TStandardBoxCandidate> FLastSearchCandidate;
     int FSearchStoppedKept = -1;
+    // Why the last search found a box for no product, when one reason holds for all.
+    TNoBoxReason FSearchNoBoxReason;
 };
 
 } // namespace Quorvik
