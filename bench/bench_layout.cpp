@@ -81,14 +81,14 @@ const std::vector<TLayoutProduct> &Products()
     return List;
 }
 
-void BM_CalculateLayoutDetails(benchmark::State &State)
+void BM_LayOutProductInBox(benchmark::State &State)
 {
     for (auto _ : State)
         for (const TBox &Box : Boxes())
             for (const TLayoutProduct &P : Products())
-                benchmark::DoNotOptimize(CalculateLayoutDetails(&P, Box.L, Box.W, Box.H));
+                benchmark::DoNotOptimize(LayOutProductInBox(&P, Box.L, Box.W, Box.H));
     State.SetItemsProcessed(static_cast<int64_t>(State.iterations() * Boxes().size() * Products().size()));
 }
-BENCHMARK(BM_CalculateLayoutDetails);
+BENCHMARK(BM_LayOutProductInBox);
 
 } // namespace

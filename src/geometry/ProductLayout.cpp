@@ -143,7 +143,7 @@ bool IsRoundProduct(const TLayoutProduct &Product)
            (Product.DiameterMm > 0 || Product.LengthMm > 0);
 }
 
-TLayoutDetails CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
+TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
                                       double BoxHeightMm)
 {
     if (!Product)

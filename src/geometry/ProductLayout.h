@@ -59,7 +59,7 @@ struct TLayoutDetails
 
 // Items of Product in the box of the given inner sides. A missing product gives all members 0
 // with loNone. Allocation-free apart from the rectangle and ellipse packers' own work.
-TLayoutDetails CalculateLayoutDetails(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
+TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
                                       double BoxHeightMm);
 
 } // namespace Quorvik

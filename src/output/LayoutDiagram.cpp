@@ -441,7 +441,7 @@ void DrawDiagram(TDiagramCanvas &Canvas, const TBoxResult *ResultBox, const TPro
     }
     const TLayoutProduct layoutProduct = ToLayoutProduct(*Product, Patterns);
     const TLayoutDetails details =
-        CalculateLayoutDetails(&layoutProduct, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
+        LayOutProductInBox(&layoutProduct, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
     const int planeCount = details.PlaneCount;
     const int layers = details.Layers;
     const QString orientation = OrientationString(details.Orientation);

@@ -4,7 +4,7 @@
 // of the box side along the item height the layers take and whose colour shows the orientation
 // (green lying flat, yellow on edge, red on end).
 //
-// The layout is recomputed on every call (CalculateLayoutDetails and the packer of the shape);
+// The layout is recomputed on every call (LayOutProductInBox and the packer of the shape);
 // nothing is kept between calls. The frame of the box is moved outwards on every side where an
 // item already touches it, which is found by reading the drawn pixels back; the drawing is
 // therefore made on an RGB32 image of the size of Bounds without antialiasing (outlines are pure

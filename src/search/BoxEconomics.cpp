@@ -152,7 +152,7 @@ int CountProductItems(const TProductSnapshot *Product, double L, double W, doubl
 
 int CountProductItems(const TLayoutProduct &Product, double L, double W, double H)
 {
-    return CalculateLayoutDetails(&Product, L, W, H).Count;
+    return LayOutProductInBox(&Product, L, W, H).Count;
 }
 
 TProductBoxMetric EvaluateProductBoxMetric(const TProductSnapshot &Product, const TLayoutProduct &Layout, double L,

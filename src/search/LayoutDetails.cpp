@@ -50,7 +50,7 @@ int CalculateLayoutDetails(const TProductSnapshot *Product, const TBoxResult *Re
         return 0;
     const TLayoutProduct product = ToLayoutProduct(*Product, Patterns);
     const TLayoutDetails details =
-        CalculateLayoutDetails(&product, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
+        LayOutProductInBox(&product, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
     PlaneCount = details.PlaneCount;
     Layers = details.Layers;
     Orientation = OrientationString(details.Orientation);

@@ -110,11 +110,11 @@ TEST(PackableSizes, PlacementsOfBadSidesEndAtOnce)
     can.LengthMm = 0.01;
     can.HeightMm = 100;
     can.AllowBottom = true;
-    EXPECT_EQ(CalculateLayoutDetails(&can, 500, 500, 300).Count, 0);
+    EXPECT_EQ(LayOutProductInBox(&can, 500, 500, 300).Count, 0);
     can.LengthMm = 76;
-    EXPECT_EQ(CalculateLayoutDetails(&can, 500, NaN, 300).Count, 0);
-    const TLayoutDetails absurd = CalculateLayoutDetails(&can, 500, 500, 1e12);
+    EXPECT_EQ(LayOutProductInBox(&can, 500, NaN, 300).Count, 0);
+    const TLayoutDetails absurd = LayOutProductInBox(&can, 500, 500, 1e12);
     EXPECT_EQ(absurd.Count, 0);
     EXPECT_EQ(absurd.Orientation, ELayoutOrientation::loNone);
-    EXPECT_GT(CalculateLayoutDetails(&can, 500, 500, 300).Count, 0);
+    EXPECT_GT(LayOutProductInBox(&can, 500, 500, 300).Count, 0);
 }

@@ -81,7 +81,7 @@ class LayoutTable : public testing::TestWithParam<TLayoutCase>
 TEST_P(LayoutTable, ItemsLayersAndOrientation)
 {
     const TLayoutCase &Case = GetParam();
-    const TLayoutDetails Details = CalculateLayoutDetails(&Case.Product, Case.BoxL, Case.BoxW, Case.BoxH);
+    const TLayoutDetails Details = LayOutProductInBox(&Case.Product, Case.BoxL, Case.BoxW, Case.BoxH);
     EXPECT_EQ(Details.Count, Case.Items);
     EXPECT_EQ(Details.PlaneCount, Case.PlaneCount);
     EXPECT_EQ(Details.Layers, Case.Layers);
@@ -246,9 +246,9 @@ TEST_P(PatternLimitTable, BestPatternsNeverLoseToTheLegacyOnes)
     const TPatternLimitCase &Case = GetParam();
     TLayoutProduct Product = Case.Product;
     Product.Patterns = ELayerPatterns::lpLegacy;
-    EXPECT_EQ(CalculateLayoutDetails(&Product, Case.BoxL, Case.BoxW, Case.BoxH).Count, Case.LegacyItems);
+    EXPECT_EQ(LayOutProductInBox(&Product, Case.BoxL, Case.BoxW, Case.BoxH).Count, Case.LegacyItems);
     Product.Patterns = ELayerPatterns::lpBest;
-    const TLayoutDetails Best = CalculateLayoutDetails(&Product, Case.BoxL, Case.BoxW, Case.BoxH);
+    const TLayoutDetails Best = LayOutProductInBox(&Product, Case.BoxL, Case.BoxW, Case.BoxH);
     EXPECT_EQ(Best.Count, Case.BestItems);
     EXPECT_GE(Best.Count, Case.LegacyItems);
     EXPECT_EQ(Best.PlaneCount, Case.BestPlaneCount);
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProductLayout, MissingProductGivesNothing)
 {
-    const TLayoutDetails Details = CalculateLayoutDetails(nullptr, 300, 300, 300);
+    const TLayoutDetails Details = LayOutProductInBox(nullptr, 300, 300, 300);
     EXPECT_EQ(Details.Count, 0);
     EXPECT_EQ(Details.PlaneCount, 0);
     EXPECT_EQ(Details.Layers, 0);
@@ -331,7 +331,7 @@ TEST(ProductLayout, EllipsesUseTheRawSizesAndTheirGaps)
     Oval.GapWidthMm = -3;
     const int PerLayer = PackEllipses(500, 400, 90, 50, -2, -3).Count;
     ASSERT_GT(PerLayer, 0);
-    const TLayoutDetails Details = CalculateLayoutDetails(&Oval, 500, 400, 215);
+    const TLayoutDetails Details = LayOutProductInBox(&Oval, 500, 400, 215);
     EXPECT_EQ(Details.Count, PerLayer * 3);
     EXPECT_EQ(Details.PlaneCount, PerLayer);
     EXPECT_EQ(Details.Layers, 3);
@@ -347,7 +347,7 @@ TEST(ProductLayout, BucketsUseTheirTopDiameter)
     Bucket.WidthMm = 50;
     Bucket.HeightMm = 100;
     Bucket.InsertHeightMm = 50;
-    EXPECT_EQ(CalculateLayoutDetails(&Bucket, 400, 300, 100).Count, CountCircles(400, 300, 60));
+    EXPECT_EQ(LayOutProductInBox(&Bucket, 400, 300, 100).Count, CountCircles(400, 300, 60));
 }
 
 TEST(LimitsAndShapes, IsLimitSet)
