@@ -29,7 +29,8 @@ void TGroupRows::AddRow(std::initializer_list<std::initializer_list<QWidget *>> 
             row.Top = std::min(row.Top, widget->y());
             row.Bottom = std::max(row.Bottom, widget->geometry().bottom() + 1);
         }
-        row.Fields.push_back(std::move(controls));
+        if (!controls.empty())
+            row.Fields.push_back(std::move(controls));
     }
     FRows.push_back(std::move(row));
 }
@@ -80,7 +81,7 @@ void TGroupRows::Arrange(int Left, int Top, int Width)
         int rowBottom = row.Bottom + shift;
         bool lineEmpty = true;
         for (const TField &field : row.Fields) {
-            int fieldLeft = limit;
+            int fieldLeft = field.front().Place.x();
             int need = 0;
             for (const TControl &control : field)
                 fieldLeft = std::min(fieldLeft, control.Place.x());
