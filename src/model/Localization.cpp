@@ -383,14 +383,25 @@ QString Translate(const QString &Text)
     return known ? *known : WithoutAccelerators(Text);
 }
 
+QString TranslateInContext(const QString &Context, const QString &Text)
+{
+    const TLocalizationState &state = State();
+    if (state.Current && !Text.isEmpty()) {
+        const QString value = state.Current->Value(Context + QStringLiteral("::") + WithoutAccelerators(Text));
+        if (!value.isEmpty())
+            return value;
+    }
+    return Translate(Text);
+}
+
 QString TranslateFormat(const QString &Format, std::initializer_list<TFormatArg> Args)
 {
-    return FormatMessage(Translate(Format), Args);
+    return TranslateFormat(Format, QList<TFormatArg>(Args));
 }
 
 QString TranslateFormat(const QString &Format, const QList<TFormatArg> &Args)
 {
-    return FormatMessage(Translate(Format), Args);
+    return FormatMessage(ChoosePluralForms(Translate(Format), Args), Args);
 }
 
 QString FindSourceText(const TLanguageDictionary *Dictionary, const QString &Text)

@@ -28,6 +28,15 @@ private:
 QString FormatMessage(const QString &Template, std::initializer_list<TFormatArg> Args);
 QString FormatMessage(const QString &Template, const QList<TFormatArg> &Args);
 
+// The plural choices of a template, made for its arguments: a group "{form|form}" or
+// "{form|form|form}" whose nearest placeholder before it is a "%d" becomes the form for that
+// argument's number; the rest is left for FormatMessage. Two forms are the singular (for 1) and
+// the plural (English, German and the like); three follow the Russian rule (1, 21, 31 ...; 2 to 4,
+// 22 to 24 ...; the rest). Any other group (after "%s" or "%g", before any placeholder, with one or
+// more than three forms, with "%" or braces inside) stays as it stands. Language files use it
+// ("%d сл.=%d {layer|layers}"), so that a translation chooses its own forms.
+QString ChoosePluralForms(const QString &Template, const QList<TFormatArg> &Args);
+
 // The placeholders of a template in order, as their letters ("%g × %d" gives "gd"; "%%" is none).
 QString TemplatePlaceholders(const QString &Template);
 

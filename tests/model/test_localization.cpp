@@ -197,6 +197,25 @@ TEST_F(Localization, TranslateAndFormat)
         << "an unknown template is filled as it stands";
 }
 
+TEST_F(Localization, TranslationsChoosePluralFormsAndContexts)
+{
+    WriteLanguage(QStringLiteral("English.lng"),
+                  QStringLiteral("language=English\n%d в слое × %d сл.=%d per layer × %d {layer|layers}\n"
+                                 "Изделий=Items\nreport::Изделий=Products\n"));
+    // Before any load, and in Russian (whose file has no entries), the texts stand as written.
+    EXPECT_EQ(TranslateFormat(QStringLiteral("%d в слое × %d сл."), {4, 1}), QStringLiteral("4 в слое × 1 сл."));
+    EXPECT_EQ(TranslateInContext(QStringLiteral("report"), QStringLiteral("Изделий")), QStringLiteral("Изделий"));
+
+    ASSERT_TRUE(LoadLanguage(QStringLiteral("English.lng")));
+    EXPECT_EQ(TranslateFormat(QStringLiteral("%d в слое × %d сл."), {4, 1}), QStringLiteral("4 per layer × 1 layer"));
+    EXPECT_EQ(TranslateFormat(QStringLiteral("%d в слое × %d сл."), {1, 6}), QStringLiteral("1 per layer × 6 layers"));
+    EXPECT_EQ(Translate(QStringLiteral("Изделий")), QStringLiteral("Items"));
+    EXPECT_EQ(TranslateInContext(QStringLiteral("report"), QStringLiteral("Изделий")), QStringLiteral("Products"));
+    // A place without an entry of its own reads as everywhere else.
+    EXPECT_EQ(TranslateInContext(QStringLiteral("list"), QStringLiteral("Изделий")), QStringLiteral("Items"));
+    EXPECT_EQ(TranslateInContext(QStringLiteral("report"), QStringLiteral("Неизвестно")), QStringLiteral("Неизвестно"));
+}
+
 TEST_F(Localization, TranslationsWithOtherPlaceholdersAreIgnored)
 {
     WriteAll(LanguagePath(QStringLiteral("Test.lng")),
@@ -296,8 +315,9 @@ TEST_F(Localization, InitLanguageReadsTheSettingsFile)
     EXPECT_EQ(Translate(QStringLiteral("Файл")), QStringLiteral("Datei"));
 
     // Saving the choice changes that one line: the other settings and the comments stay.
-    const QByteArray handWritten = "; the plant's settings\n" +
-                                   QuorvikTest::ReadAll(QuorvikTest::SourceDir() + "/tests/data/fixtures/settings/settings.ini");
+    const QByteArray handWritten =
+        "; the plant's settings\n" +
+        QuorvikTest::ReadAll(QuorvikTest::SourceDir() + "/tests/data/fixtures/settings/settings.ini");
     WriteAll(SettingsPath(), handWritten);
     ASSERT_TRUE(SaveLanguageChoice(QStringLiteral("German.lng")));
     EXPECT_EQ(QuorvikTest::ReadAll(SettingsPath()), QByteArray(handWritten).replace("English.lng", "German.lng"));

@@ -5,9 +5,12 @@
 #include "output/ReportHtml.h"
 #include "output/ReportWriter.h"
 
+#include "model/Localization.h"
+
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -162,6 +165,87 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
     const auto files = PrepareReport(EReportKind::rkStandard, FSession, out.filePath(QStringLiteral("r.pdf")), Created);
     const QImage picture(files->Folder() + QStringLiteral("/pallet-1.png"));
     EXPECT_EQ(picture.size(), QSize(760, 420));
+}
+
+// The reports in the interface language: the shipped language files, loaded as the window loads them.
+class ReportLanguageTest : public ReportHtmlTest
+{
+protected:
+    void SetUp() override
+    {
+        ReportHtmlTest::SetUp();
+        ASSERT_TRUE(FUserFolder.isValid());
+        FEnvironment.Set("QUORVIK_LANG_DIR", QuorvikTest::SourceDir() + QStringLiteral("/lang"));
+        FEnvironment.Set("LOCALAPPDATA", FUserFolder.path());
+    }
+    void TearDown() override
+    {
+        UnloadLanguage();
+        ReportHtmlTest::TearDown();
+    }
+
+    QTemporaryDir FUserFolder;
+    TEnvironmentGuard FEnvironment;
+};
+
+bool HasCyrillic(const QString &Text)
+{
+    return std::any_of(Text.begin(), Text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+
+TEST_F(ReportLanguageTest, RussianInterfaceWritesTheRussianReport)
+{
+    ASSERT_TRUE(LoadLanguage(QStringLiteral("Russian.lng")));
+    ExpectGolden("standard-report.html", BuildStandardReportHtml(FSession, WorkFolder, Created).Html.toUtf8());
+    ExpectGolden("improvement-report.html", BuildImprovementReportHtml(FSession, WorkFolder, Created).Html.toUtf8());
+}
+
+TEST_F(ReportLanguageTest, EnglishReportHasNoRussianBesideTheUsersData)
+{
+    // Pallet and container figures on both boxes, so that their texts are in the documents too.
+    TTransportFigures figures;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 8;
+    figures.Layers = 1;
+    figures.BoxesPerPallet = 8;
+    figures.AreaUsePercent = 96.5;
+    figures.VolumeUsePercent = 80.25;
+    figures.Pallet = QStringLiteral("1200 × 800");
+    figures.MaxPalletHeightMm = 1800;
+    figures.HasContainer = true;
+    figures.Container = QStringLiteral("40' HC");
+    figures.BoxesPerContainer = 160;
+    figures.Products = {{11, 480, 9600}, {12, 960, 19200}};
+    FSession.StandardResults().front()->Transport = figures;
+    FSession.SelectedStandardResult()->Transport = figures;
+    FSession.ImprovedResult()->Transport = figures;
+    ASSERT_TRUE(LoadLanguage(QStringLiteral("English.lng")));
+
+    // The organization and the products are the user's own: their names stay as entered.
+    QStringList usersData{FSession.Organization()->Name};
+    for (const auto &product : FSession.Products())
+        usersData << product->Name;
+    for (const QString &html : {BuildStandardReportHtml(FSession, WorkFolder, Created).Html,
+                                BuildImprovementReportHtml(FSession, WorkFolder, Created).Html}) {
+        QString rest = html;
+        for (const QString &name : usersData)
+            rest.remove(HtmlEscape(name));
+        EXPECT_FALSE(HasCyrillic(rest)) << rest.toStdString();
+    }
+
+    const QString standard = BuildStandardReportHtml(FSession, WorkFolder, Created).Html;
+    EXPECT_TRUE(standard.contains(QStringLiteral("<h1>Standard box unification report</h1>")));
+    // The overview counts the products of each group; the bottle stands in one layer.
+    EXPECT_TRUE(standard.contains(QStringLiteral("<th>Dimensions, mm</th><th>Products</th><th>Criterion</th>")));
+    EXPECT_TRUE(standard.contains(QStringLiteral("<td>1</td><td>GOST 9142 / No. 7</td>")));
+    EXPECT_TRUE(standard.contains(QStringLiteral(" x 1 layer; ")));
+    EXPECT_FALSE(standard.contains(QStringLiteral(" 1 layers")));
+    EXPECT_TRUE(standard.contains(QStringLiteral("Orientation: on the bottom.")));
+    const QString improvement = BuildImprovementReportHtml(FSession, WorkFolder, Created).Html;
+    EXPECT_TRUE(
+        improvement.contains(QStringLiteral("<td>Box</td><td>GOST 9142 / No. 7</td><td>Non-standard box</td>")));
+    EXPECT_TRUE(improvement.contains(QStringLiteral("The new value is <b>81,00%</b> of the original one.")));
 }
 
 TEST(ReportPictureTest, DiagramIsA760By420PngWithoutAlpha)

@@ -3,6 +3,7 @@
 // their names and answers OK or Cancel.
 
 #include "model/Localization.h"
+#include "support/TestSupport.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/dialogs/OrganizationDialog.h"
@@ -280,6 +281,33 @@ TEST_F(EditDialogsTest, ProductChecksStopAtTheFirstFaultInOrder)
         });
         EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), test.Message) << test.What;
     }
+}
+
+TEST_F(EditDialogsTest, FieldMessagesAreInTheInterfaceLanguage)
+{
+    QuorvikTest::TEnvironmentGuard environment;
+    environment.Set("QUORVIK_LANG_DIR", QuorvikTest::SourceDir() + QStringLiteral("/lang"));
+    ASSERT_TRUE(LoadLanguage(QStringLiteral("English.lng")));
+    struct TCase
+    {
+        const char *Edit;
+        const char *Typed;
+        const char *Message;
+    };
+    const TCase cases[] = {
+        {"FHeightEdit", "x", "The field “H” must contain a number."},
+        {"FWeightEdit", "много", "The field “Mass / density” must contain a number."},
+        {"FMinItemsEdit", "2,5", "The field “Min. items” must contain a whole number."},
+    };
+    for (const TCase &test : cases) {
+        auto product = Bottle();
+        Answer([&](QDialog &Dialog) {
+            SetText(Dialog, test.Edit, QString::fromUtf8(test.Typed));
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QString::fromUtf8(test.Message)) << test.Edit;
+    }
+    UnloadLanguage();
 }
 
 TEST_F(EditDialogsTest, SavingAdaptsTheMeasuresToTheType)

@@ -164,9 +164,8 @@ void TExcelImportForm::RefreshPreview()
     FPreview->setUpdatesEnabled(false);
     FPreview->Clear();
     for (const TExcelPreviewRow &row : ExcelPreviewRows(FData, ChosenColumns(), FOrganizationId)) {
-        // The type name is shown as the workbook's reader knows it, untranslated.
-        FPreview->AddItem(
-            {QString::number(row.Row), row.Name, row.TypeName, row.Dimensions, row.Mass, Translate(row.Error)});
+        FPreview->AddItem({QString::number(row.Row), row.Name, Translate(row.TypeName), row.Dimensions, row.Mass,
+                           Translate(row.Error)});
     }
     FPreview->setUpdatesEnabled(true);
 }

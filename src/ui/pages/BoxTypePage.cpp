@@ -72,10 +72,14 @@ TBoxTypePage::TBoxTypePage(IWizardShell &Shell, QWidget *Parent)
 void TBoxTypePage::LayoutPage(const TPageSizes &Sizes)
 {
     FChosenBoxTypeLabel->setGeometry(26, 16, Sizes.M, 28);
-    FBoxTypeList->setGeometry(26, 52, Sizes.W - 380, Sizes.H - 68);
-    FBoxTypePreview->move(Sizes.W - 330, 52);
-    FBoxTypeDetailsLabel->move(Sizes.W - 330, 278);
-    FChooseBoxTypeButton->move(Sizes.W - 330, 416);
+    FBoxTypeList->setGeometry(26, 52, Sizes.W - 380, std::max(MinimumListHeight, Sizes.H - 68));
+    // On a low page the preview gives up height first, so that the details and the button stay in
+    // view.
+    const int previewHeight = std::clamp(Sizes.H - 258, 120, 210);
+    FBoxTypePreview->setGeometry(Sizes.W - 330, 52, 300, previewHeight);
+    FBoxTypeDetailsLabel->move(Sizes.W - 330, 52 + previewHeight + 16);
+    FChooseBoxTypeButton->move(Sizes.W - 330, FBoxTypeDetailsLabel->geometry().bottom() + 1 + 13);
+    ShowPreview();
 }
 
 void TBoxTypePage::FillBoxTypeList()
@@ -83,7 +87,8 @@ void TBoxTypePage::FillBoxTypeList()
     FBoxTypeList->setUpdatesEnabled(false);
     FBoxTypeList->Clear();
     FLoadedBoxTypes.clear();
-    FBoxTypePreview->clear();
+    FPreviewPicture = QPixmap();
+    ShowPreview();
     FBoxTypeDetailsLabel->clear();
     FBoxTypeList->setUpdatesEnabled(true);
 
@@ -127,17 +132,25 @@ void TBoxTypePage::BoxTypeSelected(QTreeWidgetItem *Item)
     if (!boxType)
         return;
 
-    FBoxTypePreview->clear();
     const QString previewPath = BoxTypePreviewPath(boxType->Code);
-    QPixmap preview;
-    if (!previewPath.isEmpty() && QFileInfo::exists(previewPath) && preview.load(previewPath) && !preview.isNull())
-        FBoxTypePreview->setPixmap(
-            preview.scaled(FBoxTypePreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    FPreviewPicture = QPixmap();
+    if (!previewPath.isEmpty() && QFileInfo::exists(previewPath))
+        FPreviewPicture.load(previewPath);
+    ShowPreview();
 
     const QString lineBreak = QStringLiteral("\n");
     FBoxTypeDetailsLabel->setText(TranslateFormat(QStringLiteral("%s%s%s%sДлина заготовки: %s%sШирина заготовки: %s"),
                                                   {boxType->Name, lineBreak, boxType->Classification, lineBreak,
                                                    Item->text(LengthColumn), lineBreak, Item->text(WidthColumn)}));
+}
+
+void TBoxTypePage::ShowPreview()
+{
+    if (FPreviewPicture.isNull())
+        FBoxTypePreview->clear();
+    else
+        FBoxTypePreview->setPixmap(
+            FPreviewPicture.scaled(FBoxTypePreview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 bool TBoxTypePage::ApplyBoxTypeChoice(bool ShowMessages)

@@ -3,6 +3,8 @@
 
 #include "ui/wizard/WizardPage.h"
 
+#include <QPixmap>
+
 class QLabel;
 class QPushButton;
 class QTreeWidgetItem;
@@ -26,7 +28,11 @@ public:
     bool ApplyBoxTypeChoice(bool ShowMessages);
 
 private:
+    // The preview picture of the selected type, fitted into the preview's size.
+    void ShowPreview();
+
     TOwningList<TBoxTypeSnapshot> FLoadedBoxTypes;
+    QPixmap FPreviewPicture;
     QLabel *FChosenBoxTypeLabel = nullptr;
     TListView *FBoxTypeList = nullptr;
     QLabel *FBoxTypePreview = nullptr;

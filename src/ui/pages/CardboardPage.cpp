@@ -3,6 +3,7 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "ui/dialogs/MessageBoxes.h"
+#include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
 #include "wizard/CardboardPage.h"
 
@@ -15,54 +16,76 @@
 namespace Quorvik {
 
 TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
-    : TWizardPage(Shell, wsCardboard, "FCardboardPanel", Parent, EFrame::fScrolling)
+    : TWizardPage(Shell, wsCardboard, "FCardboardPanel", Parent)
 {
     QWidget *page = this;
 
     FCardboardPriceGroup =
         NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 145));
     QGroupBox *price = FCardboardPriceGroup;
-    NewGroupLabel(price, QStringLiteral("Стоимость, $/м²"), 20, 28, 185);
+    QLabel *priceLabel = NewGroupLabel(price, QStringLiteral("Стоимость, $/м²"), 20, 28, 185);
     FCardboardPriceEdit = NewEdit(price, "FCardboardPriceEdit", QRect(20, 50, 170, 27));
-    NewGroupLabel(price, QStringLiteral("Возвратная стоимость, $/м²"), 210, 28, 220);
+    QLabel *returnPriceLabel = NewGroupLabel(price, QStringLiteral("Возвратная стоимость, $/м²"), 210, 28, 220);
     FCardboardReturnPriceEdit = NewEdit(price, "FCardboardReturnPriceEdit", QRect(210, 50, 170, 27));
-    NewGroupLabel(price, QStringLiteral("Число слоёв"), 400, 28, 135);
+    QLabel *layerCountLabel = NewGroupLabel(price, QStringLiteral("Число слоёв"), 400, 28, 135);
     FLayerCountCombo = NewDropDownList(price, "FLayerCountCombo", LayerCountItems(), QRect(400, 50, 140, 27));
-    NewGroupLabel(price, QStringLiteral("Марка картона"), 560, 28, 165);
+    QLabel *gradeLabel = NewGroupLabel(price, QStringLiteral("Марка картона"), 560, 28, 165);
     FBoardGradeEdit = NewEdit(price, "FBoardGradeEdit", QRect(560, 50, 170, 27));
-    NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 20, 101, 690);
+    QLabel *priceHint =
+        NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 20, 101, 690);
+    FCardboardPriceRows = new TGroupRows(price);
+    FCardboardPriceRows->AddRow({{priceLabel, FCardboardPriceEdit},
+                                 {returnPriceLabel, FCardboardReturnPriceEdit},
+                                 {layerCountLabel, FLayerCountCombo},
+                                 {gradeLabel, FBoardGradeEdit}});
+    FCardboardPriceRows->AddRow({{priceHint}});
+    FCardboardPriceRows->AllowNarrowing(priceHint, 160);
 
     FFluteProfileGroup =
         NewGroupBox(page, "FFluteProfileGroup", QStringLiteral("Профиль гофры"), QRect(26, 177, 760, 112));
     QGroupBox *flute = FFluteProfileGroup;
-    NewGroupLabel(flute, QStringLiteral("Профиль"), 20, 28, 120);
+    QLabel *profileLabel = NewGroupLabel(flute, QStringLiteral("Профиль"), 20, 28, 120);
     FFluteProfileCombo = NewDropDownList(flute, "FFluteProfileCombo", FluteProfileItems(), QRect(20, 50, 170, 27));
-    NewGroupLabel(flute, QStringLiteral("Высота гофра, мм"), 220, 28, 190);
+    QLabel *fluteHeightLabel = NewGroupLabel(flute, QStringLiteral("Высота гофра, мм"), 220, 28, 190);
     FFluteHeightEdit = NewEdit(flute, "FFluteHeightEdit", QRect(220, 50, 170, 27));
     // The first letter after "Профили" is the Cyrillic А, as the older program's form wrote it.
-    NewGroupLabel(flute, QStringLiteral("Профили А, B, C, E, F и их высоты взяты из формы MEROLT."), 420, 42, 310);
+    QLabel *fluteHint =
+        NewGroupLabel(flute, QStringLiteral("Профили А, B, C, E, F и их высоты взяты из формы MEROLT."), 420, 42, 310);
+    FFluteProfileRows = new TGroupRows(flute);
+    FFluteProfileRows->AddRow({{profileLabel, FFluteProfileCombo}, {fluteHeightLabel, FFluteHeightEdit}, {fluteHint}});
+    FFluteProfileRows->AllowNarrowing(fluteHint, 160);
 
     FCorrugatorGroup =
         NewGroupBox(page, "FCorrugatorGroup", QStringLiteral("Гофроагрегат и форматы"), QRect(26, 303, 760, 170));
     QGroupBox *corrugator = FCorrugatorGroup;
-    NewGroupLabel(corrugator, QStringLiteral("Ширина рабочего полотна, мм"), 20, 28, 245);
+    QLabel *webWidthLabel = NewGroupLabel(corrugator, QStringLiteral("Ширина рабочего полотна, мм"), 20, 28, 245);
     FCorrugatorWidthEdit = NewEdit(corrugator, "FCorrugatorWidthEdit", QRect(20, 50, 210, 27));
-    NewGroupLabel(corrugator, QStringLiteral("Процент брака, %"), 255, 28, 170);
+    QLabel *wasteLabel = NewGroupLabel(corrugator, QStringLiteral("Процент брака, %"), 255, 28, 170);
     FWastePercentEdit = NewEdit(corrugator, "FWastePercentEdit", QRect(255, 50, 170, 27));
-    NewGroupLabel(corrugator, QStringLiteral("Доступные форматы, мм (через запятую)"), 450, 28, 285);
+    QLabel *formatsLabel =
+        NewGroupLabel(corrugator, QStringLiteral("Доступные форматы, мм (через запятую)"), 450, 28, 285);
     FSheetFormatsEdit = NewEdit(corrugator, "FSheetFormatsEdit", QRect(450, 50, 280, 27));
     FAutoSelectFormatCheck = NewCheckBox(corrugator, "FAutoSelectFormatCheck",
                                          QStringLiteral("Подбирать оптимальный формат"), QRect(20, 105, 330, 24));
-    NewGroupLabel(corrugator, QStringLiteral("Форматы и ширина полотна используются при раскрое заготовки."), 365, 108,
-                  365);
+    QLabel *corrugatorHint = NewGroupLabel(
+        corrugator, QStringLiteral("Форматы и ширина полотна используются при раскрое заготовки."), 365, 108, 365);
+    FCorrugatorRows = new TGroupRows(corrugator);
+    FCorrugatorRows->AddRow(
+        {{webWidthLabel, FCorrugatorWidthEdit}, {wasteLabel, FWastePercentEdit}, {formatsLabel, FSheetFormatsEdit}});
+    FCorrugatorRows->AddRow({{FAutoSelectFormatCheck}, {corrugatorHint}});
+    FCorrugatorRows->AllowNarrowing(corrugatorHint, 160);
 
     connect(FFluteProfileCombo, &QComboBox::currentIndexChanged, this, &TCardboardPage::ApplyFluteProfileHeight);
 }
 
 void TCardboardPage::LayoutPage(const TPageSizes &Sizes)
 {
-    for (QGroupBox *group : {FCardboardPriceGroup, FFluteProfileGroup, FCorrugatorGroup})
-        group->resize(Sizes.M, group->height());
+    // The group boxes follow the page's width; on a narrow page their fields take more lines.
+    int top = 18;
+    for (TGroupRows *rows : {FCardboardPriceRows, FFluteProfileRows, FCorrugatorRows}) {
+        rows->Arrange(26, top, Sizes.M);
+        top = rows->Group()->geometry().bottom() + 1 + 14;
+    }
 }
 
 void TCardboardPage::Fill()

@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace Quorvik {
 
+class TGroupRows;
+
 class TCardboardPage : public TWizardPage
 {
     Q_OBJECT
@@ -28,6 +30,9 @@ private:
     QGroupBox *FCardboardPriceGroup = nullptr;
     QGroupBox *FFluteProfileGroup = nullptr;
     QGroupBox *FCorrugatorGroup = nullptr;
+    TGroupRows *FCardboardPriceRows = nullptr;
+    TGroupRows *FFluteProfileRows = nullptr;
+    TGroupRows *FCorrugatorRows = nullptr;
     QLineEdit *FCardboardPriceEdit = nullptr;
     QLineEdit *FCardboardReturnPriceEdit = nullptr;
     QComboBox *FLayerCountCombo = nullptr;

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -139,10 +140,18 @@ void TFinalResultPage::LayoutPage(const TPageSizes &Sizes)
     FFinalComparisonList->setGeometry(26, 96, Sizes.M, std::clamp((H - 300) / 2, 125, 180));
     const int T = FFinalComparisonList->geometry().bottom() + 1;
     FFinalProductsLabel->setGeometry(26, T + 16, S - 142, 24);
+    FitLabelFont(FFinalProductsLabel, 10);
     FFinalProductViewModeCombo->move(S - 106, T + 12);
-    FFinalProductsList->setGeometry(26, T + 46, S, H - T - 58);
-    // The two choices side by side when the column has room for both, else one above the other.
     const int column = W - S - 68;
+    // The diagrams under the tabs are not made lower than they can be read at: the page then grows
+    // and scrolls.
+    const TBoxResult *source = Session().SelectedStandardResult();
+    const TBoxResult *improved = Session().ImprovedResult();
+    const bool pallets = (source && source->Transport.HasPallet) || (improved && improved->Transport.HasPallet);
+    const int tabsChrome = FFinalLayoutPages->tabBar()->sizeHint().height() + FFinalSourceCaption->height() + 4;
+    const int lowerHeight = std::max(LeastResultDiagramHeight(pallets, column) + tabsChrome, H - T - 58);
+    FFinalProductsList->setGeometry(26, T + 46, S, lowerHeight);
+    // The two choices side by side when the column has room for both, else one above the other.
     const int standardWidth = FFinalStandardRadio->sizeHint().width();
     const int improvedWidth = FFinalImprovedRadio->sizeHint().width();
     if (standardWidth + 16 + improvedWidth <= column) {
@@ -152,7 +161,7 @@ void TFinalResultPage::LayoutPage(const TPageSizes &Sizes)
         FFinalStandardRadio->setGeometry(S + 42, T + 3, std::min(standardWidth, column), 21);
         FFinalImprovedRadio->setGeometry(S + 42, T + 24, std::min(improvedWidth, column), 21);
     }
-    FFinalLayoutPages->setGeometry(S + 42, T + 46, W - S - 68, H - T - 58);
+    FFinalLayoutPages->setGeometry(S + 42, T + 46, column, lowerHeight);
 }
 
 namespace {
@@ -179,6 +188,7 @@ void TFinalResultPage::Fill()
         FFinalHandOffBar->UpdateSiblingButtons(false);
         FFinalSourcePaintBox->update();
         FFinalImprovedPaintBox->update();
+        Rearrange();
         return;
     }
     const double gain = CriterionGainPercent(*source, *improved);
@@ -223,6 +233,7 @@ void TFinalResultPage::Fill()
     FFinalLayoutPages->setCurrentWidget(FFinalImprovedTab);
     FFinalSourcePaintBox->update();
     FFinalImprovedPaintBox->update();
+    Rearrange();
 }
 
 void TFinalResultPage::AddTransportRows(const TTransportFigures &Standard, const TTransportFigures &Improved)

@@ -6,6 +6,7 @@
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
+#include "search/ResultNames.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/pages/ProductRows.h"
 #include "ui/widgets/ListView.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace Quorvik {
@@ -69,17 +71,22 @@ void TImprovementPage::LayoutPage(const TPageSizes &Sizes)
     const int H = Sizes.H;
     const int S = Sizes.S;
     FImprovementSummaryLabel->setGeometry(26, 18, W - 240, 24);
+    FitLabelFont(FImprovementSummaryLabel, 11);
     FImproveBoxButton->move(W - 192, 10);
     FImprovementGroupsList->setGeometry(26, 58, S, (H - 110) / 2);
     const int labelTop = FImprovementGroupsList->geometry().bottom() + 1 + 12;
     FImprovementProductsLabel->setGeometry(26, labelTop, S, 24);
+    FitLabelFont(FImprovementProductsLabel, 10);
     FImprovementProductsList->setGeometry(26, labelTop + 28, S, H - labelTop - 44);
-    // The pallet figures take lines of their own under the diagrams.
-    const int infoHeight = AnyPalletFigures(Session().StandardResults()) ? 124 : 76;
-    FImprovementLayoutPaintBox->setGeometry(S + 42, 58, W - S - 68, H - 70 - infoHeight);
-    FImprovementInfoLabel->setGeometry(S + 42, FImprovementLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68,
+    // The text under the diagram takes the lines it needs, at least those of the pallet figures; the
+    // diagram the rest, though not less than it can be read at (the page then grows and scrolls).
+    const int column = W - S - 68;
+    const bool pallets = AnyPalletFigures(Session().StandardResults());
+    const int infoHeight = std::max(pallets ? 124 : 76, FImprovementInfoLabel->heightForWidth(column));
+    FImprovementLayoutPaintBox->setGeometry(S + 42, 58, column,
+                                            std::max(LeastResultDiagramHeight(pallets, column), H - 70 - infoHeight));
+    FImprovementInfoLabel->setGeometry(S + 42, FImprovementLayoutPaintBox->geometry().bottom() + 1 + 8, column,
                                        infoHeight);
-    FSizes = Sizes;
 }
 
 namespace {
@@ -103,8 +110,7 @@ void TImprovementPage::Fill()
     FImprovementGroupsList->setUpdatesEnabled(false);
     FImprovementGroupsList->Clear();
     ShowPalletColumns(FImprovementGroupsList, 3, AnyPalletFigures(Session().StandardResults()));
-    if (FSizes.W > 0)
-        LayoutPage(FSizes);
+    Rearrange();
 
     const TBoxResult *chosen = Session().SelectedStandardResult();
     QTreeWidgetItem *remembered = nullptr;
@@ -121,8 +127,7 @@ void TImprovementPage::Fill()
     }
     FImprovementGroupsList->setUpdatesEnabled(true);
 
-    FImprovementInfoLabel->setText(
-        Translate(QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий.")));
+    ShowImprovementInfo(Translate(QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий.")));
     FImprovementLayoutPaintBox->update();
     if (!remembered && FImprovementGroupsList->Count() > 0)
         remembered = FImprovementGroupsList->Item(0);
@@ -132,20 +137,27 @@ void TImprovementPage::Fill()
     }
 }
 
+void TImprovementPage::ShowImprovementInfo(const QString &Text)
+{
+    FImprovementInfoLabel->setText(Text);
+    Rearrange();
+}
+
 void TImprovementPage::ImprovementGroupSelected(TBoxResult *Result)
 {
     const bool withoutBox = IsNoSuitableBoxResult(Result);
     FImprovementLayoutResult = withoutBox ? nullptr : Result;
     FImprovementLayoutProduct = nullptr;
     FImproveBoxButton->setEnabled(FImprovementLayoutResult != nullptr);
-    FImprovementProductsLabel->setText(Translate(QStringLiteral("Изделия: ")) + Result->StandardName);
+    FImprovementProductsLabel->setText(Translate(QStringLiteral("Изделия: ")) + StandardNameText(Result->StandardName));
+    FitLabelFont(FImprovementProductsLabel, 10);
     FillGroupProductRows(FImprovementProductsList, Session(), Result, FImprovementLayoutResult, false);
     if (withoutBox)
-        FImprovementInfoLabel->setText(Translate(
+        ShowImprovementInfo(Translate(
             QStringLiteral("Для изделий этой группы в выбранных ГОСТах нет подходящего ящика. Группа не может быть "
                            "исходной точкой улучшения.")));
     else
-        FImprovementInfoLabel->setText(
+        ShowImprovementInfo(
             TranslateFormat(QStringLiteral("Начальные размеры L0 × B0 × H0: %g × %g × %g мм.%sГрупповой критерий: %s."),
                             {Result->LengthMm, Result->WidthMm, Result->HeightMm, QStringLiteral("\r\n"),
                              FormatPictureLocal(Result->GroupCriterion, QStringLiteral("0.0000"))}));
@@ -165,14 +177,14 @@ void TImprovementPage::ImprovementProductSelected(TProductSnapshot *Product)
         QString orientation;
         const int count =
             CalculateLayoutDetails(Product, box, planeCount, layers, orientation, SessionLayerPatterns(Session()));
-        FImprovementInfoLabel->setText(
+        ShowImprovementInfo(
             TranslateFormat(
                 QStringLiteral("L0 × B0 × H0: %g × %g × %g мм.%s%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s."),
                 {box->LengthMm, box->WidthMm, box->HeightMm, QStringLiteral("\r\n"), Product->Name, planeCount, layers,
                  count, Translate(orientation)}) +
             TransportParagraph(box, Product, Session()));
     } else {
-        FImprovementInfoLabel->setText(
+        ShowImprovementInfo(
             TranslateFormat(QStringLiteral("%s: в выбранных ГОСТах нет подходящего ящика."), {Product->Name}));
     }
     FImprovementLayoutPaintBox->update();

@@ -29,6 +29,9 @@ public:
     void ImproveBoxClick();
 
 private:
+    // The text under the diagram; the page is laid out again for the lines it takes.
+    void ShowImprovementInfo(const QString &Text);
+
     QLabel *FImprovementSummaryLabel = nullptr;
     QPushButton *FImproveBoxButton = nullptr;
     TListView *FImprovementGroupsList = nullptr;
@@ -39,7 +42,6 @@ private:
     // The group and product whose layout the page shows; they point into the session and are
     // reset by every refresh.
     TBoxResult *FImprovementLayoutResult = nullptr;
-    TPageSizes FSizes;
     TProductSnapshot *FImprovementLayoutProduct = nullptr;
 };
 

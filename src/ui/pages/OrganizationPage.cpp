@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace Quorvik {
 
@@ -41,7 +42,7 @@ void TOrganizationPage::LayoutPage(const TPageSizes &Sizes)
     FAddOrganizationButton->move(Sizes.W - 358, 36);
     FEditOrganizationButton->move(Sizes.W - 243, 36);
     FDeleteOrganizationButton->move(Sizes.W - 128, 36);
-    FOrganizationList->setGeometry(26, 82, Sizes.M, Sizes.H - 98);
+    FOrganizationList->setGeometry(26, 82, Sizes.M, std::max(MinimumListHeight, Sizes.H - 98));
 }
 
 bool TOrganizationPage::CheckBeforeNext()

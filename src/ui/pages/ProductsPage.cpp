@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace Quorvik {
 
@@ -61,11 +62,16 @@ TProductsPage::TProductsPage(IWizardShell &Shell, QWidget *Parent)
 void TProductsPage::LayoutPage(const TPageSizes &Sizes)
 {
     FSelectedOrganizationLabel->setGeometry(26, 14, Sizes.W - 250, 28);
+    FitLabelFont(FSelectedOrganizationLabel, 12);
     FProductViewModeLabel->move(Sizes.W - 196, 0);
     FProductViewModeCombo->move(Sizes.W - 196, 19);
-    FSelectAllProductsButton->move(Sizes.W - 252, 48);
-    FClearProductsButton->move(Sizes.W - 137, 48);
-    FProductList->setGeometry(26, 94, Sizes.M, Sizes.H - 110);
+    // The selection buttons stand beside the others where there is room, else in a row under them.
+    const bool oneRow = Sizes.W - 252 >= FImportProductsButton->geometry().right() + 1 + 10;
+    const int selectionTop = oneRow ? 48 : 90;
+    FSelectAllProductsButton->move(Sizes.W - 252, selectionTop);
+    FClearProductsButton->move(Sizes.W - 137, selectionTop);
+    const int listTop = selectionTop + 46;
+    FProductList->setGeometry(26, listTop, Sizes.M, std::max(MinimumListHeight, Sizes.H - listTop - 16));
 }
 
 bool TProductsPage::Commit(bool ShowMessages)
@@ -131,6 +137,7 @@ void TProductsPage::UpdateProductSelection(bool FromClick)
                       {Translate(QStringLiteral("Организация")),
                        organization ? organization->Name : Translate(QStringLiteral("не выбрана")),
                        Translate(QStringLiteral("Выбрано изделий")), checked}));
+    FitLabelFont(FSelectedOrganizationLabel, 12);
     if (FromClick) {
         CollectCheckedProducts();
         FShell.AutosaveAfterChange();

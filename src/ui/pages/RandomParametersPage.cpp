@@ -1,7 +1,9 @@
 #include "ui/pages/RandomParametersPage.h"
 
 #include "model/Localization.h"
+#include "search/ResultNames.h"
 #include "ui/dialogs/MessageBoxes.h"
+#include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
 #include "wizard/RandomParametersPage.h"
 
@@ -15,20 +17,20 @@
 namespace Quorvik {
 
 TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Parent)
-    : TWizardPage(Shell, wsRandomParameters, "FRandomParametersPanel", Parent, EFrame::fScrolling)
+    : TWizardPage(Shell, wsRandomParameters, "FRandomParametersPanel", Parent)
 {
     FRandomStartBoxLabel = NewHeading(this, QString(), QRect(26, 12, 720, 24), 11, AccentColor, "FRandomStartBoxLabel");
 
     FRandomSearchGroup = NewGroupBox(this, "FRandomSearchGroup",
                                      QStringLiteral("Параметры поиска нестандартных ящиков"), QRect(26, 44, 760, 218));
     QGroupBox *search = FRandomSearchGroup;
-    NewGroupLabel(search, QStringLiteral("Стартовый радиус, мм"), 20, 30, 210);
+    QLabel *startRadius = NewGroupLabel(search, QStringLiteral("Стартовый радиус, мм"), 20, 30, 210);
     FRandomStartRadiusEdit = NewEdit(search, "FRandomStartRadiusEdit", QRect(20, 52, 210, 27));
-    NewGroupLabel(search, QStringLiteral("Финишный радиус, мм"), 270, 30, 210);
+    QLabel *finishRadius = NewGroupLabel(search, QStringLiteral("Финишный радиус, мм"), 270, 30, 210);
     FRandomFinishRadiusEdit = NewEdit(search, "FRandomFinishRadiusEdit", QRect(270, 52, 210, 27));
-    NewGroupLabel(search, QStringLiteral("Число точек поиска"), 520, 30, 210);
+    QLabel *pointCount = NewGroupLabel(search, QStringLiteral("Число точек поиска"), 520, 30, 210);
     FRandomPointCountEdit = NewEdit(search, "FRandomPointCountEdit", QRect(520, 52, 210, 27));
-    NewGroupLabel(search, QStringLiteral("Отношение длины к ширине"), 20, 98, 230);
+    QLabel *ratio = NewGroupLabel(search, QStringLiteral("Отношение длины к ширине"), 20, 98, 230);
     FRandomRatioEdit = NewEdit(search, "FRandomRatioEdit", QRect(20, 120, 210, 27));
     FRandomRatioEdit->setToolTip(Translate(QStringLiteral("0 — произвольное отношение")));
     FRandomFixHeightCheck =
@@ -37,13 +39,22 @@ TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Paren
     FRandomIntermediatePackingCheck =
         NewCheckBox(search, "FRandomIntermediatePackingCheck", QStringLiteral("Использовать промежуточную упаковку"),
                     QRect(20, 163, 310, 26));
-    NewGroupLabel(search, QStringLiteral("Для произвольного отношения длины к ширине укажите 0."), 350, 168, 380);
+    QLabel *ratioHint =
+        NewGroupLabel(search, QStringLiteral("Для произвольного отношения длины к ширине укажите 0."), 350, 168, 380);
+    FRandomSearchRows = new TGroupRows(search);
+    FRandomSearchRows->AddRow({{startRadius, FRandomStartRadiusEdit},
+                               {finishRadius, FRandomFinishRadiusEdit},
+                               {pointCount, FRandomPointCountEdit}});
+    FRandomSearchRows->AddRow({{ratio, FRandomRatioEdit}, {FRandomFixHeightCheck}});
+    FRandomSearchRows->AddRow({{FRandomIntermediatePackingCheck}, {ratioHint}});
+    FRandomSearchRows->AllowNarrowing(ratioHint, 160);
 
     const TTransportControls transport =
         NewTransportGroup(this, "FRandomTransportGroup", "Random",
                           QStringLiteral("Параметры поддона и контейнеров учитываются в критерии каждой точки поиска."),
                           QRect(26, 280, 760, 256));
     FRandomTransportGroup = transport.Group;
+    FRandomTransportRows = transport.Rows;
     FRandomOptimizePalletCheck = transport.OptimizePallet;
     FRandomPalletIdEdit = transport.PalletId;
     FRandomMaxPalletHeightEdit = transport.MaxPalletHeight;
@@ -58,27 +69,33 @@ TTransportControls TRandomParametersPage::Transport() const
 {
     return {FRandomTransportGroup,      FRandomOptimizePalletCheck,    FRandomPalletIdEdit,
             FRandomMaxPalletHeightEdit, FRandomOptimizeContainerCheck, FRandomContainerIdsEdit,
-            FRandomPalletDeckLabel,     FRandomPalletShippingCostEdit, FRandomContainerShippingCostEdit};
+            FRandomPalletDeckLabel,     FRandomPalletShippingCostEdit, FRandomContainerShippingCostEdit,
+            FRandomTransportRows};
 }
 
 void TRandomParametersPage::LayoutPage(const TPageSizes &Sizes)
 {
     FRandomStartBoxLabel->setGeometry(26, 12, Sizes.M, 24);
-    FRandomSearchGroup->resize(Sizes.M, FRandomSearchGroup->height());
-    FRandomTransportGroup->resize(Sizes.M, FRandomTransportGroup->height());
-    const int comboWidth = std::max(200, Sizes.W - 346);
-    FRandomPalletIdEdit->resize(comboWidth, 27);
-    FRandomContainerIdsEdit->resize(comboWidth, 27);
+    FitLabelFont(FRandomStartBoxLabel, 11);
+    // The group boxes follow the page's width; on a narrow page their fields take more lines.
+    FRandomSearchRows->Arrange(26, 44, Sizes.M);
+    FRandomTransportRows->Arrange(26, FRandomSearchGroup->geometry().bottom() + 1 + 18, Sizes.M);
+    // The lists take the page's width where the group has room for it.
+    for (QComboBox *list : {FRandomPalletIdEdit, FRandomContainerIdsEdit}) {
+        const int room = FRandomTransportGroup->width() - 4 - list->x();
+        list->resize(std::max(200, std::min(Sizes.W - 346, room)), 27);
+    }
 }
 
 void TRandomParametersPage::Fill()
 {
     if (const TBoxResult *source = Session().SelectedStandardResult())
-        FRandomStartBoxLabel->setText(
-            TranslateFormat(QStringLiteral("Исходный ящик: %s — %g × %g × %g мм"),
-                            {source->StandardName, source->LengthMm, source->WidthMm, source->HeightMm}));
+        FRandomStartBoxLabel->setText(TranslateFormat(
+            QStringLiteral("Исходный ящик: %s — %g × %g × %g мм"),
+            {StandardNameText(source->StandardName), source->LengthMm, source->WidthMm, source->HeightMm}));
     else
         FRandomStartBoxLabel->setText(Translate(QStringLiteral("Исходный стандартный ящик не выбран")));
+    FitLabelFont(FRandomStartBoxLabel, 11);
     if (TakeRefusedInput())
         return;
 

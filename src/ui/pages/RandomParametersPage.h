@@ -26,6 +26,8 @@ private:
     QLabel *FRandomStartBoxLabel = nullptr;
     QGroupBox *FRandomSearchGroup = nullptr;
     QGroupBox *FRandomTransportGroup = nullptr;
+    TGroupRows *FRandomSearchRows = nullptr;
+    TGroupRows *FRandomTransportRows = nullptr;
     QLineEdit *FRandomStartRadiusEdit = nullptr;
     QLineEdit *FRandomFinishRadiusEdit = nullptr;
     QLineEdit *FRandomPointCountEdit = nullptr;

@@ -26,6 +26,12 @@
 
 namespace Quorvik {
 
+namespace {
+// The layouts stand in cells this high at least; the box shows the most of one row of them.
+constexpr int LeastLayoutCellHeight = 200;
+constexpr int LeastRandomLayoutsHeight = 150;
+} // namespace
+
 TRandomSearchPage::TRandomSearchPage(IWizardShell &Shell, QWidget *Parent)
     : TWizardPage(Shell, wsRandomSearch, "FRandomSearchPanel", Parent)
 {
@@ -80,17 +86,13 @@ void TRandomSearchPage::LayoutPage(const TPageSizes &Sizes)
     FRandomSearchProgressLabel->setGeometry(26, 140, M, 20);
     FRandomSearchProgress->setGeometry(26, 164, M, 24);
     FRandomSearchReportButton->move(Sizes.W - 146, 202);
-    // The pallet figures of the improved box take lines of their own.
-    const TBoxResult *improved = Session().ImprovedResult();
-    const int infoHeight = improved && !improved->Transport.IsEmpty() ? 96 : 54;
-    // On a low page the diagrams give up height first, so that the text under them stays in view;
-    // what still does not fit is set smaller.
-    FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(60, Sizes.H - 272 - infoHeight));
+    // The text under the diagrams takes the lines it needs; the diagrams the rest, though not less
+    // than the most of one row of them (the page then grows and scrolls).
+    const int infoHeight = std::max(54, FRandomSearchInfoLabel->heightForWidth(M));
+    FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(LeastRandomLayoutsHeight, Sizes.H - 272 - infoHeight));
     ArrangeRandomLayouts();
     const int infoTop = FRandomLayoutsScrollBox->geometry().bottom() + 1 + 8;
-    FRandomSearchInfoLabel->setGeometry(26, infoTop, M, std::clamp(Sizes.H - infoTop - 4, 20, infoHeight));
-    FitLabelFont(FRandomSearchInfoLabel, 10);
-    FSizes = Sizes;
+    FRandomSearchInfoLabel->setGeometry(26, infoTop, M, infoHeight);
 }
 
 bool TRandomSearchPage::CheckBeforeNext()
@@ -152,8 +154,7 @@ void TRandomSearchPage::Fill()
         FRandomSearchProgress->setValue(ended ? 100 : 0);
     }
     FRandomSearchReportButton->setEnabled(source && improved && !FRandomSearchRunning);
-    if (FSizes.W > 0)
-        LayoutPage(FSizes);
+    Rearrange();
     FRandomSearchPaintBox->update();
 }
 
@@ -228,7 +229,7 @@ void TRandomSearchPage::ArrangeRandomLayouts()
     const int available = std::max(100, FRandomLayoutsScrollBox->width() - scrollBarWidth);
     const int columns = RandomLayoutColumns(available, count);
     const int rows = std::max(1, (count + columns - 1) / columns);
-    const int cellHeight = std::clamp(3 * (available / columns) / 4, 200, 300);
+    const int cellHeight = std::clamp(3 * (available / columns) / 4, LeastLayoutCellHeight, 300);
     // The scroll box keeps the paint box at minus its scroll position.
     FRandomSearchPaintBox->resize(available,
                                   std::max(rows * cellHeight, FRandomLayoutsScrollBox->viewport()->height()));

@@ -46,7 +46,6 @@ private:
     QScrollArea *FRandomLayoutsScrollBox = nullptr;
     TPaintBox *FRandomSearchPaintBox = nullptr;
     QLabel *FRandomSearchInfoLabel = nullptr;
-    TPageSizes FSizes;
     bool FRandomSearchRunning = false;
     bool FRandomSearchCancelled = false;
     // How the last random search ended, for its status line (points -1: no search since the source

@@ -2,6 +2,7 @@
 
 #include "model/Localization.h"
 #include "ui/dialogs/MessageBoxes.h"
+#include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
 #include "wizard/StandardParametersPage.h"
 
@@ -14,31 +15,38 @@
 namespace Quorvik {
 
 TStandardParametersPage::TStandardParametersPage(IWizardShell &Shell, QWidget *Parent)
-    : TWizardPage(Shell, wsStandardParameters, "FStandardParametersPanel", Parent, EFrame::fScrolling)
+    : TWizardPage(Shell, wsStandardParameters, "FStandardParametersPanel", Parent)
 {
     FStandardSearchGroup = NewGroupBox(this, "FStandardSearchGroup",
                                        QStringLiteral("Параметры поиска стандартных ящиков"), QRect(26, 18, 760, 180));
     QGroupBox *search = FStandardSearchGroup;
-    NewGroupLabel(search, QStringLiteral("Максимальное число вариантов ящиков"), 20, 30, 225);
+    QLabel *maxVariants = NewGroupLabel(search, QStringLiteral("Максимальное число вариантов ящиков"), 20, 30, 225);
     FMaxVariantsEdit = NewEdit(search, "FMaxVariantsEdit", QRect(20, 52, 210, 27));
-    NewGroupLabel(search, QStringLiteral("Допустимое ухудшение критерия, %"), 270, 30, 220);
+    QLabel *degradation = NewGroupLabel(search, QStringLiteral("Допустимое ухудшение критерия, %"), 270, 30, 220);
     FAllowedDegradationEdit = NewEdit(search, "FAllowedDegradationEdit", QRect(270, 52, 210, 27));
-    NewGroupLabel(search, QStringLiteral("Число вариантов группировки"), 520, 30, 210);
+    QLabel *groupingCount = NewGroupLabel(search, QStringLiteral("Число вариантов группировки"), 520, 30, 210);
     FGroupingCountEdit = NewEdit(search, "FGroupingCountEdit", QRect(520, 52, 210, 27));
     FIntermediatePackingCheck =
         NewCheckBox(search, "FIntermediatePackingCheck", QStringLiteral("Использовать промежуточную упаковку"),
                     QRect(20, 101, 310, 24));
     FBestLayerPatternsCheck = NewCheckBox(search, "FBestLayerPatternsCheck",
                                           QStringLiteral("Лучшие известные схемы укладки"), QRect(370, 101, 360, 24));
-    NewGroupLabel(search,
-                  QStringLiteral("Меньшее значение критерия считается лучшим; процент задаёт допустимое отклонение."),
-                  20, 137, 700);
+    QLabel *hint = NewGroupLabel(
+        search, QStringLiteral("Меньшее значение критерия считается лучшим; процент задаёт допустимое отклонение."), 20,
+        137, 700);
+    FStandardSearchRows = new TGroupRows(search);
+    FStandardSearchRows->AddRow(
+        {{maxVariants, FMaxVariantsEdit}, {degradation, FAllowedDegradationEdit}, {groupingCount, FGroupingCountEdit}});
+    FStandardSearchRows->AddRow({{FIntermediatePackingCheck}, {FBestLayerPatternsCheck}});
+    FStandardSearchRows->AddRow({{hint}});
+    FStandardSearchRows->AllowNarrowing(hint, 160);
 
     const TTransportControls transport =
         NewTransportGroup(this, "FStandardTransportGroup", "",
                           QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
                           QRect(26, 216, 760, 256));
     FStandardTransportGroup = transport.Group;
+    FStandardTransportRows = transport.Rows;
     FOptimizePalletCheck = transport.OptimizePallet;
     FPalletIdEdit = transport.PalletId;
     FMaxPalletHeightEdit = transport.MaxPalletHeight;
@@ -51,16 +59,16 @@ TStandardParametersPage::TStandardParametersPage(IWizardShell &Shell, QWidget *P
 
 TTransportControls TStandardParametersPage::Transport() const
 {
-    return {FStandardTransportGroup, FOptimizePalletCheck,    FPalletIdEdit,
-            FMaxPalletHeightEdit,    FOptimizeContainerCheck, FContainerIdsEdit,
-            FPalletDeckLabel,        FPalletShippingCostEdit, FContainerShippingCostEdit};
+    return {FStandardTransportGroup,    FOptimizePalletCheck,  FPalletIdEdit,    FMaxPalletHeightEdit,
+            FOptimizeContainerCheck,    FContainerIdsEdit,     FPalletDeckLabel, FPalletShippingCostEdit,
+            FContainerShippingCostEdit, FStandardTransportRows};
 }
 
 void TStandardParametersPage::LayoutPage(const TPageSizes &Sizes)
 {
-    // The page keeps its places; its group boxes follow the page's width.
-    FStandardSearchGroup->resize(Sizes.M, FStandardSearchGroup->height());
-    FStandardTransportGroup->resize(Sizes.M, FStandardTransportGroup->height());
+    // The group boxes follow the page's width; on a narrow page their fields take more lines.
+    FStandardSearchRows->Arrange(26, 18, Sizes.M);
+    FStandardTransportRows->Arrange(26, FStandardSearchGroup->geometry().bottom() + 1 + 18, Sizes.M);
 }
 
 void TStandardParametersPage::Fill()

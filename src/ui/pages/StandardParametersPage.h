@@ -24,6 +24,8 @@ private:
 
     QGroupBox *FStandardSearchGroup = nullptr;
     QGroupBox *FStandardTransportGroup = nullptr;
+    TGroupRows *FStandardSearchRows = nullptr;
+    TGroupRows *FStandardTransportRows = nullptr;
     QLineEdit *FMaxVariantsEdit = nullptr;
     QLineEdit *FAllowedDegradationEdit = nullptr;
     QLineEdit *FGroupingCountEdit = nullptr;

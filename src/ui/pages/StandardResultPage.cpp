@@ -6,6 +6,7 @@
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
+#include "search/ResultNames.h"
 #include "ui/pages/ProductRows.h"
 #include "ui/widgets/HandOffBar.h"
 #include "ui/widgets/ListView.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
 namespace Quorvik {
 
@@ -44,6 +46,7 @@ TStandardResultPage::TStandardResultPage(IWizardShell &Shell, QWidget *Parent)
                                     QRect(26, 96, 360, 200));
     FResultDetailLabel = NewHeading(page, QStringLiteral("Изделия в выбранной группе"), QRect(26, 308, 218, 24), 10,
                                     Qt::white, "FResultDetailLabel");
+    FResultDetailLabel->setWordWrap(true);
     FResultProductViewModeCombo =
         NewDropDownList(page, "FResultProductViewModeCombo", ProductViewModeItems(), QRect(254, 305, 132, 28));
     FResultProductsList = NewListView(page, "FResultProductsList",
@@ -101,14 +104,20 @@ void TStandardResultPage::LayoutPage(const TPageSizes &Sizes)
     FitLabelFont(FGravantelStatusLabel, 10);
     FResultGroupsList->setGeometry(26, 96, S, (H - 148) / 2);
     const int detailTop = FResultGroupsList->geometry().bottom() + 1 + 12;
-    FResultDetailLabel->setGeometry(26, detailTop, S - 142, 24);
+    // A long group name takes a second line, and the list moves down under it.
+    const int detailHeight = std::max(24, FResultDetailLabel->heightForWidth(S - 142));
+    FResultDetailLabel->setGeometry(26, detailTop, S - 142, detailHeight);
     FResultProductViewModeCombo->move(S - 106, detailTop - 3);
-    FResultProductsList->setGeometry(26, detailTop + 28, S, H - detailTop - 44);
-    // The pallet figures take lines of their own under the diagrams.
-    const int infoHeight = AnyPalletFigures(Session().StandardResults()) ? 110 : 62;
-    FLayoutPaintBox->setGeometry(S + 42, 96, W - S - 68, H - 108 - infoHeight);
-    FLayoutInfoLabel->setGeometry(S + 42, FLayoutPaintBox->geometry().bottom() + 1 + 8, W - S - 68, infoHeight);
-    FSizes = Sizes;
+    const int listTop = detailTop + detailHeight + 4;
+    FResultProductsList->setGeometry(26, listTop, S, std::max(MinimumListHeight, H - listTop - 16));
+    // The text under the diagram takes the lines it needs, at least those of the pallet figures; the
+    // diagram the rest, though not less than it can be read at (the page then grows and scrolls).
+    const int column = W - S - 68;
+    const bool pallets = AnyPalletFigures(Session().StandardResults());
+    const int infoHeight = std::max(pallets ? 110 : 62, FLayoutInfoLabel->heightForWidth(column));
+    FLayoutPaintBox->setGeometry(S + 42, 96, column,
+                                 std::max(LeastResultDiagramHeight(pallets, column), H - 108 - infoHeight));
+    FLayoutInfoLabel->setGeometry(S + 42, FLayoutPaintBox->geometry().bottom() + 1 + 8, column, infoHeight);
 }
 
 namespace {
@@ -143,7 +152,7 @@ void TStandardResultPage::Fill()
 {
     FSelectedLayoutResult = nullptr;
     FSelectedLayoutProduct = nullptr;
-    FLayoutInfoLabel->setText(Translate(QStringLiteral("Выберите изделие для просмотра схемы.")));
+    ShowLayoutInfo(Translate(QStringLiteral("Выберите изделие для просмотра схемы.")));
     FLayoutPaintBox->update();
     UpdatePalletLoadingStatus();
 
@@ -151,8 +160,7 @@ void TStandardResultPage::Fill()
     FResultGroupsList->setUpdatesEnabled(false);
     FResultGroupsList->Clear();
     ShowPalletColumns(FResultGroupsList, 4, AnyPalletFigures(Session().StandardResults()));
-    if (FSizes.W > 0)
-        LayoutPage(FSizes);
+    Rearrange();
     int groups = 0;
     int withoutBox = 0;
     double total = 0;
@@ -187,15 +195,22 @@ void TStandardResultPage::ResultGroupSelected(TBoxResult *Result)
     FSelectedLayoutResult = IsNoSuitableBoxResult(Result) ? nullptr : Result;
     UpdatePalletLoadingStatus();
     FSelectedLayoutProduct = nullptr;
-    FResultDetailLabel->setText(Translate(QStringLiteral("Изделия группы: ")) + Result->StandardName);
+    FResultDetailLabel->setText(Translate(QStringLiteral("Изделия группы: ")) + StandardNameText(Result->StandardName));
+    Rearrange();
     FillGroupProductRows(FResultProductsList, Session(), Result, FSelectedLayoutResult, true);
     ApplyProductViewMode(FResultProductsList, FResultProductViewModeCombo);
     if (FResultProductsList->Count() == 0) {
-        FLayoutInfoLabel->setText(Translate(QStringLiteral("В группе нет изделий.")));
+        ShowLayoutInfo(Translate(QStringLiteral("В группе нет изделий.")));
         FLayoutPaintBox->update();
         return;
     }
     FResultProductsList->SetSelected(FResultProductsList->Item(0));
+}
+
+void TStandardResultPage::ShowLayoutInfo(const QString &Text)
+{
+    FLayoutInfoLabel->setText(Text);
+    Rearrange();
 }
 
 void TStandardResultPage::ResultProductSelected(TProductSnapshot *Product)
@@ -203,7 +218,7 @@ void TStandardResultPage::ResultProductSelected(TProductSnapshot *Product)
     FSelectedLayoutProduct = Product;
     const TBoxResult *box = FSelectedLayoutResult;
     if (!box) {
-        FLayoutInfoLabel->setText(
+        ShowLayoutInfo(
             TranslateFormat(QStringLiteral("%s: в выбранных ГОСТах нет подходящего ящика."), {Product->Name}));
     } else {
         int planeCount = 0;
@@ -211,20 +226,19 @@ void TStandardResultPage::ResultProductSelected(TProductSnapshot *Product)
         QString orientation;
         const int count =
             CalculateLayoutDetails(Product, box, planeCount, layers, orientation, SessionLayerPatterns(Session()));
+        QString text;
         if (Product->ProductType == BulkProductType) {
             // Bulk goods fill the box: the mass of its contents is the inner volume times the density.
             const double mass = box->LengthMm * box->WidthMm * box->HeightMm / 1e9 * Product->WeightGram;
-            FLayoutInfoLabel->setText(
-                TranslateFormat(QStringLiteral("%s: плотность %s кг/м³; масса содержимого ящика %s кг."),
-                                {Product->Name, FormatPictureLocal(Product->WeightGram, QStringLiteral("0.###")),
-                                 FormatPictureLocal(mass, QStringLiteral("0.###"))}));
+            text = TranslateFormat(QStringLiteral("%s: плотность %s кг/м³; масса содержимого ящика %s кг."),
+                                   {Product->Name, FormatPictureLocal(Product->WeightGram, QStringLiteral("0.###")),
+                                    FormatPictureLocal(mass, QStringLiteral("0.###"))});
         } else {
-            FLayoutInfoLabel->setText(TranslateFormat(
-                QStringLiteral("%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s. H: зелёный — плашмя, "
-                               "жёлтый — ребром, красный — торцем."),
-                {Product->Name, planeCount, layers, count, Translate(orientation)}));
+            text = TranslateFormat(QStringLiteral("%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s. H: зелёный — "
+                                                  "плашмя, жёлтый — ребром, красный — торцем."),
+                                   {Product->Name, planeCount, layers, count, Translate(orientation)});
         }
-        FLayoutInfoLabel->setText(FLayoutInfoLabel->text() + TransportParagraph(box, Product, Session()));
+        ShowLayoutInfo(text + TransportParagraph(box, Product, Session()));
     }
     FLayoutPaintBox->update();
 }

@@ -32,6 +32,8 @@ public:
 private:
     // The pallet loading button and the line beside it, and the other hand-off buttons.
     void UpdatePalletLoadingStatus();
+    // The text under the diagram; the page is laid out again for the lines it takes.
+    void ShowLayoutInfo(const QString &Text);
 
     QLabel *FResultSummaryLabel = nullptr;
     THandOffBar *FHandOffBar = nullptr;
@@ -46,7 +48,6 @@ private:
     // The group and product whose layout the page shows; they point into the session and are
     // reset by every refresh.
     TBoxResult *FSelectedLayoutResult = nullptr;
-    TPageSizes FSizes;
     TProductSnapshot *FSelectedLayoutProduct = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace Quorvik {
 
@@ -52,7 +53,7 @@ void TStandardSearchPage::LayoutPage(const TPageSizes &Sizes)
     FSearchCurrentBoxLabel->setGeometry(26, 49, Sizes.M, 20);
     FSearchProgress->setGeometry(26, 77, Sizes.M, 24);
     FSearchBestLabel->setGeometry(26, 111, Sizes.M, 24);
-    FSearchResultsList->setGeometry(26, 195, Sizes.M, Sizes.H - 211);
+    FSearchResultsList->setGeometry(26, 195, Sizes.M, std::max(MinimumListHeight, Sizes.H - 211));
 }
 
 void TStandardSearchPage::Fill()

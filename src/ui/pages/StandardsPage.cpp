@@ -31,7 +31,7 @@ TStandardsPage::TStandardsPage(IWizardShell &Shell, QWidget *Parent)
 
 void TStandardsPage::LayoutPage(const TPageSizes &Sizes)
 {
-    FStandardsList->setGeometry(26, 64, Sizes.M, Sizes.H - 80);
+    FStandardsList->setGeometry(26, 64, Sizes.M, std::max(MinimumListHeight, Sizes.H - 80));
 }
 
 bool TStandardsPage::CheckBeforeNext()

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace Quorvik {
 
+class TGroupRows;
+
 struct TTransportControls
 {
     QGroupBox *Group = nullptr;
@@ -25,6 +27,8 @@ struct TTransportControls
     QLabel *PalletDeck = nullptr;
     QLineEdit *PalletShippingCost = nullptr;
     QLineEdit *ContainerShippingCost = nullptr;
+    // The rows of the group, for narrow pages.
+    TGroupRows *Rows = nullptr;
 };
 
 // The group at Place on Page. The controls are named "F" + Prefix + "OptimizePalletCheck",

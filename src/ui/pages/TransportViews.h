@@ -22,8 +22,12 @@ void ShowPalletColumns(TListView *List, int BaseCount, bool Show);
 QStringList PalletCells(const TBoxResult *Result, const TProductSnapshot *Product = nullptr);
 // The figures as one paragraph, after a line break; empty without figures.
 QString TransportParagraph(const TBoxResult *Result, const TProductSnapshot *Product, const TQuorvikSession &Session);
-// The packing diagram of Product in Result; under it the pallet diagram when Result has one.
+// The packing diagram of Product in Result, and the pallet diagram when Result has one: under it,
+// or beside it in a wide, low place.
 void DrawResultDiagrams(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session,
                         const TBoxResult *Result, const TProductSnapshot *Product);
+// The least height at which those diagrams can be read in a place Width wide: with pallet figures
+// in a narrow place the pallet's views take the lower half.
+int LeastResultDiagramHeight(bool Pallets, int Width);
 
 } // namespace Quorvik

@@ -15,6 +15,16 @@ namespace {
 // Where an item keeps the number of its large picture.
 constexpr int ImageIndexRole = Qt::UserRole + 1;
 
+// The width a caption needs on two lines: split at the blank that leaves the longer half shortest.
+int TwoLineWidth(const QFontMetrics &Metrics, const QString &Caption)
+{
+    int best = Metrics.horizontalAdvance(Caption);
+    for (qsizetype at = Caption.indexOf(QLatin1Char(' ')); at > 0; at = Caption.indexOf(QLatin1Char(' '), at + 1))
+        best = std::min(best, std::max(Metrics.horizontalAdvance(Caption.left(at)),
+                                       Metrics.horizontalAdvance(Caption.mid(at + 1))));
+    return best;
+}
+
 // Draws the large picture of an item in the icon view; the report view shows no pictures.
 class TLargeIconDelegate : public QStyledItemDelegate
 {
@@ -59,6 +69,9 @@ TListView::TListView(QWidget *Parent)
     FReport->header()->setStretchLastSection(false);
     FReport->header()->setSectionsMovable(false);
     FReport->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // A caption narrower than its column breaks into lines rather than losing its end.
+    FReport->header()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+    FReport->header()->setTextElideMode(Qt::ElideNone);
     FReport->viewport()->installEventFilter(this);
     connect(FReport->header(), &QHeaderView::sectionResized, this, [this] {
         if (!FFittingColumns)
@@ -165,16 +178,26 @@ void TListView::FitColumns()
         if (FGivenWidths[i] > FGivenWidths[widest])
             widest = i;
     }
+    QHeaderView *header = FReport->header();
+    const QFontMetrics metrics = header->fontMetrics();
+    const QTreeWidgetItem *captions = FReport->headerItem();
+    // The width a column's caption needs on one line, and on two.
+    auto captionWidth = [&](int Column, bool TwoLines) {
+        const QString caption = captions->text(Column);
+        const int margins = header->sectionSizeHint(Column) - metrics.horizontalAdvance(caption);
+        return (TwoLines ? TwoLineWidth(metrics, caption) : metrics.horizontalAdvance(caption)) + margins;
+    };
     QList<int> widths = FGivenWidths;
     if (given > available) {
-        // What each column needs: its caption and its cells, plus the margins of a cell.
+        // What each column needs: its caption (on two lines where need be) and its cells, plus
+        // the margins of a cell.
         int others = 0;
         for (int i = 0; i < count; ++i) {
             if (i == widest)
                 continue;
-            const int needed = std::max(FReport->header()->sectionSizeHint(i),
-                                        static_cast<const QAbstractItemView *>(FReport)->sizeHintForColumn(i)) +
-                               4;
+            const int needed =
+                std::max(captionWidth(i, true), static_cast<const QAbstractItemView *>(FReport)->sizeHintForColumn(i)) +
+                4;
             widths[i] = std::min(FGivenWidths[i], needed);
             others += widths[i];
         }
@@ -182,10 +205,15 @@ void TListView::FitColumns()
         widths[widest] = std::clamp(available - others, minimum, FGivenWidths[widest]);
     }
     FFittingColumns = true;
-    for (int i = 0; i < count; ++i)
+    bool twoLines = false;
+    for (int i = 0; i < count; ++i) {
         if (FReport->columnWidth(i) != widths[i])
             FReport->setColumnWidth(i, widths[i]);
+        twoLines = twoLines || widths[i] < captionWidth(i, false);
+    }
     FFittingColumns = false;
+    // The header takes the height of two lines while a caption is broken.
+    header->setMinimumHeight(twoLines ? header->sizeHint().height() + metrics.lineSpacing() : 0);
 }
 
 void TListView::SetCheckBoxes(bool Value)

@@ -28,6 +28,11 @@ inline const QColor StepListColor(11, 18, 29);   // the step list
 inline const QColor DimTextColor(168, 184, 201); // labels that explain, the step list's text
 inline const QColor AccentColor(11, 161, 247);   // highlighted figures and the step label
 
+// The lists of the pages are not made lower than this, nor the diagrams lower than that: the page
+// scrolls instead.
+inline constexpr int MinimumListHeight = 120;
+inline constexpr int MinimumDiagramHeight = 160;
+
 // "Segoe UI" (or "Segoe UI Semibold"), falling back to an installed sans-serif font with Cyrillic.
 QFont UiFont(double PointSize, bool Semibold = false);
 

@@ -27,6 +27,7 @@
 #include "ui/wizard/QtTranslations.h"
 #include "ui/wizard/ReportCommands.h"
 #include "ui/wizard/StaleResults.h"
+#include "ui/wizard/WindowPlacement.h"
 #include "ui/wizard/WizardPage.h"
 
 #include <QAction>
@@ -118,6 +119,8 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent)
     setFont(UiFont(10));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Where the window stood at the end of the last run, as far as the screen has room for it.
+    RestoreWindowPlacement(*this);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("FClientPanel"));
@@ -338,31 +341,6 @@ TWizardPage *TMainForm::Page(TQuorvikWizardStep Step) const
     return FPages.at(std::size_t(Step));
 }
 
-void TMainForm::LayoutScrollingPage(TWizardPage *Page, const TPageSizes &Sizes)
-{
-    // The page keeps its places: where the content panel is narrower or lower than the page
-    // needs, the page keeps its size and scrolls.
-    constexpr int MinimumWidth = 812;
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    TPageSizes sizes = Sizes;
-    auto layOut = [&](int Width) {
-        sizes.W = std::max(Width, MinimumWidth);
-        sizes.M = sizes.W - 52;
-        Page->resize(sizes.W, Sizes.H);
-        Page->LayoutPage(sizes);
-        return Page->childrenRect().bottom() + 1 + 16;
-    };
-    // Without a vertical scroll bar first; a horizontal one takes its height from the view.
-    int width = Sizes.W;
-    int height = layOut(width);
-    if (height > Sizes.H - (Sizes.W < MinimumWidth ? bar : 0)) {
-        width = Sizes.W - bar;
-        height = layOut(width);
-    }
-    const int visibleHeight = Sizes.H - (sizes.W > width ? bar : 0);
-    Page->resize(sizes.W, std::max(height, visibleHeight));
-}
-
 void TMainForm::BuildNavigationBar()
 {
     FNavigationPanel = NewPanel(centralWidget(), "FNavigationPanel", PanelColor);
@@ -413,21 +391,15 @@ void TMainForm::LayoutPages()
     FBackButton->move(barWidth - 272, 18);
     FStatusLabel->setGeometry(150, 8, std::max(0, barWidth - 272 - 16 - 150), 56);
 
-    TPageSizes sizes;
-    sizes.W = FContentPanel->width();
-    sizes.H = FContentPanel->height();
-    if (sizes.W < 100)
+    TPageSizes panel;
+    panel.W = FContentPanel->width();
+    panel.H = FContentPanel->height();
+    if (panel.W < 100)
         return;
-    sizes.M = sizes.W - 52;
-    sizes.S = std::clamp((sizes.W - 68) / 2, 360, 520);
-
-    for (TWizardPage *page : FPages) {
-        page->Frame()->setGeometry(0, 0, sizes.W, sizes.H);
-        if (page->Scrolls())
-            LayoutScrollingPage(page, sizes);
-        else
-            page->LayoutPage(sizes);
-    }
+    panel.M = panel.W - 52;
+    panel.S = std::clamp((panel.W - 68) / 2, 360, 520);
+    for (TWizardPage *page : FPages)
+        page->Arrange(panel);
 }
 
 void TMainForm::FillStepList()
@@ -451,6 +423,8 @@ void TMainForm::ApplyInterfaceLanguage()
     for (QAction *item : FLanguageGroup->actions())
         item->setChecked(item->statusTip().compare(current, Qt::CaseInsensitive) == 0);
     SetApplicationTitle(windowTitle());
+    // The texts of the new language take more or less room.
+    LayoutPages();
 }
 
 void TMainForm::LanguageMenuClick(const QString &FileName)
@@ -563,6 +537,7 @@ void TMainForm::closeEvent(QCloseEvent *Event)
         Event->ignore();
         return;
     }
+    KeepWindowPlacement(*this);
     try {
         WriteAutosave();
         Event->accept();

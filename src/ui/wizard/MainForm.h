@@ -136,9 +136,6 @@ private:
     // Adds the page of the next step.
     void AddPage(TWizardPage *Page);
 
-    // Lays a scrolling page out at the content panel's size, or at the size it needs when that is
-    // larger.
-    void LayoutScrollingPage(TWizardPage *Page, const TPageSizes &Sizes);
     // Starts the task anew (New and Reset): the session, the pages' memory of the old task and the
     // older program's current settings.
     void StartNewTask();

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the twelve step pages. A page owns its controls, fills them from the session when
 // it is shown, writes them back to the session when the user leaves it, and lays them out when
-// the content panel changes size. Pages whose controls keep their places sit in a scroll area.
+// the content panel changes size. Every page sits in a scroll frame: where the content panel is
+// smaller than the page needs, the page keeps the size it needs and scrolls.
 
 #include "model/Models.h"
 #include "ui/wizard/WizardShell.h"
@@ -27,16 +28,20 @@ class TWizardPage : public QWidget
 {
     Q_OBJECT
 public:
-    enum class EFrame { fPlain, fScrolling };
-
     // Name is the page's object name; Parent the content panel.
-    TWizardPage(IWizardShell &Shell, TQuorvikWizardStep Step, const char *Name, QWidget *Parent,
-                EFrame Kind = EFrame::fPlain);
+    TWizardPage(IWizardShell &Shell, TQuorvikWizardStep Step, const char *Name, QWidget *Parent);
 
     TQuorvikWizardStep Step() const { return FStep; }
-    // What the content panel shows for the page: its scroll area, or the page itself.
+    // What the content panel shows for the page: its scroll frame.
     QWidget *Frame();
-    bool Scrolls() const { return FScrollArea != nullptr; }
+
+    // Lays the page out for a content panel of the sizes Panel: the frame fills the panel and the
+    // page takes the panel's size. Where the controls reach beyond it (LayoutPage keeps them at
+    // their least usable sizes), the page is laid out again as large as they reach, and scrolls.
+    void Arrange(const TPageSizes &Panel);
+    // Arrange again for the panel of the last Arrange: after a change of texts whose lines take
+    // more or less room.
+    void Rearrange();
 
     // Once at start-up, with the database open and the automatic save restored; may raise.
     virtual void Start() {}
@@ -58,7 +63,8 @@ public:
     void LeaveBackwards() { FHoldsRefusedInput = !Commit(false); }
     // Another task replaced the one the held values were typed for.
     void DropRefusedInput() { FHoldsRefusedInput = false; }
-    // Places the controls for the sizes of the content panel (a scrolling page gets its own width).
+    // Places the controls for the sizes of the page (those of the content panel, or larger). A
+    // control is not made smaller than it can be used at: it may reach beyond the page instead.
     virtual void LayoutPage(const TPageSizes &Sizes) { (void)Sizes; }
     virtual void TaskChanged(ETaskChange Change) { (void)Change; }
     // A search of the page is running; StopWork asks it to stop at its next check.
@@ -75,6 +81,7 @@ private:
     bool FHoldsRefusedInput = false;
     TQuorvikWizardStep FStep;
     QScrollArea *FScrollArea = nullptr;
+    TPageSizes FPanel;
 };
 
 } // namespace Quorvik
