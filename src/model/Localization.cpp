@@ -383,17 +383,6 @@ QString Translate(const QString &Text)
     return known ? *known : WithoutAccelerators(Text);
 }
 
-QString TranslateInContext(const QString &Context, const QString &Text)
-{
-    const TLocalizationState &state = State();
-    if (state.Current && !Text.isEmpty()) {
-        const QString value = state.Current->Value(Context + QStringLiteral("::") + WithoutAccelerators(Text));
-        if (!value.isEmpty())
-            return value;
-    }
-    return Translate(Text);
-}
-
 QString TranslateFormat(const QString &Format, std::initializer_list<TFormatArg> Args)
 {
     return TranslateFormat(Format, QList<TFormatArg>(Args));

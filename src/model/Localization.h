@@ -103,10 +103,6 @@ QString Translate(const QString &Text);
 // Translate, but nothing when no dictionary knows the text (for re-translating controls whose text
 // may be data, where the "&" marks must stay).
 std::optional<QString> TranslateKnown(const QString &Text);
-// Translate, for a text that reads differently in one place than elsewhere: the language file's
-// entry "Context::Text" when it has one, else the entry of Text. ("Изделий" heads a column of item
-// counts in the result lists, and one of product counts in the report: "report::Изделий=Products".)
-QString TranslateInContext(const QString &Context, const QString &Text);
 // FormatMessage of the translated template: "%s", "%d", "%g" and "%%" filled in order, after the
 // plural forms the translation chose for its numbers (ChoosePluralForms).
 QString TranslateFormat(const QString &Format, std::initializer_list<TFormatArg> Args);

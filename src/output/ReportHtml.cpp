@@ -6,7 +6,6 @@
 #include "model/NumberFormat.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
-#include "search/ResultNames.h"
 #include "search/TransportTexts.h"
 
 #include <QStringList>
@@ -63,27 +62,14 @@ TLayoutFigures LayoutFigures(const TQuorvikSession &Session, const TProductSnaps
 
 QString LayoutCaption(const TLayoutFigures &Figures)
 {
-    return HtmlEscape(
-        TranslateFormat(QStringLiteral("%d в слое x %d сл.; всего %d. Ориентация: %s."),
-                        {Figures.PlaneCount, Figures.Layers, Figures.Count, Translate(Figures.Orientation)}));
-}
-
-// The name of a result (a stored Russian name) in the interface language, as HTML.
-QString ResultName(const TBoxResult &Result)
-{
-    return HtmlEscape(StandardNameText(Result.StandardName));
-}
-
-// A header cell of a table.
-QString HeaderCell(const QString &Caption)
-{
-    return QStringLiteral("<th>") + Caption + QStringLiteral("</th>");
+    return HtmlEscape(FormatMessage(QStringLiteral("%d в слое x %d сл.; всего %d. Ориентация: %s."),
+                                    {Figures.PlaneCount, Figures.Layers, Figures.Count, Figures.Orientation}));
 }
 
 void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime &Created, bool Improvement)
 {
-    const QString title = Improvement ? HtmlEscape(Translate(QStringLiteral("Отчёт по улучшению стандартного ящика")))
-                                      : HtmlEscape(Translate(QStringLiteral("Отчёт по унификации стандартных ящиков")));
+    const QString title = Improvement ? QStringLiteral("Отчёт по улучшению стандартного ящика")
+                                      : QStringLiteral("Отчёт по унификации стандартных ящиков");
     Lines.Add(QStringLiteral("<!doctype html><html><head><meta charset=\"utf-8\">"));
     // The browser takes the document's title as the title of the PDF.
     Lines.Add(QStringLiteral("<title>") + title + QStringLiteral("</title>"));
@@ -118,9 +104,8 @@ void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime 
     Lines.Add(QStringLiteral("</style></head><body>"));
     Lines.Add(QStringLiteral("<h1>") + title + QStringLiteral("</h1>"));
     const QString organization = Session.Organization() ? Session.Organization()->Name : QString();
-    Lines.Add(QStringLiteral("<div class=\"meta\">") + HtmlEscape(Translate(QStringLiteral("Организация: "))) +
-              QStringLiteral("<b>") + HtmlEscape(organization) + QStringLiteral("</b><br>") +
-              HtmlEscape(Translate(QStringLiteral("Сформирован: "))) + HtmlEscape(FormatReportDateTime(Created)) +
+    Lines.Add(QStringLiteral("<div class=\"meta\">Организация: <b>") + HtmlEscape(organization) +
+              QStringLiteral("</b><br>Сформирован: ") + HtmlEscape(FormatReportDateTime(Created)) +
               QStringLiteral("</div>"));
 }
 
@@ -143,7 +128,7 @@ void AddTransportCard(THtmlLines &Lines, const TQuorvikSession &Session, const T
         Lines.Add(ImageTag(PicturePath));
     }
     QStringList lines;
-    for (const QString &line : TransportFigureLines(Result, nullptr, &Session))
+    for (const QString &line : TransportFigureLines(Result, nullptr, &Session, ETextLanguage::Untranslated))
         lines << HtmlEscape(line);
     Lines.Add(QStringLiteral("<div class=\"caption\">") + lines.join(QStringLiteral("<br>")) +
               QStringLiteral("</div></div>"));
@@ -163,41 +148,31 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
     const std::vector<int> ids = GroupProductIds(&Result);
     Lines.Add(QStringLiteral("<section class=\"box-section\">"));
     if (noBox)
-        Lines.Add(FormatMessage(QStringLiteral("<h2>%d. %s</h2>"), {Number, ResultName(Result)}));
+        Lines.Add(FormatMessage(QStringLiteral("<h2>%d. %s</h2>"), {Number, HtmlEscape(Result.StandardName)}));
     else
-        Lines.Add(FormatMessage(
-            QStringLiteral("<h2>%d. %s - %s</h2>"),
-            {Number, ResultName(Result), HtmlEscape(TranslateFormat(QStringLiteral("%s мм"), {BoxSizeText(Result)}))}));
-    Lines.Add(QStringLiteral("<table><thead><tr>") + HeaderCell(HtmlEscape(Translate(QStringLiteral("№")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Изделие")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Тип")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Размеры, мм")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("В слое")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Слоёв")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("В ящике")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Ориентация")))) + QStringLiteral("</tr></thead><tbody>"));
+        Lines.Add(FormatMessage(QStringLiteral("<h2>%d. %s - %s мм</h2>"),
+                                {Number, HtmlEscape(Result.StandardName), HtmlEscape(BoxSizeText(Result))}));
+    Lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Изделие</th><th>Тип</th><th>Размеры, мм</th>"
+                             "<th>В слое</th><th>Слоёв</th><th>В ящике</th><th>Ориентация</th></tr></thead><tbody>"));
     for (const int id : ids) {
         const TProductSnapshot *product = FindSessionProduct(Session, id);
         if (!product)
             continue;
         if (noBox) {
             Lines.Add(QStringLiteral("<tr>") + ProductCells(*product) +
-                      QStringLiteral("<td>-</td><td>-</td><td>-</td><td>") +
-                      HtmlEscape(Translate(QStringLiteral("Нет подходящего ящика"))) + QStringLiteral("</td></tr>"));
+                      QStringLiteral("<td>-</td><td>-</td><td>-</td><td>Нет подходящего ящика</td></tr>"));
         } else {
             const TLayoutFigures figures = LayoutFigures(Session, *product, Result);
-            Lines.Add(QStringLiteral("<tr>") + ProductCells(*product) +
-                      FormatMessage(QStringLiteral("<td>%d</td><td>%d</td><td>%d</td><td>%s</td></tr>"),
-                                    {figures.PlaneCount, figures.Layers, figures.Count,
-                                     HtmlEscape(Translate(figures.Orientation))}));
+            Lines.Add(
+                QStringLiteral("<tr>") + ProductCells(*product) +
+                FormatMessage(QStringLiteral("<td>%d</td><td>%d</td><td>%d</td><td>%s</td></tr>"),
+                              {figures.PlaneCount, figures.Layers, figures.Count, HtmlEscape(figures.Orientation)}));
         }
     }
     Lines.Add(QStringLiteral("</tbody></table>"));
     if (noBox) {
-        Lines.Add(
-            QStringLiteral("<div class=\"summary\">") +
-            HtmlEscape(Translate(QStringLiteral("Для изделий этой группы в выбранных ГОСТах нет допустимого ящика."))) +
-            QStringLiteral("</div>"));
+        Lines.Add(QStringLiteral("<div class=\"summary\">Для изделий этой группы в выбранных ГОСТах нет допустимого "
+                                 "ящика.</div>"));
     } else {
         // Picture files are numbered by the position in the group, missing products included.
         for (std::size_t j = 0; j < ids.size(); ++j) {
@@ -211,13 +186,13 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
             Pictures.push_back({picture, &Result, product});
             Lines.Add(
                 QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">") +
-                HtmlEscape(TranslateFormat(QStringLiteral("№%d %s - схема укладки"), {product->Id, product->Name})) +
+                HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схема укладки"), {product->Id, product->Name})) +
                 QStringLiteral("</div>"));
             Lines.Add(ImageTag(picture));
             Lines.Add(QStringLiteral("<div class=\"caption\">") + LayoutCaption(figures) +
                       QStringLiteral("</div></div>"));
         }
-        AddTransportCard(Lines, Session, Result, Translate(QStringLiteral("Поддон и контейнер")),
+        AddTransportCard(Lines, Session, Result, QStringLiteral("Поддон и контейнер"),
                          WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("pallet-%d.png"), {Number}),
                          Pictures);
     }
@@ -256,25 +231,16 @@ TReportDocument BuildStandardReportHtml(const TQuorvikSession &Session, const QS
     double criterionSum = 0;
     for (const auto &result : results)
         criterionSum += result->GroupCriterion;
-    lines.Add(FormatMessage(QStringLiteral("<div class=\"summary\">%s<b>%d</b> &nbsp; %s<b>%s</b></div>"),
-                            {HtmlEscape(Translate(QStringLiteral("Сформировано групп результатов: "))),
-                             static_cast<int>(results.size()),
-                             HtmlEscape(Translate(QStringLiteral("Суммарный критерий найденных ящиков: "))),
-                             HtmlEscape(FormatPictureLocal(criterionSum, QStringLiteral("0.0000")))}));
-    lines.Add(QStringLiteral("<h2>") + HtmlEscape(Translate(QStringLiteral("Найденные стандартные ящики"))) +
-              QStringLiteral("</h2>"));
+    lines.Add(FormatMessage(
+        QStringLiteral("<div class=\"summary\">Сформировано групп результатов: <b>%d</b> &nbsp; "
+                       "Суммарный критерий найденных ящиков: <b>%s</b></div>"),
+        {static_cast<int>(results.size()), HtmlEscape(FormatPictureLocal(criterionSum, QStringLiteral("0.0000")))}));
+    lines.Add(QStringLiteral("<h2>Найденные стандартные ящики</h2>"));
     // The pallet columns only where the boxes were found with pallet loading.
     const bool pallets = AnyPalletFigures(results);
-    // The column of the group's products (not of its items, as in the lists of the pages).
-    const QString productCount = HtmlEscape(TranslateInContext(QStringLiteral("report"), QStringLiteral("Изделий")));
-    lines.Add(QStringLiteral("<table><thead><tr>") + HeaderCell(HtmlEscape(Translate(QStringLiteral("№")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Стандартный ящик")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Размеры, мм")))) + HeaderCell(productCount) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Критерий")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Стоимость")))) +
-              (pallets ? HeaderCell(HtmlEscape(Translate(QStringLiteral("Ящиков на поддоне")))) +
-                             HeaderCell(HtmlEscape(Translate(QStringLiteral("Использование поддона, %"))))
-                       : QString()) +
+    lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Стандартный ящик</th><th>Размеры, мм</th>"
+                             "<th>Изделий</th><th>Критерий</th><th>Стоимость</th>") +
+              (pallets ? QStringLiteral("<th>Ящиков на поддоне</th><th>Использование поддона, %</th>") : QString()) +
               QStringLiteral("</tr></thead><tbody>"));
     const auto palletCells = [pallets](const TBoxResult &Result) {
         if (!pallets)
@@ -293,11 +259,11 @@ TReportDocument BuildStandardReportHtml(const TQuorvikSession &Session, const QS
         if (IsNoSuitableBoxResult(result.get()))
             lines.Add(FormatMessage(QStringLiteral("<tr><td>%d</td><td>%s</td><td>-</td><td>%d</td><td>-</td>"
                                                    "<td>-</td>%s</tr>"),
-                                    {number, ResultName(*result), count, palletCells(*result)}));
+                                    {number, HtmlEscape(result->StandardName), count, palletCells(*result)}));
         else
             lines.Add(FormatMessage(
                 QStringLiteral("<tr><td>%d</td><td>%s</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td>%s</tr>"),
-                {number, ResultName(*result), HtmlEscape(BoxSizeText(*result)), count,
+                {number, HtmlEscape(result->StandardName), HtmlEscape(BoxSizeText(*result)), count,
                  HtmlEscape(FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))),
                  HtmlEscape(FormatPictureLocal(result->Cost, QStringLiteral("0.00"))), palletCells(*result)}));
     }
@@ -325,48 +291,37 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
     const double ratio = source->GroupCriterion > 0 ? improved->GroupCriterion / source->GroupCriterion * 100 : 0;
     const double gain = 100 - ratio;
     if (gain < 0)
-        lines.Add(QStringLiteral("<div class=\"summary\">") +
-                  HtmlEscape(Translate(QStringLiteral("Критерий ухудшился на: "))) +
-                  QStringLiteral("<span class=\"loss\">") +
+        lines.Add(QStringLiteral("<div class=\"summary\">Критерий ухудшился на: <span class=\"loss\">") +
                   HtmlEscape(FormatPictureLocal(-gain, QStringLiteral("0.00"))) + QStringLiteral("%</span></div>"));
     else
-        lines.Add(QStringLiteral("<div class=\"summary\">") +
-                  HtmlEscape(Translate(QStringLiteral("Улучшение критерия: "))) +
-                  QStringLiteral("<span class=\"gain\">") +
+        lines.Add(QStringLiteral("<div class=\"summary\">Улучшение критерия: <span class=\"gain\">") +
                   HtmlEscape(FormatPictureLocal(gain, QStringLiteral("0.00"))) + QStringLiteral("%</span> &nbsp; ") +
-                  FormatMessage(HtmlEscape(Translate(QStringLiteral("Новое значение составляет %s от исходного."))),
-                                {QStringLiteral("<b>") + HtmlEscape(FormatPictureLocal(ratio, QStringLiteral("0.00"))) +
-                                 QStringLiteral("%</b>")}) +
-                  QStringLiteral("</div>"));
+                  QStringLiteral("Новое значение составляет <b>") +
+                  HtmlEscape(FormatPictureLocal(ratio, QStringLiteral("0.00"))) +
+                  QStringLiteral("%</b> от исходного.</div>"));
 
-    lines.Add(QStringLiteral("<h2>") + HtmlEscape(Translate(QStringLiteral("Сравнение ящиков"))) +
-              QStringLiteral("</h2>"));
-    lines.Add(QStringLiteral("<table><thead><tr>") + HeaderCell(HtmlEscape(Translate(QStringLiteral("Показатель")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Исходный стандартный")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Улучшенный нестандартный")))) +
-              QStringLiteral("</tr></thead><tbody>"));
-    const auto addRow = [&lines](const QString &Caption, const QString &SourceText, const QString &ImprovedText) {
-        lines.Add(QStringLiteral("<tr><td>") + HtmlEscape(Caption) + QStringLiteral("</td><td>") +
+    lines.Add(QStringLiteral("<h2>Сравнение ящиков</h2>"));
+    lines.Add(QStringLiteral("<table><thead><tr><th>Показатель</th><th>Исходный стандартный</th>"
+                             "<th>Улучшенный нестандартный</th></tr></thead><tbody>"));
+    const auto addRow = [&lines](const char *Caption, const QString &SourceText, const QString &ImprovedText) {
+        lines.Add(QStringLiteral("<tr><td>") + QString::fromUtf8(Caption) + QStringLiteral("</td><td>") +
                   HtmlEscape(SourceText) + QStringLiteral("</td><td>") + HtmlEscape(ImprovedText) +
                   QStringLiteral("</td></tr>"));
     };
-    addRow(Translate(QStringLiteral("Ящик")), StandardNameText(source->StandardName),
-           StandardNameText(improved->StandardName));
-    addRow(Translate(QStringLiteral("Размеры, мм")), BoxSizeText(*source), BoxSizeText(*improved));
-    addRow(Translate(QStringLiteral("Критерий")), FormatPictureLocal(source->GroupCriterion, QStringLiteral("0.0000")),
+    addRow("Ящик", source->StandardName, improved->StandardName);
+    addRow("Размеры, мм", BoxSizeText(*source), BoxSizeText(*improved));
+    addRow("Критерий", FormatPictureLocal(source->GroupCriterion, QStringLiteral("0.0000")),
            FormatPictureLocal(improved->GroupCriterion, QStringLiteral("0.0000")));
-    addRow(Translate(QStringLiteral("Площадь заготовки, м²")),
-           FormatPictureLocal(source->BlankAreaM2, QStringLiteral("0.0000")),
+    addRow("Площадь заготовки, м²", FormatPictureLocal(source->BlankAreaM2, QStringLiteral("0.0000")),
            FormatPictureLocal(improved->BlankAreaM2, QStringLiteral("0.0000")));
-    addRow(Translate(QStringLiteral("Стоимость")), FormatPictureLocal(source->Cost, QStringLiteral("0.00")),
+    addRow("Стоимость", FormatPictureLocal(source->Cost, QStringLiteral("0.00")),
            FormatPictureLocal(improved->Cost, QStringLiteral("0.00")));
     lines.Add(QStringLiteral("</tbody></table>"));
     if (!source->Transport.IsEmpty() || !improved->Transport.IsEmpty()) {
-        lines.Add(QStringLiteral("<h2>") + HtmlEscape(Translate(QStringLiteral("Поддон и контейнер"))) +
-                  QStringLiteral("</h2><div class=\"layouts\">"));
-        AddTransportCard(lines, Session, *source, Translate(QStringLiteral("Исходный стандартный ящик")),
+        lines.Add(QStringLiteral("<h2>Поддон и контейнер</h2><div class=\"layouts\">"));
+        AddTransportCard(lines, Session, *source, QStringLiteral("Исходный стандартный ящик"),
                          WorkFolder + QStringLiteral("/source-pallet.png"), document.Pictures);
-        AddTransportCard(lines, Session, *improved, Translate(QStringLiteral("Улучшенный нестандартный ящик")),
+        AddTransportCard(lines, Session, *improved, QStringLiteral("Улучшенный нестандартный ящик"),
                          WorkFolder + QStringLiteral("/improved-pallet.png"), document.Pictures);
         lines.Add(QStringLiteral("</div>"));
     }
@@ -375,26 +330,17 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
     if (ids.empty())
         ids = GroupProductIds(source);
 
-    lines.Add(QStringLiteral("<h2>") + HtmlEscape(Translate(QStringLiteral("Изделия выбранной группы"))) +
-              QStringLiteral("</h2>"));
-    lines.Add(QStringLiteral("<table><thead><tr>") + HeaderCell(HtmlEscape(Translate(QStringLiteral("№")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Изделие")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Тип")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Размеры, мм")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Исходный ящик")))) +
-              HeaderCell(HtmlEscape(Translate(QStringLiteral("Улучшенный ящик")))) +
-              QStringLiteral("</tr></thead><tbody>"));
+    lines.Add(QStringLiteral("<h2>Изделия выбранной группы</h2>"));
+    lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Изделие</th><th>Тип</th><th>Размеры, мм</th>"
+                             "<th>Исходный ящик</th><th>Улучшенный ящик</th></tr></thead><tbody>"));
     for (const int id : ids) {
         const TProductSnapshot *product = FindSessionProduct(Session, id);
         if (!product)
             continue;
-        const auto countCell = [](int Count) {
-            return QStringLiteral("<td>") + HtmlEscape(TranslateFormat(QStringLiteral("%d шт."), {Count})) +
-                   QStringLiteral("</td>");
-        };
         lines.Add(QStringLiteral("<tr>") + ProductCells(*product) +
-                  countCell(LayoutFigures(Session, *product, *source).Count) +
-                  countCell(LayoutFigures(Session, *product, *improved).Count) + QStringLiteral("</tr>"));
+                  FormatMessage(QStringLiteral("<td>%d шт.</td><td>%d шт.</td></tr>"),
+                                {LayoutFigures(Session, *product, *source).Count,
+                                 LayoutFigures(Session, *product, *improved).Count}));
     }
     lines.Add(QStringLiteral("</tbody></table>"));
 
@@ -410,14 +356,14 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
         document.Pictures.push_back({sourcePicture, source, product});
         document.Pictures.push_back({improvedPicture, improved, product});
         lines.Add(QStringLiteral("<section class=\"product-section\"><h2>") +
-                  HtmlEscape(TranslateFormat(QStringLiteral("№%d %s - схемы укладки"), {product->Id, product->Name})) +
+                  HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схемы укладки"), {product->Id, product->Name})) +
                   QStringLiteral("</h2><div class=\"layouts\">"));
-        lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">") +
-                  HtmlEscape(Translate(QStringLiteral("Исходный стандартный ящик"))) + QStringLiteral("</div>") +
+        lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Исходный стандартный ящик"
+                                 "</div>") +
                   ImageTag(sourcePicture) + QStringLiteral("<div class=\"caption\">") +
                   LayoutCaption(LayoutFigures(Session, *product, *source)) + QStringLiteral("</div></div>"));
-        lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">") +
-                  HtmlEscape(Translate(QStringLiteral("Улучшенный нестандартный ящик"))) + QStringLiteral("</div>") +
+        lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Улучшенный нестандартный "
+                                 "ящик</div>") +
                   ImageTag(improvedPicture) + QStringLiteral("<div class=\"caption\">") +
                   LayoutCaption(LayoutFigures(Session, *product, *improved)) +
                   QStringLiteral("</div></div></div></section>"));

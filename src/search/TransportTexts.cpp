@@ -1,6 +1,7 @@
 #include "TransportTexts.h"
 
 #include "model/Localization.h"
+#include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 
 #include <algorithm>
@@ -44,36 +45,39 @@ TProductTransportItems GroupTransportItems(const TTransportFigures &Figures)
 }
 
 QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapshot *Product,
-                                 const TQuorvikSession *Session)
+                                 const TQuorvikSession *Session, ETextLanguage Language)
 {
     const TTransportFigures &figures = Result.Transport;
     QStringList lines;
+    const auto line = [Language](const QString &Format, const QList<TFormatArg> &Args) {
+        return Language == ETextLanguage::Interface ? TranslateFormat(Format, Args) : FormatMessage(Format, Args);
+    };
     // The items of the product, or of each product of the group under its name.
     const auto addItems = [&](const char *Single, const char *Named, bool Container) {
         if (Product) {
             const TProductTransportItems items = ProductTransportItems(figures, Product->Id);
-            lines << TranslateFormat(QString::fromUtf8(Single),
+            lines << line(QString::fromUtf8(Single),
                                      {Container ? items.ItemsPerContainer : items.ItemsPerPallet});
             return;
         }
         for (const TProductTransportItems &items : figures.Products)
-            lines << TranslateFormat(
+            lines << line(
                 QString::fromUtf8(Named),
                 {ProductName(Session, items.ProductId), Container ? items.ItemsPerContainer : items.ItemsPerPallet});
     };
     if (figures.HasPallet) {
-        lines << TranslateFormat(QStringLiteral("Ящиков в слое на поддоне: %d"), {figures.BoxesPerLayer});
-        lines << TranslateFormat(QStringLiteral("Слоёв на поддоне: %d"), {figures.Layers});
-        lines << TranslateFormat(QStringLiteral("Ящиков на поддоне: %d"), {figures.BoxesPerPallet});
+        lines << line(QStringLiteral("Ящиков в слое на поддоне: %d"), {figures.BoxesPerLayer});
+        lines << line(QStringLiteral("Слоёв на поддоне: %d"), {figures.Layers});
+        lines << line(QStringLiteral("Ящиков на поддоне: %d"), {figures.BoxesPerPallet});
         addItems("Изделий на поддоне: %d", "Изделий на поддоне (%s): %d", false);
-        lines << TranslateFormat(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
+        lines << line(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
                                  {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
     }
     if (figures.HasContainer) {
-        lines << TranslateFormat(QStringLiteral("Контейнер: %s"), {figures.Container});
+        lines << line(QStringLiteral("Контейнер: %s"), {figures.Container});
         if (figures.PalletsPerContainer > 0)
-            lines << TranslateFormat(QStringLiteral("Поддонов в контейнере: %d"), {figures.PalletsPerContainer});
-        lines << TranslateFormat(QStringLiteral("Ящиков в контейнере: %d"), {figures.BoxesPerContainer});
+            lines << line(QStringLiteral("Поддонов в контейнере: %d"), {figures.PalletsPerContainer});
+        lines << line(QStringLiteral("Ящиков в контейнере: %d"), {figures.BoxesPerContainer});
         addItems("Изделий в контейнере: %d", "Изделий в контейнере (%s): %d", true);
     }
     return lines;

@@ -21,9 +21,13 @@ TProductTransportItems GroupTransportItems(const TTransportFigures &Figures);
 // One line per figure: boxes per layer, layers, boxes per pallet, the pallet's area and volume
 // use, and with the container loading the container, its pallets (when loaded on pallets), boxes,
 // and for each product the items. With Product only its items are given, else those of every
-// product of the group (named by Session's products when Session is given).
+// product of the group (named by Session's products when Session is given). The lines are in the
+// interface language, or with Untranslated in the program's own Russian, as the reports write their
+// fixed texts whatever the interface language.
+enum class ETextLanguage { Interface, Untranslated };
 QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapshot *Product = nullptr,
-                                 const TQuorvikSession *Session = nullptr);
+                                 const TQuorvikSession *Session = nullptr,
+                                 ETextLanguage Language = ETextLanguage::Interface);
 
 // The pallet columns of a result list: boxes per pallet, items per pallet of the product (or of
 // the whole group without one: the sum of its products' items), and the pallet's area use in per

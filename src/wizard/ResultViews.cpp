@@ -6,7 +6,6 @@
 #include "model/NumberFormat.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
-#include "search/ResultNames.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -32,9 +31,9 @@ QString DisplayStandardName(const QString &StandardName)
     static const QString separator = QStringLiteral(" — ");
     const qsizetype at = StandardName.indexOf(separator);
     if (at < 0)
-        return StandardNameText(StandardName);
+        return StandardName;
     const QString tail = FoldLatinToLower(StandardName.mid(at + separator.size()));
-    return StandardNameText(tail.contains(QStringLiteral("изд.")) ? StandardName.left(at) : StandardName);
+    return tail.contains(QStringLiteral("изд.")) ? StandardName.left(at) : StandardName;
 }
 
 QString BoxDimensionsText(const TBoxResult &Result)

@@ -11,9 +11,8 @@
 
 namespace Quorvik {
 
-// The caption of a group in the interface language: the standard's name without a tail " — …изд.…"
-// that repeats the item count (Latin letters of the tail folded to lower case; Cyrillic ones
-// compared as they stand).
+// The caption of a group: the standard's name without a tail " — …изд.…" that repeats the item
+// count (Latin letters of the tail folded to lower case; Cyrillic ones compared as they stand).
 QString DisplayStandardName(const QString &StandardName);
 
 // Dimensions "L × W × H" in the user's locale.

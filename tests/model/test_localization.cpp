@@ -197,23 +197,16 @@ TEST_F(Localization, TranslateAndFormat)
         << "an unknown template is filled as it stands";
 }
 
-TEST_F(Localization, TranslationsChoosePluralFormsAndContexts)
+TEST_F(Localization, TranslationsChoosePluralForms)
 {
     WriteLanguage(QStringLiteral("English.lng"),
-                  QStringLiteral("language=English\n%d в слое × %d сл.=%d per layer × %d {layer|layers}\n"
-                                 "Изделий=Items\nreport::Изделий=Products\n"));
+                  QStringLiteral("language=English\n%d в слое × %d сл.=%d per layer × %d {layer|layers}\n"));
     // Before any load, and in Russian (whose file has no entries), the texts stand as written.
     EXPECT_EQ(TranslateFormat(QStringLiteral("%d в слое × %d сл."), {4, 1}), QStringLiteral("4 в слое × 1 сл."));
-    EXPECT_EQ(TranslateInContext(QStringLiteral("report"), QStringLiteral("Изделий")), QStringLiteral("Изделий"));
 
     ASSERT_TRUE(LoadLanguage(QStringLiteral("English.lng")));
     EXPECT_EQ(TranslateFormat(QStringLiteral("%d в слое × %d сл."), {4, 1}), QStringLiteral("4 per layer × 1 layer"));
     EXPECT_EQ(TranslateFormat(QStringLiteral("%d в слое × %d сл."), {1, 6}), QStringLiteral("1 per layer × 6 layers"));
-    EXPECT_EQ(Translate(QStringLiteral("Изделий")), QStringLiteral("Items"));
-    EXPECT_EQ(TranslateInContext(QStringLiteral("report"), QStringLiteral("Изделий")), QStringLiteral("Products"));
-    // A place without an entry of its own reads as everywhere else.
-    EXPECT_EQ(TranslateInContext(QStringLiteral("list"), QStringLiteral("Изделий")), QStringLiteral("Items"));
-    EXPECT_EQ(TranslateInContext(QStringLiteral("report"), QStringLiteral("Неизвестно")), QStringLiteral("Неизвестно"));
 }
 
 TEST_F(Localization, TranslationsWithOtherPlaceholdersAreIgnored)

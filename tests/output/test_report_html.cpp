@@ -188,12 +188,6 @@ protected:
     TEnvironmentGuard FEnvironment;
 };
 
-bool HasCyrillic(const QString &Text)
-{
-    return std::any_of(Text.begin(), Text.end(),
-                       [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
-}
-
 TEST_F(ReportLanguageTest, RussianInterfaceWritesTheRussianReport)
 {
     ASSERT_TRUE(LoadLanguage(QStringLiteral("Russian.lng")));
@@ -201,7 +195,7 @@ TEST_F(ReportLanguageTest, RussianInterfaceWritesTheRussianReport)
     ExpectGolden("improvement-report.html", BuildImprovementReportHtml(FSession, WorkFolder, Created).Html.toUtf8());
 }
 
-TEST_F(ReportLanguageTest, EnglishReportHasNoRussianBesideTheUsersData)
+TEST_F(ReportLanguageTest, TheReportStaysOneRussianDocumentUnderTheEnglishInterface)
 {
     // Pallet and container figures on both boxes, so that their texts are in the documents too.
     TTransportFigures figures;
@@ -222,30 +216,18 @@ TEST_F(ReportLanguageTest, EnglishReportHasNoRussianBesideTheUsersData)
     FSession.ImprovedResult()->Transport = figures;
     ASSERT_TRUE(LoadLanguage(QStringLiteral("English.lng")));
 
-    // The organization and the products are the user's own: their names stay as entered.
-    QStringList usersData{FSession.Organization()->Name};
-    for (const auto &product : FSession.Products())
-        usersData << product->Name;
-    for (const QString &html : {BuildStandardReportHtml(FSession, WorkFolder, Created).Html,
-                                BuildImprovementReportHtml(FSession, WorkFolder, Created).Html}) {
-        QString rest = html;
-        for (const QString &name : usersData)
-            rest.remove(HtmlEscape(name));
-        EXPECT_FALSE(HasCyrillic(rest)) << rest.toStdString();
-    }
-
+    // The report is the Russian document whatever the interface language; only the type names come
+    // from the interface. Its pallet card is written in the document's language as well, not half
+    // in the interface's.
     const QString standard = BuildStandardReportHtml(FSession, WorkFolder, Created).Html;
-    EXPECT_TRUE(standard.contains(QStringLiteral("<h1>Standard box unification report</h1>")));
-    // The overview counts the products of each group; the bottle stands in one layer.
-    EXPECT_TRUE(standard.contains(QStringLiteral("<th>Dimensions, mm</th><th>Products</th><th>Criterion</th>")));
-    EXPECT_TRUE(standard.contains(QStringLiteral("<td>1</td><td>GOST 9142 / No. 7</td>")));
-    EXPECT_TRUE(standard.contains(QStringLiteral(" x 1 layer; ")));
-    EXPECT_FALSE(standard.contains(QStringLiteral(" 1 layers")));
-    EXPECT_TRUE(standard.contains(QStringLiteral("Orientation: on the bottom.")));
+    EXPECT_TRUE(standard.contains(QStringLiteral("<h1>Отчёт по унификации стандартных ящиков</h1>")));
+    EXPECT_TRUE(standard.contains(QStringLiteral("Поддон и контейнер")));
+    EXPECT_TRUE(standard.contains(QStringLiteral("Ящиков на поддоне: 8<br>")));
+    EXPECT_TRUE(standard.contains(QStringLiteral("Контейнер: 40' HC")));
+    EXPECT_FALSE(standard.contains(QStringLiteral("Boxes per pallet")));
     const QString improvement = BuildImprovementReportHtml(FSession, WorkFolder, Created).Html;
-    EXPECT_TRUE(
-        improvement.contains(QStringLiteral("<td>Box</td><td>GOST 9142 / No. 7</td><td>Non-standard box</td>")));
-    EXPECT_TRUE(improvement.contains(QStringLiteral("The new value is <b>81,00%</b> of the original one.")));
+    EXPECT_TRUE(improvement.contains(QStringLiteral("Слоёв на поддоне: 1")));
+    EXPECT_FALSE(improvement.contains(QStringLiteral("Layers on the pallet")));
 }
 
 TEST(ReportPictureTest, DiagramIsA760By420PngWithoutAlpha)

@@ -283,7 +283,9 @@ TEST_F(EditDialogsTest, ProductChecksStopAtTheFirstFaultInOrder)
     }
 }
 
-TEST_F(EditDialogsTest, FieldMessagesAreInTheInterfaceLanguage)
+// The messages of a field that does not convert, with the field's name, stand as written in every
+// interface language, as the dialog's other checks do not.
+TEST_F(EditDialogsTest, FieldConversionMessagesStandAsWrittenUnderEveryLanguage)
 {
     QuorvikTest::TEnvironmentGuard environment;
     environment.Set("QUORVIK_LANG_DIR", QuorvikTest::SourceDir() + QStringLiteral("/lang"));
@@ -295,9 +297,9 @@ TEST_F(EditDialogsTest, FieldMessagesAreInTheInterfaceLanguage)
         const char *Message;
     };
     const TCase cases[] = {
-        {"FHeightEdit", "x", "The field “H” must contain a number."},
-        {"FWeightEdit", "много", "The field “Mass / density” must contain a number."},
-        {"FMinItemsEdit", "2,5", "The field “Min. items” must contain a whole number."},
+        {"FHeightEdit", "x", "Поле «H» должно содержать число."},
+        {"FWeightEdit", "много", "Поле «Масса / плотность» должно содержать число."},
+        {"FMinItemsEdit", "2,5", "Поле «Мин. изделий» должно содержать целое число."},
     };
     for (const TCase &test : cases) {
         auto product = Bottle();

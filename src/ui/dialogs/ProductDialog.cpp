@@ -52,17 +52,17 @@ const TNumberField MeasureFields[] = {
     {u"B, мм", 190, 70, 160, "FWidthEdit", EDisplay::Float, &TProductSnapshot::WidthMm, nullptr, u"B"},
     {u"H, мм", 362, 70, 160, "FHeightEdit", EDisplay::Float, &TProductSnapshot::HeightMm, nullptr, u"H"},
     {u"Масса, г", 534, 70, 190, "FWeightEdit", EDisplay::Float, &TProductSnapshot::WeightGram, nullptr,
-     u"Масса / плотность"},
+     u"Масса / плотность"}, // untranslated field name
     {u"Зазор L, мм", 18, 126, 160, "FGapLengthEdit", EDisplay::Float, &TProductSnapshot::GapLengthMm, nullptr,
-     u"Зазор L"},
+     u"Зазор L"}, // untranslated field name
     {u"Зазор B, мм", 190, 126, 160, "FGapWidthEdit", EDisplay::Float, &TProductSnapshot::GapWidthMm, nullptr,
-     u"Зазор B"},
+     u"Зазор B"}, // untranslated field name
     {u"Зазор H, мм", 362, 126, 160, "FGapHeightEdit", EDisplay::Float, &TProductSnapshot::GapHeightMm, nullptr,
-     u"Зазор H"},
+     u"Зазор H"}, // untranslated field name
     {u"Вставка, мм", 534, 126, 190, "FInsertEdit", EDisplay::Float, &TProductSnapshot::InsertHeightMm, nullptr,
-     u"Вставка"},
+     u"Вставка"}, // untranslated field name
     {u"Макс. деформация, %", 18, 180, 160, "FDeformationEdit", EDisplay::Float, &TProductSnapshot::DeformationPercent,
-     nullptr, u"Деформация"},
+     nullptr, u"Деформация"}, // untranslated field name
 };
 
 const TNumberField ReleaseFrequencyField = {u"Частота выпуска, %",
@@ -73,43 +73,43 @@ const TNumberField ReleaseFrequencyField = {u"Частота выпуска, %",
                                             EDisplay::Float,
                                             &TProductSnapshot::ReleaseFrequencyPercent,
                                             nullptr,
-                                            u"Частота выпуска"};
+                                            u"Частота выпуска"}; // untranslated field name
 
 // Box limits: the counts first, then the real limits, as they are read.
 const TNumberField CountFields[] = {
     {u"Мин. изделий", 18, 258, 160, "FMinItemsEdit", EDisplay::Count, nullptr, &TProductSnapshot::MinItemsPerBox,
-     u"Мин. изделий"},
+     u"Мин. изделий"}, // untranslated field name
     {u"Макс. изделий", 190, 258, 160, "FMaxItemsEdit", EDisplay::Count, nullptr, &TProductSnapshot::MaxItemsPerBox,
-     u"Макс. изделий"},
+     u"Макс. изделий"}, // untranslated field name
     {u"Кратность", 362, 258, 160, "FMultiplicityEdit", EDisplay::Count, nullptr, &TProductSnapshot::Multiplicity,
-     u"Кратность"},
+     u"Кратность"}, // untranslated field name
 };
 
 const TNumberField LimitFields[] = {
     {u"Макс. масса ящика, кг", 534, 258, 190, "FMaxBoxWeightEdit", EDisplay::Limit, &TProductSnapshot::MaxBoxWeightKg,
-     nullptr, u"Макс. масса"},
+     nullptr, u"Макс. масса"}, // untranslated field name
     {u"Мин. L ящика", 18, 314, 160, "FMinBoxLengthEdit", EDisplay::Limit, &TProductSnapshot::MinBoxLengthMm, nullptr,
-     u"Мин. L"},
+     u"Мин. L"}, // untranslated field name
     {u"Макс. L ящика", 190, 314, 160, "FMaxBoxLengthEdit", EDisplay::Limit, &TProductSnapshot::MaxBoxLengthMm, nullptr,
-     u"Макс. L"},
+     u"Макс. L"}, // untranslated field name
     {u"Мин. B ящика", 362, 314, 160, "FMinBoxWidthEdit", EDisplay::Limit, &TProductSnapshot::MinBoxWidthMm, nullptr,
-     u"Мин. B"},
+     u"Мин. B"}, // untranslated field name
     {u"Макс. B ящика", 534, 314, 190, "FMaxBoxWidthEdit", EDisplay::Limit, &TProductSnapshot::MaxBoxWidthMm, nullptr,
-     u"Макс. B"},
+     u"Макс. B"}, // untranslated field name
     {u"Мин. H ящика", 18, 370, 160, "FMinBoxHeightEdit", EDisplay::Limit, &TProductSnapshot::MinBoxHeightMm, nullptr,
-     u"Мин. H"},
+     u"Мин. H"}, // untranslated field name
     {u"Макс. H ящика", 190, 370, 160, "FMaxBoxHeightEdit", EDisplay::Limit, &TProductSnapshot::MaxBoxHeightMm, nullptr,
-     u"Макс. H"},
+     u"Макс. H"}, // untranslated field name
     {u"Мин. объём, дм³", 362, 370, 160, "FMinBoxVolumeEdit", EDisplay::Limit, &TProductSnapshot::MinBoxVolumeDm3,
-     nullptr, u"Мин. объём"},
+     nullptr, u"Мин. объём"}, // untranslated field name
     {u"Макс. объём, дм³", 534, 370, 190, "FMaxBoxVolumeEdit", EDisplay::Limit, &TProductSnapshot::MaxBoxVolumeDm3,
-     nullptr, u"Макс. объём"},
+     nullptr, u"Макс. объём"}, // untranslated field name
     {u"Макс. зазор по H, мм", 18, 426, 160, "FMaxHeightGapEdit", EDisplay::Limit, &TProductSnapshot::MaxHeightGapMm,
-     nullptr, u"Макс. зазор по H"},
+     nullptr, u"Макс. зазор по H"}, // untranslated field name
     {u"Мин. длина заготовки, мм", 190, 426, 160, "FMinBlankLengthEdit", EDisplay::Limit,
-     &TProductSnapshot::MinBlankLengthMm, nullptr, u"Мин. длина заготовки"},
+     &TProductSnapshot::MinBlankLengthMm, nullptr, u"Мин. длина заготовки"}, // untranslated field name
     {u"Макс. длина заготовки, мм", 362, 426, 160, "FMaxBlankLengthEdit", EDisplay::Limit,
-     &TProductSnapshot::MaxBlankLengthMm, nullptr, u"Макс. длина заготовки"},
+     &TProductSnapshot::MaxBlankLengthMm, nullptr, u"Макс. длина заготовки"}, // untranslated field name
 };
 
 const TNumberField HeightDeltaField = {u"Допуск по высоте ΔH, мм",
@@ -120,7 +120,7 @@ const TNumberField HeightDeltaField = {u"Допуск по высоте ΔH, м�
                                        EDisplay::Limit,
                                        &TProductSnapshot::HeightDeltaMm,
                                        nullptr,
-                                       u"Допуск по высоте"};
+                                       u"Допуск по высоте"}; // untranslated field name
 
 QString DisplayText(const TProductSnapshot &Value, const TNumberField &Field)
 {
@@ -301,7 +301,7 @@ double ParseFloatField(const QLineEdit *Edit, const QString &FieldName)
     double value = 0;
     if (!TryParseLocalNumber(text, value))
         throw EEditDialogError(
-            TranslateFormat(QStringLiteral("Поле «%s» должно содержать число."), {Translate(FieldName)}));
+            FormatMessage(QStringLiteral("Поле «%s» должно содержать число."), {FieldName})); // untranslated
     return value;
 }
 
@@ -313,7 +313,7 @@ int ParseIntegerField(const QLineEdit *Edit, const QString &FieldName)
     int value = 0;
     if (!TryParseInteger(text, value))
         throw EEditDialogError(
-            TranslateFormat(QStringLiteral("Поле «%s» должно содержать целое число."), {Translate(FieldName)}));
+            FormatMessage(QStringLiteral("Поле «%s» должно содержать целое число."), {FieldName})); // untranslated
     return value;
 }
 

@@ -65,7 +65,7 @@ QString CountText(int Value);
 
 // An edit blank after trimming gives 0; otherwise its number under the user's locale, or
 // EEditDialogError "Поле «%s» должно содержать число." ("... целое число." for integers) naming
-// FieldName, both in the interface language.
+// FieldName.
 double ParseFloatField(const QLineEdit *Edit, const QString &FieldName);
 int ParseIntegerField(const QLineEdit *Edit, const QString &FieldName);
 

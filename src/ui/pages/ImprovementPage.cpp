@@ -6,7 +6,6 @@
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
-#include "search/ResultNames.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/pages/ProductRows.h"
 #include "ui/widgets/ListView.h"
@@ -149,7 +148,7 @@ void TImprovementPage::ImprovementGroupSelected(TBoxResult *Result)
     FImprovementLayoutResult = withoutBox ? nullptr : Result;
     FImprovementLayoutProduct = nullptr;
     FImproveBoxButton->setEnabled(FImprovementLayoutResult != nullptr);
-    FImprovementProductsLabel->setText(Translate(QStringLiteral("Изделия: ")) + StandardNameText(Result->StandardName));
+    FImprovementProductsLabel->setText(Translate(QStringLiteral("Изделия: ")) + Result->StandardName);
     FitLabelFont(FImprovementProductsLabel, 10);
     FillGroupProductRows(FImprovementProductsList, Session(), Result, FImprovementLayoutResult, false);
     if (withoutBox)

@@ -1,7 +1,6 @@
 #include "ui/pages/RandomParametersPage.h"
 
 #include "model/Localization.h"
-#include "search/ResultNames.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
@@ -92,7 +91,7 @@ void TRandomParametersPage::Fill()
     if (const TBoxResult *source = Session().SelectedStandardResult())
         FRandomStartBoxLabel->setText(TranslateFormat(
             QStringLiteral("Исходный ящик: %s — %g × %g × %g мм"),
-            {StandardNameText(source->StandardName), source->LengthMm, source->WidthMm, source->HeightMm}));
+            {source->StandardName, source->LengthMm, source->WidthMm, source->HeightMm}));
     else
         FRandomStartBoxLabel->setText(Translate(QStringLiteral("Исходный стандартный ящик не выбран")));
     FitLabelFont(FRandomStartBoxLabel, 11);

@@ -6,7 +6,6 @@
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
-#include "search/ResultNames.h"
 #include "ui/pages/ProductRows.h"
 #include "ui/widgets/HandOffBar.h"
 #include "ui/widgets/ListView.h"
@@ -195,7 +194,7 @@ void TStandardResultPage::ResultGroupSelected(TBoxResult *Result)
     FSelectedLayoutResult = IsNoSuitableBoxResult(Result) ? nullptr : Result;
     UpdatePalletLoadingStatus();
     FSelectedLayoutProduct = nullptr;
-    FResultDetailLabel->setText(Translate(QStringLiteral("Изделия группы: ")) + StandardNameText(Result->StandardName));
+    FResultDetailLabel->setText(Translate(QStringLiteral("Изделия группы: ")) + Result->StandardName);
     Rearrange();
     FillGroupProductRows(FResultProductsList, Session(), Result, FSelectedLayoutResult, true);
     ApplyProductViewMode(FResultProductsList, FResultProductViewModeCombo);
