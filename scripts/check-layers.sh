@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a header of a layer above it, or when the plain C++ packers include
 # anything of Qt. The layers, lowest first: geometry and model (side by side), search, data, output,
-# wizard, ui, app. Tests, benchmarks and fuzzers may include every layer.
+# pagelogic, ui, app. Tests, benchmarks and fuzzers may include every layer.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -12,9 +12,9 @@ declare -A allowed=(
   [search]="geometry model"
   [data]="geometry model search"
   [output]="geometry model search data"
-  [wizard]="geometry model search data output"
-  [ui]="geometry model search data output wizard"
-  [app]="geometry model search data output wizard ui"
+  [pagelogic]="geometry model search data output"
+  [ui]="geometry model search data output pagelogic"
+  [app]="geometry model search data output pagelogic ui"
 )
 layers="${!allowed[*]}"
 

@@ -4,7 +4,7 @@
 //  - every string literal with Cyrillic letters inside the parentheses of a Translate(...) or
 //    TranslateFormat(...) call, in any source file;
 //  - every string literal with Cyrillic letters in the files that hold nothing but shown texts: every
-//    source file under src/ui/, src/wizard/ and src/output/ (whatever room inside them it moves to),
+//    source file under src/ui/, src/pagelogic/ and src/output/ (whatever room inside them it moves to),
 //    the text tables of the task model (Models.cpp), the project reader's messages (ProjectIO.cpp),
 //    and the transport checks and search messages of src/search (TransportChecks.cpp,
 //    TransportTexts.cpp, StandardSearch.cpp, RandomSearch.cpp), less the few files named as data in
@@ -182,7 +182,7 @@ std::vector<TSourceLiteral> ScanLiterals(const QString &Source)
 // of a document rather than texts of the interface is named in the exclusions.
 bool HoldsOnlyShownTexts(const QString &RelativePath)
 {
-    static const QRegularExpression shownLayers(QStringLiteral("^src/(ui|wizard|output)/.+\\.(cpp|h)$"));
+    static const QRegularExpression shownLayers(QStringLiteral("^src/(ui|pagelogic|output)/.+\\.(cpp|h)$"));
     static const QRegularExpression messageFiles(
         QStringLiteral("^src/(model/(Models|ProjectIO)|search/(TransportChecks|TransportTexts|StandardSearch|"
                        "RandomSearch))\\.cpp$"));

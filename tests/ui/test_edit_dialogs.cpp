@@ -8,7 +8,7 @@
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/dialogs/OrganizationDialog.h"
 #include "ui/dialogs/ProductDialog.h"
-#include "ui/dialogs/ProductTypeGallery.h"
+#include "ui/dialogs/ProductTypePickerForm.h"
 #include "ui/widgets/ProductPictures.h"
 
 #include <QCheckBox>

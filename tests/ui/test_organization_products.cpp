@@ -5,11 +5,11 @@
 #include "MainFormFixture.h"
 #include "data/LegacyData.h"
 #include "data/WorkbookFixtures.h"
-#include "ui/dialogs/ExcelImportDialog.h"
+#include "ui/dialogs/ExcelImportForm.h"
 #include "ui/dialogs/ModalDialogs.h"
 #include "ui/dialogs/OrganizationDialog.h"
 #include "ui/dialogs/ProductDialog.h"
-#include "ui/dialogs/ProductTypeGallery.h"
+#include "ui/dialogs/ProductTypePickerForm.h"
 #include "ui/pages/ProductsPage.h"
 #include "ui/widgets/ListView.h"
 

@@ -14,7 +14,7 @@
 #include "ui/pages/ImprovementPage.h"
 #include "ui/pages/RandomSearchPage.h"
 #include "ui/widgets/ListView.h"
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include <QAction>
 #include <QCheckBox>

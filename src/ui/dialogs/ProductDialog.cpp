@@ -5,7 +5,7 @@
 #include "model/NumberFormat.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ModalDialogs.h"
-#include "ui/dialogs/ProductTypeGallery.h"
+#include "ui/dialogs/ProductTypePickerForm.h"
 #include "ui/widgets/LocalizationWidgets.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/ProductPictures.h"

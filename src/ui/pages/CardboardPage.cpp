@@ -5,7 +5,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
-#include "wizard/CardboardPage.h"
+#include "pagelogic/CardboardInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

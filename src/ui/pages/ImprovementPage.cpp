@@ -1,5 +1,5 @@
 #include "ui/pages/ImprovementPage.h"
-#include "ui/pages/TransportViews.h"
+#include "ui/widgets/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
@@ -7,11 +7,11 @@
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
 #include "ui/dialogs/MessageBoxes.h"
-#include "ui/pages/ProductRows.h"
+#include "ui/widgets/ProductRows.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
-#include "wizard/RandomParametersPage.h"
+#include "pagelogic/RandomParametersInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The random search parameters step: radii, points, the length-to-width ratio, and the loading
 // options of the improved box.
 
-#include "ui/pages/TransportGroup.h"
+#include "ui/widgets/TransportGroup.h"
 #include "ui/wizard/WizardPage.h"
 
 class QLabel;

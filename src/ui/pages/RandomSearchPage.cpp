@@ -1,5 +1,5 @@
 #include "ui/pages/RandomSearchPage.h"
-#include "ui/pages/TransportViews.h"
+#include "ui/widgets/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
@@ -11,7 +11,7 @@
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
 #include "ui/wizard/ReportCommands.h"
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include <QCoreApplication>
 #include <QLabel>

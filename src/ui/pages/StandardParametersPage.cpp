@@ -4,7 +4,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
-#include "wizard/StandardParametersPage.h"
+#include "pagelogic/StandardParametersInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The standard search parameters step: the limits of the standard search and grouping, and the
 // pallet and container loading options.
 
-#include "ui/pages/TransportGroup.h"
+#include "ui/widgets/TransportGroup.h"
 #include "ui/wizard/WizardPage.h"
 
 class QLabel;

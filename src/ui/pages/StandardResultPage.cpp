@@ -1,12 +1,12 @@
 #include "ui/pages/StandardResultPage.h"
-#include "ui/pages/TransportViews.h"
+#include "ui/widgets/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
-#include "ui/pages/ProductRows.h"
+#include "ui/widgets/ProductRows.h"
 #include "ui/widgets/HandOffBar.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
@@ -14,7 +14,7 @@
 #include "ui/widgets/ProductPictures.h"
 #include "ui/wizard/HandOffCommands.h"
 #include "ui/wizard/ReportCommands.h"
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include <QComboBox>
 #include <QLabel>

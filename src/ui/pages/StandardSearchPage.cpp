@@ -1,5 +1,5 @@
 #include "ui/pages/StandardSearchPage.h"
-#include "ui/pages/TransportViews.h"
+#include "ui/widgets/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
@@ -9,7 +9,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "output/ReportWriter.h"
 #include "ui/dialogs/FileDialogs.h"
 #include "ui/dialogs/MessageBoxes.h"
-#include "ui/dialogs/PdfPrintProgress.h"
+#include "ui/dialogs/PdfPrintJob.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/pages/TransportGroup.h"
+#include "ui/widgets/TransportGroup.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"

@@ -1,4 +1,4 @@
-#include "CardboardPage.h"
+#include "CardboardInput.h"
 
 #include "model/Json.h"
 #include "model/NumberFormat.h"

@@ -1,4 +1,4 @@
-#include "ui/dialogs/ProductTypeGallery.h"
+#include "ui/dialogs/ProductTypePickerForm.h"
 
 #include "model/Localization.h"
 #include "model/Models.h"

@@ -1,8 +1,8 @@
 #include "support/TestSupport.h"
 
-#include "wizard/CardboardPage.h"
-#include "wizard/RandomParametersPage.h"
-#include "wizard/StandardParametersPage.h"
+#include "pagelogic/CardboardInput.h"
+#include "pagelogic/RandomParametersInput.h"
+#include "pagelogic/StandardParametersInput.h"
 
 #include <gtest/gtest.h>
 

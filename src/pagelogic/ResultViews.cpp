@@ -1,4 +1,4 @@
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include "model/Json.h"
 #include "model/Localization.h"

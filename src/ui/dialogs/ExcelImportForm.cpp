@@ -1,4 +1,4 @@
-#include "ui/dialogs/ExcelImportDialog.h"
+#include "ui/dialogs/ExcelImportForm.h"
 
 #include "data/LegacyData.h"
 #include "model/Localization.h"

@@ -1,4 +1,4 @@
-#include "ui/dialogs/PdfPrintProgress.h"
+#include "ui/dialogs/PdfPrintJob.h"
 
 #include "model/Localization.h"
 #include "output/PdfPrinter.h"

@@ -1,4 +1,4 @@
-#include "RandomParametersPage.h"
+#include "RandomParametersInput.h"
 
 #include "model/NumberFormat.h"
 #include "search/TransportCatalog.h"

@@ -2,7 +2,7 @@
 // difference cells of the final comparison.
 
 #include "model/Models.h"
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/pages/TransportViews.h"
+#include "ui/widgets/TransportViews.h"
 
 #include "output/LayoutDiagram.h"
 #include "output/PalletDiagram.h"

@@ -1,4 +1,4 @@
-#include "StandardParametersPage.h"
+#include "StandardParametersInput.h"
 
 #include "model/NumberFormat.h"
 #include "search/TransportCatalog.h"

@@ -1,5 +1,5 @@
-#include "ui/pages/ProductRows.h"
-#include "ui/pages/TransportViews.h"
+#include "ui/widgets/ProductRows.h"
+#include "ui/widgets/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
@@ -8,7 +8,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ProductDialog.h"
 #include "ui/widgets/ListView.h"
-#include "wizard/ResultViews.h"
+#include "pagelogic/ResultViews.h"
 
 #include <QComboBox>
 
