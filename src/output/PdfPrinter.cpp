@@ -106,7 +106,7 @@ TPdfPrintJob::TPdfPrintJob(TPdfBrowser Browser, QString HtmlPath, QString PdfPat
     connect(&FCheckTimer, &QTimer::timeout, this, &TPdfPrintJob::CheckForPdf);
     connect(&FProcess, &QProcess::errorOccurred, this, [this](QProcess::ProcessError Error) {
         if (Error == QProcess::FailedToStart && !IsFinished())
-            Finish(EPdfPrintOutcome::poFailed, FProcess.errorString());
+            Finish(EPdfPrintOutcome::Failed, FProcess.errorString());
     });
     connect(&FProcess, &QProcess::finished, this, [this](int ExitCode) { BrowserEnded(ExitCode); });
 }
@@ -146,7 +146,7 @@ void TPdfPrintJob::Cancel()
         return;
     }
     // The browser has ended and the file is being looked for.
-    Finish(EPdfPrintOutcome::poCancelled);
+    Finish(EPdfPrintOutcome::Cancelled);
 }
 
 void TPdfPrintJob::WaitForFinished()
@@ -164,9 +164,9 @@ void TPdfPrintJob::BrowserEnded(int ExitCode)
     if (IsFinished())
         return;
     if (FCancelling) {
-        Finish(EPdfPrintOutcome::poCancelled);
+        Finish(EPdfPrintOutcome::Cancelled);
     } else if (FTimedOut) {
-        Finish(EPdfPrintOutcome::poFailed, Translate(QStringLiteral("Превышено время формирования PDF.")));
+        Finish(EPdfPrintOutcome::Failed, Translate(QStringLiteral("Превышено время формирования PDF.")));
     } else {
         FExitCode = ExitCode;
         FChecksDone = 0;
@@ -179,9 +179,9 @@ void TPdfPrintJob::CheckForPdf()
     if (IsFinished())
         return;
     if (IsPdfFileComplete(FPdfPath)) {
-        Finish(EPdfPrintOutcome::poDone);
+        Finish(EPdfPrintOutcome::Done);
     } else if (++FChecksDone >= FOptions.CheckCount) {
-        Finish(EPdfPrintOutcome::poFailed,
+        Finish(EPdfPrintOutcome::Failed,
                TranslateFormat(QStringLiteral("%s не создал PDF (код %d)."), {FBrowser.Name, FExitCode}));
     } else {
         FCheckTimer.start(FOptions.CheckIntervalMs);
@@ -193,7 +193,7 @@ void TPdfPrintJob::Finish(EPdfPrintOutcome Outcome, const QString &ErrorMessage)
     FTimeLimit.stop();
     FCheckTimer.stop();
     // A cancelled print leaves no half-written file behind.
-    if (Outcome == EPdfPrintOutcome::poCancelled)
+    if (Outcome == EPdfPrintOutcome::Cancelled)
         QFile::remove(FPdfPath);
     FOutcome = Outcome;
     FErrorMessage = ErrorMessage;

@@ -48,7 +48,7 @@ QStringList PdfBrowserArguments(const QString &ProfileFolder, const QString &Pdf
 // The file exists, has at least 1000 bytes and begins with "%PDF".
 bool IsPdfFileComplete(const QString &Path);
 
-enum class EPdfPrintOutcome { poRunning, poDone, poFailed, poCancelled };
+enum class EPdfPrintOutcome { Running, Done, Failed, Cancelled };
 
 // One print of HtmlPath to PdfPath. Start returns at once; Finished is emitted once, when the PDF
 // is complete, the print failed or it was cancelled. The browser may run for TimeoutMs; it is then
@@ -74,7 +74,7 @@ public:
     void WaitForFinished();
 
     EPdfPrintOutcome Outcome() const { return FOutcome; }
-    bool IsFinished() const { return FOutcome != EPdfPrintOutcome::poRunning; }
+    bool IsFinished() const { return FOutcome != EPdfPrintOutcome::Running; }
     // The message of a failed print, translated; empty otherwise.
     const QString &ErrorMessage() const { return FErrorMessage; }
 
@@ -98,7 +98,7 @@ private:
     int FExitCode = 0;
     bool FTimedOut = false;
     bool FCancelling = false;
-    EPdfPrintOutcome FOutcome = EPdfPrintOutcome::poRunning;
+    EPdfPrintOutcome FOutcome = EPdfPrintOutcome::Running;
     QString FErrorMessage;
 };
 

@@ -44,12 +44,12 @@ const TReportKindTexts &ReportKindTexts(EReportKind Kind)
                                               "Сохранить отчёт случайного поиска в PDF",
                                               "Отчёт случайного поиска ", // untranslated: a file name
                                               "Сначала выполните случайный поиск."};
-    return Kind == EReportKind::rkStandard ? standard : improvement;
+    return Kind == EReportKind::Standard ? standard : improvement;
 }
 
 bool HasReportResults(const TQuorvikSession &Session, EReportKind Kind)
 {
-    if (Kind == EReportKind::rkStandard)
+    if (Kind == EReportKind::Standard)
         return !Session.StandardResults().empty();
     return Session.SelectedStandardResult() && Session.ImprovedResult();
 }
@@ -103,7 +103,7 @@ std::unique_ptr<TReportFiles> PrepareReport(EReportKind Kind, const TQuorvikSess
                                             const QDateTime &Created)
 {
     auto files = std::make_unique<TReportFiles>(Kind);
-    const TReportDocument document = Kind == EReportKind::rkStandard
+    const TReportDocument document = Kind == EReportKind::Standard
                                          ? BuildStandardReportHtml(Session, files->Folder(), Created)
                                          : BuildImprovementReportHtml(Session, files->Folder(), Created);
     WriteWholeFile(files->HtmlPath(), QByteArray("\xEF\xBB\xBF") + document.Html.toUtf8());

@@ -15,7 +15,7 @@
 
 namespace Quorvik {
 
-enum class EReportKind { rkStandard, rkImprovement };
+enum class EReportKind { Standard, Improvement };
 
 // The fixed texts of a report kind (the dialog title and the message are shown translated).
 struct TReportKindTexts

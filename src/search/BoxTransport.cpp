@@ -80,8 +80,8 @@ TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, d
             const TPallet &pallet = Options.Pallet;
             transport.Miss =
                 UprightLayerCount(pallet.MaxLoadHeightMm - pallet.DeckHeightMm, transport.OuterBox.HeightMm) <= 0
-                    ? ETransportMiss::tmPalletHeight
-                    : ETransportMiss::tmPalletDeck;
+                    ? ETransportMiss::PalletHeight
+                    : ETransportMiss::PalletDeck;
             return transport;
         }
         transport.CostPerBox += Options.PalletCost / static_cast<double>(transport.PalletLoad.BoxesPerPallet);
@@ -100,7 +100,7 @@ TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, d
         }
         if (transport.ContainerIndex < 0) {
             transport.Usable = false;
-            transport.Miss = ETransportMiss::tmContainer;
+            transport.Miss = ETransportMiss::Container;
             return transport;
         }
         transport.CostPerBox += Options.ContainerCost / static_cast<double>(transport.ContainerLoad.BoxesPerContainer);

@@ -51,10 +51,10 @@ QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, b
 
 // Why a box size loads no pallet or no container.
 enum class ETransportMiss {
-    tmNone,
-    tmPalletHeight, // taller than the room between the deck and the largest height with the pallet
-    tmPalletDeck,   // its footprint does not fit the deck without overhang
-    tmContainer     // it (or the pallet loaded with it) fits none of the containers
+    None,
+    PalletHeight, // taller than the room between the deck and the largest height with the pallet
+    PalletDeck,   // its footprint does not fit the deck without overhang
+    Container     // it (or the pallet loaded with it) fits none of the containers
 };
 
 // The loads of one box size.
@@ -67,7 +67,7 @@ struct TBoxTransport
     TContainerLoad ContainerLoad; // with one item per box
     double CostPerBox = 0;        // the pallet and container cost shares of one box
     // Why the box is not usable.
-    ETransportMiss Miss = ETransportMiss::tmNone;
+    ETransportMiss Miss = ETransportMiss::None;
 };
 
 // The loads of the box of inner sizes L × W × H (L ≥ W not needed).

@@ -12,16 +12,16 @@ void TNoBoxEvidence::AddSize(bool HasBlank, const TBoxTransport &Transport)
         return;
     }
     switch (Transport.Miss) {
-    case ETransportMiss::tmPalletHeight:
+    case ETransportMiss::PalletHeight:
         ++PalletHeight;
         break;
-    case ETransportMiss::tmPalletDeck:
+    case ETransportMiss::PalletDeck:
         ++PalletDeck;
         break;
-    case ETransportMiss::tmContainer:
+    case ETransportMiss::Container:
         ++Container;
         break;
-    case ETransportMiss::tmNone:
+    case ETransportMiss::None:
         break;
     }
 }
@@ -37,21 +37,21 @@ TNoBoxReason FindNoBoxReason(const TNoBoxEvidence &Evidence, const TTransportOpt
     if (Evidence.Evaluated <= 0)
         return reason;
     if (Evidence.WithoutBlank == Evidence.Evaluated) {
-        reason.Kind = ENoBoxReason::nrBlankTooWide;
+        reason.Kind = ENoBoxReason::BlankTooWide;
         return reason;
     }
     const int pallet = Evidence.PalletHeight + Evidence.PalletDeck;
     const int ruledOut = pallet + Evidence.Container;
     const int left = Evidence.Evaluated - Evidence.WithoutBlank - ruledOut;
     if (left > 0) {
-        reason.Kind = Evidence.WithinLimits ? ENoBoxReason::nrProducts : ENoBoxReason::nrProductLimits;
+        reason.Kind = Evidence.WithinLimits ? ENoBoxReason::Products : ENoBoxReason::ProductLimits;
         reason.SizesRuledOut = ruledOut;
     } else if (Evidence.Container == 0) {
-        reason.Kind = Evidence.PalletDeck == 0     ? ENoBoxReason::nrPalletHeight
-                      : Evidence.PalletHeight == 0 ? ENoBoxReason::nrPalletDeck
-                                                   : ENoBoxReason::nrPallet;
+        reason.Kind = Evidence.PalletDeck == 0     ? ENoBoxReason::PalletHeight
+                      : Evidence.PalletHeight == 0 ? ENoBoxReason::PalletDeck
+                                                   : ENoBoxReason::Pallet;
     } else {
-        reason.Kind = pallet == 0 ? ENoBoxReason::nrContainers : ENoBoxReason::nrPalletOrContainer;
+        reason.Kind = pallet == 0 ? ENoBoxReason::Containers : ENoBoxReason::PalletOrContainer;
     }
     return reason;
 }
@@ -59,33 +59,33 @@ TNoBoxReason FindNoBoxReason(const TNoBoxEvidence &Evidence, const TTransportOpt
 QString NoBoxReasonText(const TNoBoxReason &Reason)
 {
     switch (Reason.Kind) {
-    case ENoBoxReason::nrNone:
+    case ENoBoxReason::None:
         break;
-    case ENoBoxReason::nrBlankTooWide:
+    case ENoBoxReason::BlankTooWide:
         return TranslateFormat(
             QStringLiteral("Ни один ящик нельзя изготовить: заготовки шире полотна гофроагрегата (%g мм)."),
             {Reason.CorrugatorWidthMm});
-    case ENoBoxReason::nrPalletHeight:
+    case ENoBoxReason::PalletHeight:
         return TranslateFormat(QStringLiteral("Ни один ящик не помещается на поддон «%s» по высоте: до макс. высоты с "
                                               "поддоном над ним остаётся %g мм."),
                                {Reason.Pallet, Reason.RoomAboveDeckMm});
-    case ENoBoxReason::nrPalletDeck:
+    case ENoBoxReason::PalletDeck:
         return TranslateFormat(QStringLiteral("Ни один ящик не помещается на поддон «%s» без свеса."), {Reason.Pallet});
-    case ENoBoxReason::nrPallet:
+    case ENoBoxReason::Pallet:
         return TranslateFormat(QStringLiteral("Ни один ящик не помещается на поддон «%s»: одни выше %g мм над ним, "
                                               "другие не встают на него без свеса."),
                                {Reason.Pallet, Reason.RoomAboveDeckMm});
-    case ENoBoxReason::nrContainers:
+    case ENoBoxReason::Containers:
         return Reason.PalletsInContainers
                    ? Translate(QStringLiteral("Ни один поддон с ящиками не помещается ни в один из контейнеров."))
                    : Translate(QStringLiteral("Ни один ящик не помещается ни в один из контейнеров."));
-    case ENoBoxReason::nrPalletOrContainer:
+    case ENoBoxReason::PalletOrContainer:
         return TranslateFormat(
             QStringLiteral("Ни один ящик не помещается на поддон «%s» или ни в один из контейнеров."), {Reason.Pallet});
-    case ENoBoxReason::nrProductLimits:
-    case ENoBoxReason::nrProducts: {
+    case ENoBoxReason::ProductLimits:
+    case ENoBoxReason::Products: {
         QString text =
-            Reason.Kind == ENoBoxReason::nrProductLimits
+            Reason.Kind == ENoBoxReason::ProductLimits
                 ? Translate(QStringLiteral("Ни один ящик не проходит по ограничениям изделий на размеры, объём и "
                                            "массу ящика и длину заготовки."))
                 : Translate(QStringLiteral("Ни одно изделие не помещается ни в один ящик с учётом своих размеров и "

@@ -26,20 +26,20 @@ struct TNoBoxEvidence
 };
 
 enum class ENoBoxReason {
-    nrNone,              // some product has a box, or nothing was evaluated
-    nrBlankTooWide,      // every blank is wider than the corrugator web
-    nrPalletHeight,      // every box is too tall for the pallet
-    nrPalletDeck,        // every box overhangs the pallet
-    nrPallet,            // every box is too tall for the pallet or overhangs it
-    nrContainers,        // no box fits any container
-    nrPalletOrContainer, // every box misses the pallet or the containers
-    nrProductLimits,     // every product's limits on the box reject every size left
-    nrProducts           // no product fits, within its limits, in any size left
+    None,              // some product has a box, or nothing was evaluated
+    BlankTooWide,      // every blank is wider than the corrugator web
+    PalletHeight,      // every box is too tall for the pallet
+    PalletDeck,        // every box overhangs the pallet
+    Pallet,            // every box is too tall for the pallet or overhangs it
+    Containers,        // no box fits any container
+    PalletOrContainer, // every box misses the pallet or the containers
+    ProductLimits,     // every product's limits on the box reject every size left
+    Products           // no product fits, within its limits, in any size left
 };
 
 struct TNoBoxReason
 {
-    ENoBoxReason Kind = ENoBoxReason::nrNone;
+    ENoBoxReason Kind = ENoBoxReason::None;
     QString Pallet;                   // the pallet text of the search
     double RoomAboveDeckMm = 0;       // between the deck and the largest height with the pallet
     double CorrugatorWidthMm = 0;     // the web the blanks are cut from
@@ -52,7 +52,7 @@ struct TNoBoxReason
 TNoBoxReason FindNoBoxReason(const TNoBoxEvidence &Evidence, const TTransportOptions &Transport,
                              double CorrugatorWidthMm);
 
-// The text of a reason, translated; empty for nrNone.
+// The text of a reason, translated; empty for ENoBoxReason::None.
 QString NoBoxReasonText(const TNoBoxReason &Reason);
 
 } // namespace Quorvik

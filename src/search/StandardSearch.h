@@ -62,7 +62,7 @@ struct TStandardSearchOutcome
     int EvaluatedCount = 0;    // sizes evaluated before the end or the stop
     double TotalCriterion = 0; // of the grouping kept (0 when every product is unmatched)
     // When a search that ran to its end found a box for no product: the reason common to all of
-    // them (nrNone otherwise).
+    // them (ENoBoxReason::None otherwise).
     TNoBoxReason NoBoxReason;
 };
 

@@ -42,7 +42,7 @@ QString PrintFailure(const TPdfBrowser &Browser, const QTemporaryDir &Folder, co
                      Folder.filePath(QStringLiteral("profile")), Options);
     job.Start();
     job.WaitForFinished();
-    EXPECT_EQ(job.Outcome(), job.ErrorMessage().isEmpty() ? EPdfPrintOutcome::poDone : EPdfPrintOutcome::poFailed);
+    EXPECT_EQ(job.Outcome(), job.ErrorMessage().isEmpty() ? EPdfPrintOutcome::Done : EPdfPrintOutcome::Failed);
     return job.ErrorMessage();
 }
 
@@ -84,7 +84,7 @@ TEST(PdfPrinterTest, PrintsAnHtmlFileWithTheInstalledBrowser)
     TPdfPrintJob job(browser, html, pdf, folder + QStringLiteral("/profile"), {30000, 50, 100});
     job.Start();
     job.WaitForFinished();
-    EXPECT_EQ(job.Outcome(), EPdfPrintOutcome::poDone) << job.ErrorMessage().toStdString();
+    EXPECT_EQ(job.Outcome(), EPdfPrintOutcome::Done) << job.ErrorMessage().toStdString();
     EXPECT_TRUE(IsPdfFileComplete(pdf));
     EXPECT_EQ(QuorvikTest::ReadAll(pdf).left(5), QByteArray("%PDF-"));
 }
@@ -103,7 +103,7 @@ TEST(PdfPrinterTest, WritesTheStandardReportAndRemovesItsWorkingFolder)
     FillReportSession(session);
     const QString pdf = root.filePath(QStringLiteral("report.pdf"));
     QuorvikTest::WriteAll(pdf, QByteArray(2000, 'x')); // an earlier file is replaced
-    EXPECT_EQ(PrintReport(EReportKind::rkStandard, session, browser, pdf, {30000, 50, 100}), EPdfPrintOutcome::poDone);
+    EXPECT_EQ(PrintReport(EReportKind::Standard, session, browser, pdf, {30000, 50, 100}), EPdfPrintOutcome::Done);
     EXPECT_TRUE(IsPdfFileComplete(pdf));
     const QByteArray bytes = QuorvikTest::ReadAll(pdf);
     // The packing diagrams were found by the browser and printed.
@@ -153,7 +153,7 @@ TEST(PdfPrinterTest, AFailedReportLeavesNoWorkingFolder)
     const QString pdf = root.filePath(QStringLiteral("report.pdf"));
     // An earlier report at the chosen path must not pass for the new one.
     QuorvikTest::WriteAll(pdf, QByteArray("%PDF-1.4\n") + QByteArray(2000, ' '));
-    EXPECT_EQ(PrintReport(EReportKind::rkImprovement, session, browser, pdf, QuickChecks), EPdfPrintOutcome::poFailed);
+    EXPECT_EQ(PrintReport(EReportKind::Improvement, session, browser, pdf, QuickChecks), EPdfPrintOutcome::Failed);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(QDir(temporary).isEmpty());
 }
@@ -197,7 +197,7 @@ TEST(PdfPrinterTest, TheEventLoopRunsWhileTheBrowserWorksAndACancelStopsIt)
     job.WaitForFinished();
     EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_GE(ticks, 1);
-    EXPECT_EQ(job.Outcome(), EPdfPrintOutcome::poCancelled);
+    EXPECT_EQ(job.Outcome(), EPdfPrintOutcome::Cancelled);
     EXPECT_TRUE(job.ErrorMessage().isEmpty());
     EXPECT_EQ(finishedSignals, 1);
     // What the stopped browser wrote is gone.

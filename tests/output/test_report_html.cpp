@@ -162,7 +162,7 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
 
     // The report's working folder receives the pallet picture.
     const QTemporaryDir out;
-    const auto files = PrepareReport(EReportKind::rkStandard, FSession, out.filePath(QStringLiteral("r.pdf")), Created);
+    const auto files = PrepareReport(EReportKind::Standard, FSession, out.filePath(QStringLiteral("r.pdf")), Created);
     const QImage picture(files->Folder() + QStringLiteral("/pallet-1.png"));
     EXPECT_EQ(picture.size(), QSize(760, 420));
 }
@@ -247,18 +247,18 @@ TEST(ReportPictureTest, DiagramIsA760By420PngWithoutAlpha)
 
 TEST(ReportFileNameTest, ProposedNamesAndPreconditions)
 {
-    EXPECT_EQ(ReportFileName(EReportKind::rkStandard, QDate(2026, 3, 4)),
+    EXPECT_EQ(ReportFileName(EReportKind::Standard, QDate(2026, 3, 4)),
               QStringLiteral("Отчёт Quorvik 2026-03-04.pdf"));
-    EXPECT_EQ(ReportFileName(EReportKind::rkImprovement, QDate(2026, 3, 4)),
+    EXPECT_EQ(ReportFileName(EReportKind::Improvement, QDate(2026, 3, 4)),
               QStringLiteral("Отчёт случайного поиска 2026-03-04.pdf"));
     TQuorvikSession session;
-    EXPECT_FALSE(HasReportResults(session, EReportKind::rkStandard));
-    EXPECT_FALSE(HasReportResults(session, EReportKind::rkImprovement));
+    EXPECT_FALSE(HasReportResults(session, EReportKind::Standard));
+    EXPECT_FALSE(HasReportResults(session, EReportKind::Improvement));
     FillReportSession(session);
-    EXPECT_TRUE(HasReportResults(session, EReportKind::rkStandard));
-    EXPECT_TRUE(HasReportResults(session, EReportKind::rkImprovement));
+    EXPECT_TRUE(HasReportResults(session, EReportKind::Standard));
+    EXPECT_TRUE(HasReportResults(session, EReportKind::Improvement));
     session.SetImprovedResult(nullptr);
-    EXPECT_FALSE(HasReportResults(session, EReportKind::rkImprovement));
+    EXPECT_FALSE(HasReportResults(session, EReportKind::Improvement));
 }
 
 } // namespace

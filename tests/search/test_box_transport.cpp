@@ -270,7 +270,7 @@ TEST_F(StandardSearchTransportTest, ASearchWithoutABoxForAnyProductSaysWhyWhenOn
     FOptions.IsCancelled = [calls = 0]() mutable { return ++calls > 2; };
     const TStandardSearchOutcome stopped = RunStandardSearch(FSession, FOptions);
     ASSERT_TRUE(stopped.Cancelled);
-    EXPECT_EQ(stopped.NoBoxReason.Kind, ENoBoxReason::nrNone);
+    EXPECT_EQ(stopped.NoBoxReason.Kind, ENoBoxReason::None);
 }
 
 TEST_F(StandardSearchTransportTest, APalletWithoutRoomUnderTheHeightStopsTheSearchBeforeItChangesAnything)

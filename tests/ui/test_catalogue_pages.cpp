@@ -147,7 +147,7 @@ TEST_F(CataloguePagesTest, StandardsStayWhenTheChoiceIsCancelledOrFails)
         Control<QPushButton>("FChooseStandardsButton")->click();
 
         EXPECT_EQ(StandardIds(), QStringList{QStringLiteral("kept")}) << test.Program.toStdString();
-        EXPECT_EQ(Messages(EMessageKind::mkError), test.Error.isEmpty() ? QStringList() : QStringList{test.Error})
+        EXPECT_EQ(Messages(EMessageKind::Error), test.Error.isEmpty() ? QStringList() : QStringList{test.Error})
             << test.Program.toStdString();
     }
 }
@@ -258,12 +258,12 @@ TEST_F(CataloguePagesTest, MissingCatalogueKeepsTheUserOnTheStep)
     GoToStep(wsBoxType);
 
     EXPECT_EQ(Control<QLabel>("FChosenBoxTypeLabel")->text(), QStringLiteral("Каталог типов ящиков недоступен"));
-    EXPECT_EQ(Messages(EMessageKind::mkError),
+    EXPECT_EQ(Messages(EMessageKind::Error),
               QStringList{QStringLiteral("Не найден каталог типов ящиков:\n") + missing});
     EXPECT_EQ(Control<TListView>("FBoxTypeList")->Count(), 0);
 
     Window().GoNext();
     EXPECT_EQ(Session().CurrentStep(), wsBoxType);
-    EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{QStringLiteral("Выберите тип ящика.")});
+    EXPECT_EQ(Messages(EMessageKind::Information), QStringList{QStringLiteral("Выберите тип ящика.")});
     EXPECT_EQ(Session().BoxType(), nullptr);
 }

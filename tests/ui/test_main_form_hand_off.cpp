@@ -140,14 +140,14 @@ TEST_F(HandOffButtonsTest, TechCardAsksForTheOrderNumberOnlyWhileThereIsNone)
     button->click();
     EXPECT_EQ(questions, 3);
     WaitForRecord(record);
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join(u'\n').toStdString();
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join(u'\n').toStdString();
 }
 
 TEST_F(HandOffButtonsTest, ReportsCheckWhatTheyNeedFirst)
 {
     Session().SetImprovedResult(nullptr);
     Window().WriteImprovementReport();
-    EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{QStringLiteral("Сначала выполните случайный поиск.")});
+    EXPECT_EQ(Messages(EMessageKind::Information), QStringList{QStringLiteral("Сначала выполните случайный поиск.")});
 
     FEnvironment.Set("QUORVIK_PDF_BROWSER", TempPath(QStringLiteral("no-browser")));
     bool asked = false;
@@ -156,7 +156,7 @@ TEST_F(HandOffButtonsTest, ReportsCheckWhatTheyNeedFirst)
         return QString();
     });
     Window().WriteStandardReport();
-    EXPECT_EQ(Messages(EMessageKind::mkError),
+    EXPECT_EQ(Messages(EMessageKind::Error),
               QStringList{QStringLiteral("Для формирования PDF требуется no-browser.")});
     EXPECT_FALSE(asked);
 }

@@ -76,7 +76,7 @@ TEST_F(MainFormTest, NextRefusesAStepThatIsNotComplete)
         ForgetMessages();
         Window().GoNext();
         EXPECT_EQ(Session().CurrentStep(), c.Step) << c.Message.toStdString();
-        EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{c.Message});
+        EXPECT_EQ(Messages(EMessageKind::Information), QStringList{c.Message});
         EXPECT_EQ(FMessages.size(), 1u) << c.Message.toStdString();
     }
     // The products that were not checked are no products of the task any more.
@@ -210,7 +210,7 @@ TEST_F(MainFormTest, GoingOnFromAParameterPageWithABadValueKeepsTheStepAndStores
             leave();
             EXPECT_EQ(Session().CurrentStep(), c.Step) << c.Control;
             EXPECT_EQ(Control<QListWidget>("FStepList")->currentRow(), int(c.Step)) << c.Control;
-            EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{c.Message}) << c.Control;
+            EXPECT_EQ(Messages(EMessageKind::Information), QStringList{c.Message}) << c.Control;
             EXPECT_EQ(SessionBytes(), before) << c.Control;
         }
         // The automatic save collects the page silently and stores nothing either.
@@ -258,7 +258,7 @@ TEST_F(MainFormTest, GoingBackFromAParameterPageIsNeverRefusedAndKeepsWhatWasTyp
             EXPECT_EQ(Control<QLineEdit>(OtherInputOf(c.Step))->text(), QStringLiteral("350"));
             Window().GoNext();
             EXPECT_EQ(Session().CurrentStep(), c.Step);
-            EXPECT_EQ(Messages(EMessageKind::mkInformation), QStringList{c.Message}) << c.Control;
+            EXPECT_EQ(Messages(EMessageKind::Information), QStringList{c.Message}) << c.Control;
         }
 
         // A new task forgets what was typed for the old one.
@@ -306,7 +306,7 @@ TEST_F(MainFormTest, TheRandomParametersStepIsNoDeadEndWithoutASourceBox)
     ForgetMessages();
     Window().GoNext();
     EXPECT_EQ(Session().CurrentStep(), wsRandomParameters);
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Сначала выберите исходный стандартный ящик.")});
     Window().GoBack();
     EXPECT_EQ(Session().CurrentStep(), wsImprovementChoice);

@@ -96,8 +96,8 @@ TEST_F(MainFormTest, FailedSaveReportsAndKeepsTheName)
     FFileAnswer = TempPath(QStringLiteral("b.quorvik.json"));
     ASSERT_TRUE(QDir().mkpath(FFileAnswer));
     EXPECT_FALSE(Window().SaveProject(true));
-    ASSERT_EQ(Messages(EMessageKind::mkError).size(), 1);
-    EXPECT_TRUE(Messages(EMessageKind::mkError).front().startsWith(QStringLiteral("Не удалось сохранить проект: ")));
+    ASSERT_EQ(Messages(EMessageKind::Error).size(), 1);
+    EXPECT_TRUE(Messages(EMessageKind::Error).front().startsWith(QStringLiteral("Не удалось сохранить проект: ")));
     EXPECT_TRUE(Session().FileName().isEmpty());
     EXPECT_TRUE(Session().Modified());
 }
@@ -113,14 +113,14 @@ TEST_F(MainFormTest, OpeningAProjectShowsItsStepAndReportsAnUnknownFile)
 
     FFileAnswer = TempPath(QStringLiteral("p.quorvik.json"));
     Window().OpenProject();
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty());
     EXPECT_EQ(Session().CurrentStep(), wsStandards);
     EXPECT_EQ(Session().OrderNumber(), QStringLiteral("42"));
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik — p.quorvik.json"));
 
     FFileAnswer = TempPath(QStringLiteral("other.json"));
     Window().OpenProject();
-    EXPECT_EQ(Messages(EMessageKind::mkError), QStringList{QStringLiteral("Файл имеет неизвестный формат.")});
+    EXPECT_EQ(Messages(EMessageKind::Error), QStringList{QStringLiteral("Файл имеет неизвестный формат.")});
     EXPECT_EQ(Session().OrderNumber(), QStringLiteral("42"));
 }
 
@@ -135,11 +135,11 @@ TEST_F(MainFormTest, NewProjectAndOpenAskBeforeDroppingUnsavedChanges)
     FFileAnswer = TempPath(QStringLiteral("missing.quorvik.json"));
     Window().NewProject();
     Window().OpenProject();
-    EXPECT_EQ(Messages(EMessageKind::mkConfirmation),
+    EXPECT_EQ(Messages(EMessageKind::Confirmation),
               QStringList(2, QStringLiteral("В проекте есть несохранённые изменения. Продолжить без сохранения?")));
     EXPECT_EQ(Session().OrderNumber(), QStringLiteral("unsaved"));
     EXPECT_EQ(Session().CurrentStep(), wsStandards);
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty());
 
     FAnswer = true;
     ForgetMessages();
@@ -172,8 +172,8 @@ TEST_F(MainFormTest, ResetDeletesTheAutomaticSaveAfterConfirmation)
     Window().ResetTask();
     EXPECT_EQ(Session().CurrentStep(), wsProducts);
     EXPECT_TRUE(QFileInfo::exists(AutosaveFile()));
-    ASSERT_EQ(Messages(EMessageKind::mkConfirmation).size(), 1);
-    EXPECT_EQ(Messages(EMessageKind::mkConfirmation).front(),
+    ASSERT_EQ(Messages(EMessageKind::Confirmation).size(), 1);
+    EXPECT_EQ(Messages(EMessageKind::Confirmation).front(),
               QStringLiteral("Сбросить текущую задачу?\n\nОрганизация, изделия, ГОСТы, параметры и результаты будут "
                              "очищены."));
 
@@ -236,7 +236,7 @@ TEST_F(MainFormTest, QuestionsThatDiscardWorkOfferNoAndEnterKeepsTheTask)
     }
     {
         TEnterOnNextBox enter;
-        EXPECT_TRUE(AskConfirmation(nullptr, QStringLiteral("?"), EDefaultAnswer::daYes));
+        EXPECT_TRUE(AskConfirmation(nullptr, QStringLiteral("?"), EDefaultAnswer::Yes));
         ASSERT_TRUE(enter.Shown());
         EXPECT_FALSE(enter.DefaultIsNo());
     }

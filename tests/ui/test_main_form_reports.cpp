@@ -87,11 +87,11 @@ TEST_F(ReportWindowTest, AReportThatNoProgramOpensIsReported)
     FEnvironment.Set("QUORVIK_PDF_BROWSER", QString());
     FFileAnswer = TempPath(QStringLiteral("Отчёт.pdf"));
     Window().WriteStandardReport();
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join(u'\n').toStdString();
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join(u'\n').toStdString();
     EXPECT_TRUE(QuorvikTest::ReadAll(FFileAnswer).startsWith("%PDF"));
     EXPECT_TRUE(WorkingFoldersGone());
     // The offscreen platform opens no document.
-    EXPECT_EQ(Messages(EMessageKind::mkWarning),
+    EXPECT_EQ(Messages(EMessageKind::Warning),
               QStringList{QStringLiteral("Отчёт сохранён в файле «%1», но открыть его не удалось: нет программы для "
                                          "просмотра PDF.")
                               .arg(FFileAnswer)});
@@ -101,7 +101,7 @@ TEST_F(ReportWindowTest, AUserGuideThatNoProgramOpensIsReported)
 {
     ASSERT_TRUE(QFile::exists(TMainForm::UserGuidePath()));
     Window().OpenUserGuide();
-    EXPECT_EQ(Messages(EMessageKind::mkError),
+    EXPECT_EQ(Messages(EMessageKind::Error),
               QStringList{QStringLiteral("Не удалось открыть руководство пользователя «%1»: нет программы для "
                                          "просмотра таких файлов.")
                               .arg(TMainForm::UserGuidePath())});

@@ -105,7 +105,7 @@ TEST_F(MainFormTest, UnreadableAutomaticSaveIsReportedAndKeptAside)
 
         ForgetMessages();
         TMainForm &window = Start();
-        EXPECT_EQ(Messages(EMessageKind::mkWarning),
+        EXPECT_EQ(Messages(EMessageKind::Warning),
                   QStringList{QStringLiteral("Не удалось прочитать автоматическое сохранение «%1»: %2\n\nФайл "
                                              "сохранён как «%3».")
                                   .arg(AutosaveFile(), reason, keptPath)});
@@ -212,8 +212,8 @@ TEST_F(MainFormTest, ClosingAsksWhenTheAutomaticSaveCannotBeWritten)
 
     FAnswer = false;
     EXPECT_FALSE(Window().close());
-    ASSERT_EQ(Messages(EMessageKind::mkConfirmation).size(), 1);
-    const QString question = Messages(EMessageKind::mkConfirmation).front();
+    ASSERT_EQ(Messages(EMessageKind::Confirmation).size(), 1);
+    const QString question = Messages(EMessageKind::Confirmation).front();
     EXPECT_TRUE(question.startsWith(QStringLiteral("Не удалось сохранить состояние программы: ")))
         << question.toStdString();
     EXPECT_TRUE(question.endsWith(QStringLiteral("\nВсё равно закрыть?"))) << question.toStdString();
@@ -246,7 +246,7 @@ TEST_F(MainFormTest, TheLastRunsTaskIsKeptWhenAnotherTaskReplacesTheAutomaticSav
     FEnvironment.Set("QUORVIK_LEGACY_DB", TempPath(QStringLiteral("no-such-database")));
     ForgetMessages();
     Start();
-    EXPECT_EQ(Messages(EMessageKind::mkError).size(), 1u);
+    EXPECT_EQ(Messages(EMessageKind::Error).size(), 1u);
     EXPECT_TRUE(Session().OrderNumber().isEmpty());
     Window().close();
     ASSERT_TRUE(QFileInfo::exists(backup));

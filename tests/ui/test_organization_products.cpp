@@ -118,7 +118,7 @@ TEST_F(OrganizationProductsTest, AddingAndRenamingAnOrganizationReachTheTableAnd
     };
     Click("FAddOrganizationButton");
     EXPECT_EQ(FDialogs, QStringList{QStringLiteral("TOrganizationDialog")});
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join('\n').toStdString();
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join('\n').toStdString();
     const TOrganizationSnapshot *added = StoredOrganization(QStringLiteral("ООО «Новый заказчик»"));
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(StoredOrganizations().size(), before + 1);
@@ -151,7 +151,7 @@ TEST_F(OrganizationProductsTest, AddingAndRenamingAnOrganizationReachTheTableAnd
         return int(QDialog::Accepted);
     };
     Click("FAddOrganizationButton");
-    EXPECT_EQ(Messages(EMessageKind::mkError), QStringList{QStringLiteral("Введите название организации.")});
+    EXPECT_EQ(Messages(EMessageKind::Error), QStringList{QStringLiteral("Введите название организации.")});
     EXPECT_EQ(StoredOrganizations().size(), before + 1);
 }
 
@@ -187,7 +187,7 @@ TEST_F(OrganizationProductsTest, DeletingAnOrganizationAsksFirstAndResetsOnlyIts
     // Declined: nothing changes.
     FAnswer = false;
     Click("FDeleteOrganizationButton");
-    EXPECT_EQ(Messages(EMessageKind::mkWarning),
+    EXPECT_EQ(Messages(EMessageKind::Warning),
               QStringList{QStringLiteral("Удалить организацию и все принадлежащие ей изделия?")});
     EXPECT_EQ(StoredOrganizations().size(), before);
     EXPECT_EQ(Session().Organization()->Id, chosenId);
@@ -217,7 +217,7 @@ TEST_F(OrganizationProductsTest, DeletingAnOrganizationAsksFirstAndResetsOnlyIts
     EXPECT_EQ(Session().Organization(), nullptr);
     EXPECT_TRUE(Session().Products().empty());
     EXPECT_EQ(Organizations()->Count(), int(before - 2));
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty());
 }
 
 TEST_F(OrganizationProductsTest, ProductsAreAddedEditedAndDeletedInTheTable)
@@ -242,7 +242,7 @@ TEST_F(OrganizationProductsTest, ProductsAreAddedEditedAndDeletedInTheTable)
         return int(QDialog::Accepted);
     };
     Click("FAddProductButton");
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join('\n').toStdString();
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join('\n').toStdString();
     auto stored = StoredProducts(organizationId);
     ASSERT_EQ(stored.size(), before + 1);
     const auto added = stored.back()->Clone(); // stored is read again below
@@ -296,14 +296,14 @@ TEST_F(OrganizationProductsTest, ProductsAreAddedEditedAndDeletedInTheTable)
     };
     Products()->SetSelected(row);
     Click("FEditProductButton");
-    EXPECT_EQ(Messages(EMessageKind::mkError), QStringList{QStringLiteral("Поле «L» должно содержать число.")});
+    EXPECT_EQ(Messages(EMessageKind::Error), QStringList{QStringLiteral("Поле «L» должно содержать число.")});
     EXPECT_EQ(StoredProducts(organizationId).back()->LengthMm, 73);
 
     // Deleting: declined changes nothing, accepted removes the row.
     FAnswer = false;
     Products()->SetSelected(FindItem(Products(), QString::number(added->Id)));
     Click("FDeleteProductButton");
-    EXPECT_EQ(Messages(EMessageKind::mkWarning), QStringList{QStringLiteral("Удалить выбранное изделие?")});
+    EXPECT_EQ(Messages(EMessageKind::Warning), QStringList{QStringLiteral("Удалить выбранное изделие?")});
     EXPECT_EQ(StoredProducts(organizationId).size(), before + 1);
     FAnswer = true;
     Click("FDeleteProductButton");
@@ -391,9 +391,9 @@ TEST_F(OrganizationProductsTest, WorkbookImportStoresTheValidRows)
         return Dialog.result();
     };
     Click("FImportProductsButton");
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Импортировано: 3. Строк с ошибками: 1.")});
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join('\n').toStdString();
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join('\n').toStdString();
     const auto stored = StoredProducts(organizationId);
     ASSERT_EQ(stored.size(), before + 3);
     EXPECT_EQ(stored[before]->Name, QStringLiteral("Банка"));
@@ -414,7 +414,7 @@ TEST_F(OrganizationProductsTest, WorkbookImportStoresTheValidRows)
         return int(QDialog::Rejected);
     };
     Click("FImportProductsButton");
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Импортировано: 0. Строк с ошибками: 4.")});
     EXPECT_EQ(StoredProducts(organizationId).size(), before + 3);
 
@@ -425,7 +425,7 @@ TEST_F(OrganizationProductsTest, WorkbookImportStoresTheValidRows)
     FFileAnswer = empty;
     FDialogs.clear();
     Click("FImportProductsButton");
-    EXPECT_EQ(Messages(EMessageKind::mkError),
+    EXPECT_EQ(Messages(EMessageKind::Error),
               QStringList{QStringLiteral("Ошибка импорта Excel: В книге нет строк данных.")});
     EXPECT_TRUE(FDialogs.isEmpty());
 
@@ -462,7 +462,7 @@ TEST_F(OrganizationProductsTest, RowsTheStoreRefusesShowItsMessage)
     EXPECT_EQ(preview->Item(1)->text(5), QStringLiteral("Не задано название"));
 
     form.findChild<QPushButton *>(QStringLiteral("FImportButton"))->click();
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Импортировано: 0. Строк с ошибками: 2.")});
     EXPECT_EQ(preview->Item(0)->text(5), QStringLiteral("Для изделия не выбрана организация."));
     EXPECT_EQ(form.ImportedCount(), 0);
@@ -501,7 +501,7 @@ TEST_F(OrganizationProductsTest, ImportShowsItsProgressAndItsCancelLeavesTheData
     });
     importButton->click();
     EXPECT_TRUE(progressShown);
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Импорт отменён; база данных не изменена.")});
     EXPECT_EQ(StoredProducts(organizationId).size(), before);
     EXPECT_FALSE(form.IsImporting());
@@ -512,7 +512,7 @@ TEST_F(OrganizationProductsTest, ImportShowsItsProgressAndItsCancelLeavesTheData
     // Without a cancel every row arrives and the bar reaches its end.
     ForgetMessages();
     importButton->click();
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Импортировано: 60. Строк с ошибками: 0.")});
     EXPECT_EQ(StoredProducts(organizationId).size(), before + rows);
     EXPECT_EQ(form.ImportedCount(), rows);

@@ -106,7 +106,7 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
 {
     PrepareStandardTask();
     Click("FStartSearchButton");
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join(u'\n').toStdString();
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join(u'\n').toStdString();
 
     const auto &results = Session().StandardResults();
     ASSERT_EQ(results.size(), 3u);
@@ -169,7 +169,7 @@ TEST_F(ResultViewsTest, ASearchWithoutABoxForAnyProductSaysWhy)
     const QString reason = QStringLiteral(
         "Ни один ящик не помещается на поддон «1200 × 800» по высоте: до макс. высоты с поддоном над ним "
         "остаётся 10 мм.");
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Ни для одного изделия не найден ящик. ") + reason});
     ASSERT_EQ(Session().StandardResults().size(), 1u);
     EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск завершён. Совместимых групп: 0; групп без ящика: 1"));
@@ -179,7 +179,7 @@ TEST_F(ResultViewsTest, ASearchWithoutABoxForAnyProductSaysWhy)
     ForgetMessages();
     parameters.OptimizePallet = false;
     Click("FStartSearchButton");
-    EXPECT_TRUE(Messages(EMessageKind::mkInformation).isEmpty());
+    EXPECT_TRUE(Messages(EMessageKind::Information).isEmpty());
     EXPECT_TRUE(Text("FSearchBestLabel").startsWith(QStringLiteral("Поиск для остальных изделий выполнен")));
 }
 
@@ -193,7 +193,7 @@ TEST_F(ResultViewsTest, ThePalletFlagPutsThePalletFiguresOnTheResultPageAndIntoT
     Control<QLineEdit>("FPalletShippingCostEdit")->setText(QStringLiteral("abc"));
     Window().GoNext();
     EXPECT_EQ(Session().CurrentStep(), wsStandardParameters) << "a cost that is no number is refused";
-    EXPECT_EQ(Messages(EMessageKind::mkInformation).size(), 1);
+    EXPECT_EQ(Messages(EMessageKind::Information).size(), 1);
     Control<QLineEdit>("FPalletShippingCostEdit")->setText(QStringLiteral("12,5"));
     Window().GoNext();
     ASSERT_EQ(Session().CurrentStep(), wsBoxType);
@@ -202,7 +202,7 @@ TEST_F(ResultViewsTest, ThePalletFlagPutsThePalletFiguresOnTheResultPageAndIntoT
 
     GoToStep(wsStandardSearch);
     Click("FStartSearchButton");
-    ASSERT_TRUE(Messages(EMessageKind::mkError).isEmpty()) << Messages(EMessageKind::mkError).join(u'\n').toStdString();
+    ASSERT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join(u'\n').toStdString();
     const auto &results = Session().StandardResults();
     ASSERT_FALSE(results.empty());
     ASSERT_TRUE(results[0]->Transport.HasPallet);
@@ -219,7 +219,7 @@ TEST_F(ResultViewsTest, ThePalletFlagPutsThePalletFiguresOnTheResultPageAndIntoT
     EXPECT_TRUE(Text("FLayoutInfoLabel").contains(QStringLiteral("Ящиков на поддоне: ") + perPallet))
         << Text("FLayoutInfoLabel").toStdString();
 
-    const auto files = PrepareReport(EReportKind::rkStandard, Session(), TempPath(QStringLiteral("r.pdf")),
+    const auto files = PrepareReport(EReportKind::Standard, Session(), TempPath(QStringLiteral("r.pdf")),
                                      QDateTime::currentDateTime());
     QFile html(files->HtmlPath());
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
@@ -255,7 +255,7 @@ TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
     EXPECT_EQ(Control<TListView>("FImprovementProductsList")->Count(), 1);
     ForgetMessages();
     emit groups->ItemDoubleClicked(groups->Item(2));
-    EXPECT_EQ(Messages(EMessageKind::mkInformation),
+    EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Эту группу нельзя улучшать: исходный ящик отсутствует.")});
     EXPECT_EQ(Session().SelectedStandardResult(), nullptr);
 
@@ -393,7 +393,7 @@ TEST_F(ResultViewsTest, StandardSearchErrorsAreShownWithTheirPrefix)
     Window().SetStandardCatalogPath(TempPath(QStringLiteral("missing.json")));
     Click("FStartSearchButton");
     EXPECT_EQ(
-        Messages(EMessageKind::mkError),
+        Messages(EMessageKind::Error),
         QStringList{QStringLiteral("Не удалось выполнить стандартный поиск: Не найден единый каталог типоразмеров "
                                    "ГОСТ.")});
     EXPECT_TRUE(Control<QPushButton>("FStartSearchButton")->isEnabled());
@@ -447,7 +447,7 @@ TEST_F(RandomSearchPageTest, SeededSearchGivesTheImprovedBoxAndShowsIt)
 
     const QList<double> first = RunSeeded(17);
     ASSERT_EQ(first.size(), 3);
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty());
     const TBoxResult *improved = Session().ImprovedResult();
     EXPECT_TRUE(improved->Id.startsWith(QStringLiteral("RANDOM-")));
     const TGroupBoxEvaluation source = EvaluateGroupBox(Session(), Session().SelectedStandardResult(), 210, 170, 110);
@@ -500,7 +500,7 @@ TEST_F(RandomSearchPageTest, WithoutASourceTheSearchIsNotAvailable)
     EXPECT_FALSE(Control<QPushButton>("FStartRandomSearchButton")->isEnabled());
     Window().FindPage<TRandomSearchPage>()->StartRandomSearchClick();
     EXPECT_EQ(
-        Messages(EMessageKind::mkError),
+        Messages(EMessageKind::Error),
         QStringList{QStringLiteral("Не удалось выполнить случайный поиск: Не выбран исходный стандартный ящик.")});
 }
 
@@ -740,7 +740,7 @@ TEST_F(ResultViewsTest, ResultsOfChangedInputsAreMarkedUntilTheSearchRunsAgain)
 
     // The search runs again with the task as it is: no mark.
     Click("FStartSearchButton");
-    EXPECT_TRUE(Messages(EMessageKind::mkError).isEmpty());
+    EXPECT_TRUE(Messages(EMessageKind::Error).isEmpty());
     EXPECT_EQ(mark(), QString());
     EXPECT_EQ(Text("FStatusLabel"), QString());
 }

@@ -22,28 +22,28 @@ QString &Title()
 
 // Shows one box, or hands the message to the hook. True when the answer was Yes.
 bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQuestion,
-          EDefaultAnswer Default = EDefaultAnswer::daNo)
+          EDefaultAnswer Default = EDefaultAnswer::No)
 {
     if (Hook())
         return Hook()(Kind, Text);
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (Kind) {
-    case EMessageKind::mkInformation:
+    case EMessageKind::Information:
         icon = QMessageBox::Information;
         break;
-    case EMessageKind::mkWarning:
+    case EMessageKind::Warning:
         icon = QMessageBox::Warning;
         break;
-    case EMessageKind::mkError:
+    case EMessageKind::Error:
         icon = QMessageBox::Critical;
         break;
-    case EMessageKind::mkConfirmation:
+    case EMessageKind::Confirmation:
         icon = QMessageBox::Question;
         break;
     }
     QMessageBox box(icon, Title(), Text, AsksQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Parent);
     if (AsksQuestion)
-        box.setDefaultButton(Default == EDefaultAnswer::daYes ? QMessageBox::Yes : QMessageBox::No);
+        box.setDefaultButton(Default == EDefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -51,27 +51,27 @@ bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQues
 
 void ShowInformation(QWidget *Parent, const QString &Text)
 {
-    Show(Parent, EMessageKind::mkInformation, Text, false);
+    Show(Parent, EMessageKind::Information, Text, false);
 }
 
 void ShowWarning(QWidget *Parent, const QString &Text)
 {
-    Show(Parent, EMessageKind::mkWarning, Text, false);
+    Show(Parent, EMessageKind::Warning, Text, false);
 }
 
 void ShowError(QWidget *Parent, const QString &Text)
 {
-    Show(Parent, EMessageKind::mkError, Text, false);
+    Show(Parent, EMessageKind::Error, Text, false);
 }
 
 bool AskConfirmation(QWidget *Parent, const QString &Text, EDefaultAnswer Default)
 {
-    return Show(Parent, EMessageKind::mkConfirmation, Text, true, Default);
+    return Show(Parent, EMessageKind::Confirmation, Text, true, Default);
 }
 
 bool AskWarning(QWidget *Parent, const QString &Text, EDefaultAnswer Default)
 {
-    return Show(Parent, EMessageKind::mkWarning, Text, true, Default);
+    return Show(Parent, EMessageKind::Warning, Text, true, Default);
 }
 
 QString ApplicationTitle()

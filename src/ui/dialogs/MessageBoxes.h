@@ -15,7 +15,7 @@ class QWidget;
 
 namespace Quorvik {
 
-enum class EMessageKind { mkInformation, mkWarning, mkError, mkConfirmation };
+enum class EMessageKind { Information, Warning, Error, Confirmation };
 
 void ShowInformation(QWidget *Parent, const QString &Text);
 void ShowWarning(QWidget *Parent, const QString &Text);
@@ -23,12 +23,12 @@ void ShowError(QWidget *Parent, const QString &Text);
 // The answer a question offers first, which Enter gives. No wherever Yes would discard work (a
 // task, unsaved changes, the automatic save, records of the database); Yes only for questions
 // whose Yes loses nothing.
-enum class EDefaultAnswer { daNo, daYes };
+enum class EDefaultAnswer { No, Yes };
 
 // Yes and No; true for Yes.
-bool AskConfirmation(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::daNo);
+bool AskConfirmation(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::No);
 // A warning that asks Yes or No (deleting data); true for Yes.
-bool AskWarning(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::daNo);
+bool AskWarning(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::No);
 
 // The caption of the boxes: the application's title ("Velinor Quorvik" until it is set).
 QString ApplicationTitle();

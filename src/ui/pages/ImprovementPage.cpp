@@ -202,7 +202,7 @@ void TImprovementPage::ImproveBoxClick()
     }
     Session().SetSelectedStandardResult(chosen->Clone());
     Session().SetImprovedResult(nullptr);
-    FShell.NotifyPages(ETaskChange::tcSourceBoxChosen);
+    FShell.NotifyPages(ETaskChange::SourceBoxChosen);
     FShell.MoveToStep(wsRandomParameters);
 }
 
@@ -220,13 +220,13 @@ bool TImprovementPage::CheckBeforeNext()
     }
     Session().SetSelectedStandardResult(chosen->Clone());
     Session().SetImprovedResult(nullptr);
-    FShell.NotifyPages(ETaskChange::tcSourceBoxChosen);
+    FShell.NotifyPages(ETaskChange::SourceBoxChosen);
     return true;
 }
 
 void TImprovementPage::TaskChanged(ETaskChange Change)
 {
-    if (Change != ETaskChange::tcResultsCleared)
+    if (Change != ETaskChange::ResultsCleared)
         return;
     FImprovementGroupsList->Clear();
     FImprovementLayoutResult = nullptr;

@@ -55,7 +55,7 @@ bool TOrganizationPage::CheckBeforeNext()
 
 void TOrganizationPage::TaskChanged(ETaskChange Change)
 {
-    if (Change != ETaskChange::tcReset)
+    if (Change != ETaskChange::Reset)
         return;
     {
         const QSignalBlocker blocker(FOrganizationSearch);

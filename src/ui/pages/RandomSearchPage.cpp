@@ -105,7 +105,7 @@ bool TRandomSearchPage::CheckBeforeNext()
 
 void TRandomSearchPage::TaskChanged(ETaskChange Change)
 {
-    if (Change != ETaskChange::tcReplaced && Change != ETaskChange::tcSourceBoxChosen)
+    if (Change != ETaskChange::Replaced && Change != ETaskChange::SourceBoxChosen)
         return;
     FRandomSearchEndPoints = -1;
     FRandomSearchEndStopped = false;

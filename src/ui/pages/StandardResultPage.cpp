@@ -126,7 +126,7 @@ constexpr int BulkProductType = 9;
 
 void TStandardResultPage::TaskChanged(ETaskChange Change)
 {
-    if (Change != ETaskChange::tcResultsCleared)
+    if (Change != ETaskChange::ResultsCleared)
         return;
     FResultGroupsList->Clear();
     FSelectedLayoutResult = nullptr;

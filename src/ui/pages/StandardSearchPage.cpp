@@ -128,7 +128,7 @@ bool TStandardSearchPage::CheckBeforeNext()
 
 void TStandardSearchPage::TaskChanged(ETaskChange Change)
 {
-    if (Change != ETaskChange::tcReplaced)
+    if (Change != ETaskChange::Replaced)
         return;
     FLastSearchCandidate.reset();
     FSearchStoppedKept = -1;
@@ -188,7 +188,7 @@ void TStandardSearchPage::RunStandardSearch()
             if (Progress.CandidateNumber == 1) {
                 // The search has just emptied the standard results: nothing may point at them any more.
                 FSearchResultsList->Clear();
-                FShell.NotifyPages(ETaskChange::tcResultsCleared);
+                FShell.NotifyPages(ETaskChange::ResultsCleared);
                 FSearchProgress->setRange(0, Progress.CandidateCount);
             }
             FSearchProgress->setValue(Progress.CandidateNumber);

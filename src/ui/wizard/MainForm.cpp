@@ -478,7 +478,7 @@ void TMainForm::ShowAboutBox()
 void TMainForm::NotifyPages(ETaskChange Change)
 {
     for (TWizardPage *page : FPages) {
-        if (Change == ETaskChange::tcReplaced)
+        if (Change == ETaskChange::Replaced)
             page->DropRefusedInput();
         page->TaskChanged(Change);
     }

@@ -87,7 +87,7 @@ void TMainForm::StartNewTask()
 {
     FSession->StartNewTask();
     FSessionFromAutosave = false;
-    NotifyPages(ETaskChange::tcReplaced);
+    NotifyPages(ETaskChange::Replaced);
     try {
         int position = FPreferredBoxTypePosition;
         if (FLegacyData->LoadCurrentSettings(FSession.get(), position))
@@ -125,7 +125,7 @@ void TMainForm::ResetTask()
 
     StartNewTask();
     try {
-        NotifyPages(ETaskChange::tcReset);
+        NotifyPages(ETaskChange::Reset);
     } catch (const std::exception &Error) {
         ShowError(this, ErrorText(Error));
     }
@@ -145,7 +145,7 @@ void TMainForm::OpenProject()
 void TMainForm::OpenProjectFile(const QString &FileName)
 {
     FSessionFromAutosave = false;
-    NotifyPages(ETaskChange::tcReplaced);
+    NotifyPages(ETaskChange::Replaced);
     try {
         LoadProjectFile(*FSession, FileName);
         DropInvalidStoredResults();

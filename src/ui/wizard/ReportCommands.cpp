@@ -16,7 +16,7 @@ namespace Quorvik {
 
 void WriteReportOfKind(QWidget *Owner, const TQuorvikSession &Session, bool Improvement)
 {
-    const EReportKind kind = Improvement ? EReportKind::rkImprovement : EReportKind::rkStandard;
+    const EReportKind kind = Improvement ? EReportKind::Improvement : EReportKind::Standard;
     const TReportKindTexts &texts = ReportKindTexts(kind);
     if (!HasReportResults(Session, kind)) {
         ShowInformation(Owner, Translate(QString::fromUtf8(texts.MissingResults)));
@@ -39,9 +39,9 @@ void WriteReportOfKind(QWidget *Owner, const TQuorvikSession &Session, bool Impr
         const std::unique_ptr<TReportFiles> files = PrepareReport(kind, Session, pdf, QDateTime::currentDateTime());
         TPdfPrintJob print(browser, files->HtmlPath(), pdf, files->ProfileFolder());
         RunPdfPrint(Owner, print);
-        if (print.Outcome() == EPdfPrintOutcome::poFailed)
+        if (print.Outcome() == EPdfPrintOutcome::Failed)
             ShowError(Owner, failurePrefix + print.ErrorMessage());
-        if (print.Outcome() != EPdfPrintOutcome::poDone)
+        if (print.Outcome() != EPdfPrintOutcome::Done)
             return;
     } catch (const std::exception &error) {
         ShowError(Owner, failurePrefix + ErrorText(error));

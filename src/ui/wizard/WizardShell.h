@@ -16,10 +16,10 @@ class TLegacyDataStore;
 
 // What happened to the task, told to every page.
 enum class ETaskChange {
-    tcReplaced,        // a new, reset or opened task: the pages forget what they showed of the old one
-    tcReset,           // the reset command, after tcReplaced: the lists start afresh
-    tcResultsCleared,  // the standard search emptied the standard results: nothing may point at them
-    tcSourceBoxChosen, // another box became the source of the random search
+    Replaced,        // a new, reset or opened task: the pages forget what they showed of the old one
+    Reset,           // the reset command, after Replaced: the lists start afresh
+    ResultsCleared,  // the standard search emptied the standard results: nothing may point at them
+    SourceBoxChosen, // another box became the source of the random search
 };
 
 class IWizardShell
