@@ -144,7 +144,7 @@ bool IsRoundProduct(const TLayoutProduct &Product)
 }
 
 TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
-                                      double BoxHeightMm)
+                                  double BoxHeightMm)
 {
     if (!Product)
         return {};

@@ -60,6 +60,6 @@ struct TLayoutDetails
 // Items of Product in the box of the given inner sides. A missing product gives all members 0
 // with loNone. Allocation-free apart from the rectangle and ellipse packers' own work.
 TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
-                                      double BoxHeightMm);
+                                  double BoxHeightMm);
 
 } // namespace Quorvik

@@ -73,8 +73,7 @@ int PackRectanglesInto(TMeroltRectangles *Result, double X, double Y, double L, 
     FillRectangleBlock(*Result, c2, r2, OffsetX + X - c2 * g, OffsetY, g, s);
     FillRectangleBlock(*Result, c2, r2, OffsetX, OffsetY + Y - r2 * s, g, s);
     FillRectangleBlock(*Result, c1, r1, OffsetX + X - c1 * s, OffsetY + Y - r1 * g, s, g);
-    PackRectanglesInto(Result, X - 2 * Best.OffX, Y - 2 * Best.OffY, L, W, OffsetX + Best.OffX,
-                       OffsetY + Best.OffY);
+    PackRectanglesInto(Result, X - 2 * Best.OffX, Y - 2 * Best.OffY, L, W, OffsetX + Best.OffX, OffsetY + Best.OffY);
     return BestCount;
 }
 
@@ -94,8 +93,8 @@ TPinwheelBlocks FindPinwheelBlocks(double X, double Y, double q, double p)
             int R2 = FloorDiv(Y - R1 * p, q);
             while (C2 > 0 && R2 > 0) {
                 // The unusable strips between the blocks.
-                const double Waste = (Y - R1 * p - R2 * q) * std::min(C2 * p, C1 * q) +
-                                     (X - C1 * q - C2 * p) * std::min(R1 * p, R2 * q);
+                const double Waste =
+                    (Y - R1 * p - R2 * q) * std::min(C2 * p, C1 * q) + (X - C1 * q - C2 * p) * std::min(R1 * p, R2 * q);
                 const bool Blocks23Apart = R2 * q <= Y / 2 || C2 * p <= X / 2;
                 const bool Blocks14Apart = R1 * p <= Y / 2 || C1 * q <= X / 2;
                 if (Waste < Best && Blocks23Apart && Blocks14Apart) {
@@ -107,10 +106,10 @@ TPinwheelBlocks FindPinwheelBlocks(double X, double Y, double q, double p)
                 // Blocks 2 and 3 would collide: shrink the one whose reduction wastes less.
                 const int tr = FloorDiv(Y / 2, q);
                 const int tc = FloorDiv(X / 2, p);
-                const double WasteRowsReduced = (Y - R1 * p - tr * q) * std::min(C2 * p, C1 * q) +
-                                                (X - C1 * q - C2 * p) * std::min(tr * q, R1 * p);
-                const double WasteColumnsReduced = (X - C1 * q - tc * p) * std::min(R1 * p, R2 * q) +
-                                                   (Y - R1 * p - R2 * q) * std::min(tc * p, C1 * q);
+                const double WasteRowsReduced =
+                    (Y - R1 * p - tr * q) * std::min(C2 * p, C1 * q) + (X - C1 * q - C2 * p) * std::min(tr * q, R1 * p);
+                const double WasteColumnsReduced =
+                    (X - C1 * q - tc * p) * std::min(R1 * p, R2 * q) + (Y - R1 * p - R2 * q) * std::min(tc * p, C1 * q);
                 if (WasteRowsReduced < WasteColumnsReduced)
                     R2 = tr;
                 else

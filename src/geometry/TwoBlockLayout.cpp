@@ -113,8 +113,8 @@ void AppendTwoBlockRectangles(TMeroltRectangles &Result, const TProfileLayout &L
         const bool Upright = std::abs(Placement.Angle) <= 0.1; // width W along X
         const double Width = Upright ? W : L;
         const double Height = Upright ? L : W;
-        Result.push_back({Placement.CenterX - Width / 2 + OffsetX, Placement.CenterY - Height / 2 + OffsetY, Width,
-                          Height});
+        Result.push_back(
+            {Placement.CenterX - Width / 2 + OffsetX, Placement.CenterY - Height / 2 + OffsetY, Width, Height});
     });
 }
 

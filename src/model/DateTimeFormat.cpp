@@ -19,8 +19,8 @@ QString LocaleTimeSeparator()
 QString FormatProjectTimestamp(const QDateTime &Local)
 {
     const QString sep = LocaleTimeSeparator();
-    return Local.toString(QStringLiteral("yyyy-MM-dd'T'HH")) + sep + Local.toString(QStringLiteral("mm")) + sep
-           + Local.toString(QStringLiteral("ss"));
+    return Local.toString(QStringLiteral("yyyy-MM-dd'T'HH")) + sep + Local.toString(QStringLiteral("mm")) + sep +
+           Local.toString(QStringLiteral("ss"));
 }
 
 QString FormatCompactTimestamp(const QDateTime &Local)

@@ -59,7 +59,7 @@ void TIniFile::Parse()
 QString TIniFile::LineBreak() const
 {
     return !FLines.isEmpty() && FLines.front().endsWith(QLatin1Char('\r')) ? QStringLiteral("\r\n")
-                                                                             : QStringLiteral("\n");
+                                                                           : QStringLiteral("\n");
 }
 
 const TIniFile::TSection *TIniFile::FindSection(const QString &Name) const
@@ -117,7 +117,8 @@ void TIniFile::SetValue(const QString &Section, const QString &Key, const QStrin
                 QString &line = FLines[entry.Line];
                 const bool endsWithReturn = line.endsWith(QLatin1Char('\r'));
                 qsizetype valueAt = line.indexOf(QLatin1Char('=')) + 1;
-                while (valueAt < line.size() && (line[valueAt] == QLatin1Char(' ') || line[valueAt] == QLatin1Char('\t')))
+                while (valueAt < line.size() &&
+                       (line[valueAt] == QLatin1Char(' ') || line[valueAt] == QLatin1Char('\t')))
                     ++valueAt;
                 line = line.left(valueAt) + Value + (endsWithReturn ? QStringLiteral("\r") : QString());
                 Parse();

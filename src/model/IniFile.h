@@ -33,8 +33,18 @@ public:
     void Save(const QString &Path) const;
 
 private:
-    struct TEntry { QString Key; QString Value; int Line; };
-    struct TSection { QString Name; std::vector<TEntry> Entries; int LastLine; };
+    struct TEntry
+    {
+        QString Key;
+        QString Value;
+        int Line;
+    };
+    struct TSection
+    {
+        QString Name;
+        std::vector<TEntry> Entries;
+        int LastLine;
+    };
     void Parse();
     QString LineBreak() const;
     const TSection *FindSection(const QString &Name) const;

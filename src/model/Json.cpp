@@ -198,14 +198,30 @@ void AppendQuoted(QByteArray &Out, const QString &Text)
     for (const QChar c : Text) {
         const char16_t u = c.unicode();
         switch (u) {
-        case '"': Out += "\\\""; break;
-        case '\\': Out += "\\\\"; break;
-        case '/': Out += "\\/"; break;
-        case '\b': Out += "\\b"; break;
-        case '\t': Out += "\\t"; break;
-        case '\n': Out += "\\n"; break;
-        case '\f': Out += "\\f"; break;
-        case '\r': Out += "\\r"; break;
+        case '"':
+            Out += "\\\"";
+            break;
+        case '\\':
+            Out += "\\\\";
+            break;
+        case '/':
+            Out += "\\/";
+            break;
+        case '\b':
+            Out += "\\b";
+            break;
+        case '\t':
+            Out += "\\t";
+            break;
+        case '\n':
+            Out += "\\n";
+            break;
+        case '\f':
+            Out += "\\f";
+            break;
+        case '\r':
+            Out += "\\r";
+            break;
         default:
             if (u < 32 || u > 127) {
                 Out += "\\u";
@@ -224,10 +240,18 @@ void AppendQuoted(QByteArray &Out, const QString &Text)
 void AppendValue(QByteArray &Out, const TJsonValue &Value)
 {
     switch (Value.Kind()) {
-    case TJsonValue::EKind::Null: Out += "null"; break;
-    case TJsonValue::EKind::Boolean: Out += Value.AsBoolean() ? "true" : "false"; break;
-    case TJsonValue::EKind::Number: Out += Value.Text().toLatin1(); break;
-    case TJsonValue::EKind::String: AppendQuoted(Out, Value.Text()); break;
+    case TJsonValue::EKind::Null:
+        Out += "null";
+        break;
+    case TJsonValue::EKind::Boolean:
+        Out += Value.AsBoolean() ? "true" : "false";
+        break;
+    case TJsonValue::EKind::Number:
+        Out += Value.Text().toLatin1();
+        break;
+    case TJsonValue::EKind::String:
+        AppendQuoted(Out, Value.Text());
+        break;
     case TJsonValue::EKind::Array: {
         Out += '[';
         bool first = true;

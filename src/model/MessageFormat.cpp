@@ -44,8 +44,9 @@ QString FormatMessage(const QString &Template, const QList<TFormatArg> &Args)
         if (conversion == QLatin1Char('%')) {
             result += QLatin1Char('%');
             ++i;
-        } else if ((conversion == QLatin1Char('s') || conversion == QLatin1Char('d') || conversion == QLatin1Char('g'))
-                   && next < Args.size()) {
+        } else if ((conversion == QLatin1Char('s') || conversion == QLatin1Char('d') ||
+                    conversion == QLatin1Char('g')) &&
+                   next < Args.size()) {
             result += ArgumentText(conversion, Args[next++].Value());
             ++i;
         } else {

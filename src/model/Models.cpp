@@ -55,8 +55,7 @@ TQuorvikSession::~TQuorvikSession() = default;
 
 namespace {
 // A setter frees the object it held and owns the new one; handing back the held object is a no-op.
-template <typename T>
-void ReplaceOwned(std::unique_ptr<T> &Slot, std::unique_ptr<T> Value, TQuorvikSession &Session)
+template <typename T> void ReplaceOwned(std::unique_ptr<T> &Slot, std::unique_ptr<T> Value, TQuorvikSession &Session)
 {
     if (Value.get() == Slot.get()) {
         (void)Value.release(); // the object already held (or null again): it stays where it is

@@ -72,7 +72,8 @@ QString DigitsAt(const TDecimal &Number, int From, int To) // digits of position
 {
     QString text;
     for (int i = From; i < To; ++i)
-        text += (i >= 0 && i < static_cast<int>(Number.Digits.size())) ? QLatin1Char(Number.Digits[i]) : QLatin1Char('0');
+        text +=
+            (i >= 0 && i < static_cast<int>(Number.Digits.size())) ? QLatin1Char(Number.Digits[i]) : QLatin1Char('0');
     return text;
 }
 

@@ -56,7 +56,8 @@ void WriteTechCardFields(TJsonValue &Object, const TQuorvikSession &Session, con
     Object.Add(QStringLiteral("signs"), TJsonValue::Array());
     Object.Add(QStringLiteral("signPositions"), TJsonValue::Object());
     Object.Add(QStringLiteral("cardNumber"),
-               TJsonValue::String(QStringLiteral("ТК-") + code + QLatin1Char('-') + Session.OrderNumber().trimmed())); // untranslated: the card number form
+               TJsonValue::String(QStringLiteral("ТК-") + code + QLatin1Char('-') +
+                                  Session.OrderNumber().trimmed())); // untranslated: the card number form
     Object.Add(QStringLiteral("article"), TJsonValue::String(QLatin1Char('*') + code + QLatin1Char('-') + length +
                                                              QLatin1Char('-') + width + QLatin1Char('-') + height));
 }

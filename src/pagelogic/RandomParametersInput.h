@@ -15,10 +15,10 @@ namespace Quorvik {
 // What the page's controls hold (texts as typed, untrimmed).
 struct TRandomParametersInput
 {
-    QString StartRadius;          // "Стартовый радиус, мм"
-    QString FinishRadius;         // "Финишный радиус, мм"
-    QString PointCount;           // "Число точек поиска"
-    QString LengthWidthRatio;     // "0 — произвольное отношение"
+    QString StartRadius;      // "Стартовый радиус, мм"
+    QString FinishRadius;     // "Финишный радиус, мм"
+    QString PointCount;       // "Число точек поиска"
+    QString LengthWidthRatio; // "0 — произвольное отношение"
     bool FixHeight = false;
     bool IntermediatePacking = false;
     bool OptimizePallet = false;

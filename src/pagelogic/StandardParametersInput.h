@@ -26,7 +26,7 @@ struct TStandardParametersInput
     bool OptimizeContainer = false;
     QString PalletShippingCost;    // "Стоимость перевозки поддона"; empty counts as 0
     QString ContainerShippingCost; // "Стоимость перевозки контейнера"; empty counts as 0
-    QString ContainerIds; // "№1: …, №4: …"
+    QString ContainerIds;          // "№1: …, №4: …"
 };
 
 // The control texts for the stored parameters (pallet as PalletDisplayText, containers joined).

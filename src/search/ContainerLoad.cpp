@@ -114,8 +114,8 @@ TContainerLoad LoadPalletsIntoContainer(const TContainer &Container, const TPall
 TContainerLoad LoadBoxesIntoContainer(const TContainer &Container, const TBoxSizes &OuterBox, int ItemsPerBox)
 {
     // The container's floor is a pallet without a deck whose load may reach the inner height.
-    const TPalletLoad floor = CalculatePalletLoad(
-        TPallet{Container.LengthMm, Container.WidthMm, 0, Container.HeightMm}, OuterBox, ItemsPerBox);
+    const TPalletLoad floor = CalculatePalletLoad(TPallet{Container.LengthMm, Container.WidthMm, 0, Container.HeightMm},
+                                                  OuterBox, ItemsPerBox);
     TContainerLoad load;
     load.BoxesPerLayer = floor.BoxesPerLayer;
     load.Layers = floor.Layers;

@@ -91,9 +91,8 @@ QString NoBoxReasonText(const TNoBoxReason &Reason)
                 : Translate(QStringLiteral("Ни одно изделие не помещается ни в один ящик с учётом своих размеров и "
                                            "ограничений."));
         if (Reason.SizesRuledOut > 0)
-            text += QLatin1Char(' ') +
-                    TranslateFormat(QStringLiteral("Типоразмеров вне поддона и контейнеров: %d."),
-                                    {Reason.SizesRuledOut});
+            text += QLatin1Char(' ') + TranslateFormat(QStringLiteral("Типоразмеров вне поддона и контейнеров: %d."),
+                                                       {Reason.SizesRuledOut});
         return text;
     }
     }

@@ -26,8 +26,7 @@ QString CheckShippingCosts(const QString &PalletText, const QString &ContainerTe
 // The transport choice and then the shipping costs of either parameter page (CheckTransportChoice,
 // CheckShippingCosts); the costs go into Values. The message of the first failed check, empty when
 // both pass.
-template <typename TInput, typename TValues>
-QString CheckTransportInput(const TInput &Input, TValues &Values)
+template <typename TInput, typename TValues> QString CheckTransportInput(const TInput &Input, TValues &Values)
 {
     const QString choice =
         CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
@@ -52,8 +51,7 @@ QString CheckPalletDeck(bool OptimizePallet, const QString &PalletText, double M
 // the pallet height (kept when it is a number, even when too low), then whether the pallet leaves
 // room under that height (CheckPalletDeck), then the pallet and the containers (kept only when
 // both passed). Fills Result's values, flags and message.
-template <typename TInput, typename TResult>
-TResult ReadTransportValues(const TInput &Input, TResult Result)
+template <typename TInput, typename TResult> TResult ReadTransportValues(const TInput &Input, TResult Result)
 {
     bool heightIsNumber = false;
     Result.Message = CheckPalletHeight(Input.MaxPalletHeight, Result.Values.MaxPalletHeightMm, heightIsNumber);
@@ -71,8 +69,7 @@ TResult ReadTransportValues(const TInput &Input, TResult Result)
 }
 
 // Stores what ReadTransportValues flagged into the session's parameters of either search.
-template <typename TResult, typename TParameters>
-void ApplyTransportValues(const TResult &Result, TParameters &Target)
+template <typename TResult, typename TParameters> void ApplyTransportValues(const TResult &Result, TParameters &Target)
 {
     if (Result.StorePalletHeight)
         Target.MaxPalletHeightMm = Result.Values.MaxPalletHeightMm;

@@ -56,14 +56,12 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
     const auto addItems = [&](const char *Single, const char *Named, bool Container) {
         if (Product) {
             const TProductTransportItems items = ProductTransportItems(figures, Product->Id);
-            lines << line(QString::fromUtf8(Single),
-                                     {Container ? items.ItemsPerContainer : items.ItemsPerPallet});
+            lines << line(QString::fromUtf8(Single), {Container ? items.ItemsPerContainer : items.ItemsPerPallet});
             return;
         }
         for (const TProductTransportItems &items : figures.Products)
-            lines << line(
-                QString::fromUtf8(Named),
-                {ProductName(Session, items.ProductId), Container ? items.ItemsPerContainer : items.ItemsPerPallet});
+            lines << line(QString::fromUtf8(Named), {ProductName(Session, items.ProductId),
+                                                     Container ? items.ItemsPerContainer : items.ItemsPerPallet});
     };
     if (figures.HasPallet) {
         lines << line(QStringLiteral("Ящиков в слое на поддоне: %d"), {figures.BoxesPerLayer});
@@ -71,7 +69,7 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
         lines << line(QStringLiteral("Ящиков на поддоне: %d"), {figures.BoxesPerPallet});
         addItems("Изделий на поддоне: %d", "Изделий на поддоне (%s): %d", false);
         lines << line(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
-                                 {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
+                      {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
     }
     if (figures.HasContainer) {
         lines << line(QStringLiteral("Контейнер: %s"), {figures.Container});

@@ -259,12 +259,11 @@ TEST(CliPack, ExtremeSizesAnswerAnErrorForTheirLineAndTheBatchGoesOn)
     // counts such as -1794967296; a line of the largest accepted layer still answers.
     const QByteArray extreme =
         QuorvikTest::ReadAll(QuorvikTest::SourceDir() + "/tests/data/fixtures/geometry/ub-lines.jsonl");
-    const TCalculatorRun batch =
-        RunCalculator({QStringLiteral("pack"), QStringLiteral("--batch")},
-                      extreme + "{\"kind\":\"circles\",\"args\":[400,300,100]}\n"
-                                "{\"kind\":\"ellipses\",\"args\":[300,200,100,60,\"NaN\",0]}\n"
-                                "{\"kind\":\"circles\",\"args\":[100000,100000,50]}\n"
-                                "{\"kind\":\"hexagons\",\"args\":[500,400,30,1e300]}\n");
+    const TCalculatorRun batch = RunCalculator({QStringLiteral("pack"), QStringLiteral("--batch")},
+                                               extreme + "{\"kind\":\"circles\",\"args\":[400,300,100]}\n"
+                                                         "{\"kind\":\"ellipses\",\"args\":[300,200,100,60,\"NaN\",0]}\n"
+                                                         "{\"kind\":\"circles\",\"args\":[100000,100000,50]}\n"
+                                                         "{\"kind\":\"hexagons\",\"args\":[500,400,30,1e300]}\n");
     EXPECT_EQ(batch.ExitCode, 1);
     ASSERT_EQ(batch.Lines.size(), 10);
     for (int i = 0; i < 6; ++i) {
@@ -281,8 +280,8 @@ TEST(CliPack, ExtremeSizesAnswerAnErrorForTheirLineAndTheBatchGoesOn)
     EXPECT_GE(Member(ParseLine(batch.Lines[8]), "count"), 4000000);
     EXPECT_TRUE(TextMember(ParseLine(batch.Lines[9]), "error").contains(QStringLiteral("argument 4")));
 
-    const TCalculatorRun single = RunCalculator({QStringLiteral("pack"), QStringLiteral("circles"), QStringLiteral("500"),
-                                                 QStringLiteral("500"), QStringLiteral("0.01")});
+    const TCalculatorRun single = RunCalculator({QStringLiteral("pack"), QStringLiteral("circles"),
+                                                 QStringLiteral("500"), QStringLiteral("500"), QStringLiteral("0.01")});
     EXPECT_EQ(single.ExitCode, 2);
     EXPECT_TRUE(single.Err.contains(QStringLiteral("argument 3 must be a size from 0.1 to 100000 mm")))
         << single.Err.toStdString();

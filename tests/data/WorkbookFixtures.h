@@ -150,7 +150,8 @@ inline QByteArray CompoundFile(const QString &StreamName, QByteArray Stream, boo
     const quint32 freeSector = 0xFFFFFFFF, endOfChain = 0xFFFFFFFE, fatSector = 0xFFFFFFFD;
     if (InMiniStream && Stream.size() >= 4096)
         throw std::invalid_argument("a mini stream holds less than 4096 bytes");
-    const quint32 streamSize = InMiniStream ? quint32(Stream.size()) : quint32(std::max<qsizetype>(Stream.size(), 4096));
+    const quint32 streamSize =
+        InMiniStream ? quint32(Stream.size()) : quint32(std::max<qsizetype>(Stream.size(), 4096));
     const quint32 unit = InMiniStream ? 64 : 512;
     Stream.append(QByteArray(qsizetype((streamSize + unit - 1) / unit * unit) - Stream.size(), '\0'));
     const quint32 streamUnits = quint32(Stream.size() / unit);
@@ -164,16 +165,16 @@ inline QByteArray CompoundFile(const QString &StreamName, QByteArray Stream, boo
     PutU16(header, 9);                   // sector size 512
     PutU16(header, 6);                   // mini sector size 64
     header.append(QByteArray(6, '\0'));
-    PutU32(header, 0);                                // directory sectors (always 0 in version 3)
-    PutU32(header, 1);                                // FAT sectors
-    PutU32(header, 1);                                // first directory sector
-    PutU32(header, 0);                                // transaction signature
-    PutU32(header, 4096);                             // mini stream cutoff
-    PutU32(header, InMiniStream ? 2 : endOfChain);    // first mini FAT sector
-    PutU32(header, InMiniStream ? 1 : 0);             // mini FAT sectors
-    PutU32(header, endOfChain);                       // first DIFAT sector
-    PutU32(header, 0);                                // DIFAT sectors
-    PutU32(header, 0);                                // the FAT is sector 0
+    PutU32(header, 0);                             // directory sectors (always 0 in version 3)
+    PutU32(header, 1);                             // FAT sectors
+    PutU32(header, 1);                             // first directory sector
+    PutU32(header, 0);                             // transaction signature
+    PutU32(header, 4096);                          // mini stream cutoff
+    PutU32(header, InMiniStream ? 2 : endOfChain); // first mini FAT sector
+    PutU32(header, InMiniStream ? 1 : 0);          // mini FAT sectors
+    PutU32(header, endOfChain);                    // first DIFAT sector
+    PutU32(header, 0);                             // DIFAT sectors
+    PutU32(header, 0);                             // the FAT is sector 0
     for (int i = 1; i < 109; ++i)
         PutU32(header, freeSector);
 
@@ -209,11 +210,10 @@ inline QByteArray CompoundFile(const QString &StreamName, QByteArray Stream, boo
         PutU32(bytes, 0);
         return bytes;
     };
-    QByteArray directory =
-        (InMiniStream ? entry(QStringLiteral("Root Entry"), 5, 1, firstData, quint32(Stream.size()))
-                      : entry(QStringLiteral("Root Entry"), 5, 1, endOfChain, 0)) +
-        entry(StreamName, 2, freeSector, InMiniStream ? 0 : firstData, streamSize) +
-        entry(QString(), 0, freeSector, 0, 0) + entry(QString(), 0, freeSector, 0, 0);
+    QByteArray directory = (InMiniStream ? entry(QStringLiteral("Root Entry"), 5, 1, firstData, quint32(Stream.size()))
+                                         : entry(QStringLiteral("Root Entry"), 5, 1, endOfChain, 0)) +
+                           entry(StreamName, 2, freeSector, InMiniStream ? 0 : firstData, streamSize) +
+                           entry(QString(), 0, freeSector, 0, 0) + entry(QString(), 0, freeSector, 0, 0);
     QByteArray miniFat;
     if (InMiniStream) {
         for (quint32 i = 0; i < streamUnits; ++i)

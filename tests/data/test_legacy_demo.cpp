@@ -1,9 +1,9 @@
 // The demonstration database and the setting that says where the legacy database is.
 
-#include "support/TestSupport.h"
 #include "LegacyFixtures.h"
 #include "data/DemoDatabase.h"
 #include "data/LegacyData.h"
+#include "support/TestSupport.h"
 
 #include "model/AppPaths.h"
 #include <QFile>
@@ -13,7 +13,6 @@
 
 using namespace Quorvik;
 using namespace QuorvikTest;
-
 
 TEST(DemoDatabase, HoldsOrganizationsProductsOfEveryTypeAndSettings)
 {
@@ -70,7 +69,8 @@ TEST(DemoDatabase, BrokenDescriptionGivesAnErrorAndNoTables)
 {
     QTemporaryDir folder;
     const QString fixture = folder.filePath(QStringLiteral("bad.json"));
-    WriteAll(fixture, R"({"organizations":[{"name":"ООО «Тест»","products":[{"name":"x","productType":1,"lenghtMm":5}]}]})");
+    WriteAll(fixture,
+             R"({"organizations":[{"name":"ООО «Тест»","products":[{"name":"x","productType":1,"lenghtMm":5}]}]})");
     const QString target = folder.filePath(QStringLiteral("db"));
     try {
         CreateDemoDatabase(target, fixture);

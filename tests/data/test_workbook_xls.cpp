@@ -107,9 +107,9 @@ TEST_F(XlsWorkbook, NumbersInEveryStoredForm)
 {
     TBiffBuilder book;
     book.Text(1, 1, QStringLiteral("Числа"));
-    book.Rk(2, 1, (quint32(-12) << 2) | 0x02);  // the integer −12
-    book.Rk(3, 1, (12345u << 2) | 0x03);        // 123.45: an integer hundredfold
-    book.Rk(4, 1, 0x3FF80000u);                 // 1.5: the high bits of a double
+    book.Rk(2, 1, (quint32(-12) << 2) | 0x02); // the integer −12
+    book.Rk(3, 1, (12345u << 2) | 0x03);       // 123.45: an integer hundredfold
+    book.Rk(4, 1, 0x3FF80000u);                // 1.5: the high bits of a double
     book.MulRk(5, 1, {(7u << 2) | 0x02, (8u << 2) | 0x02, 0x40040000u});
     // Dates and times are their serial numbers, the time of day kept as the fraction: Excel's
     // day 15 is 15 January 1900, 59 is 28 February, 61 is 1 March 1900, 45000.75 is 15 March 2023

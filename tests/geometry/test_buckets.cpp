@@ -41,22 +41,21 @@ TEST_P(BucketCount, ChoosesBetweenCheckerboardAndCircles)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BucketCount,
-    testing::Values(
-        TBucketCase{"NarrowerThanTop", 59, 300, 60, 40, 100, 5, 0, 0},
-        TBucketCase{"NoHeight", 400, 300, 60, 40, 0, 5, 0, 0},
-        // Upright and inverted 60/40 buckets, 100 high with a 5 mm insert, stand
-        // 50 + 20·5/190 = 50.53 apart: 7 × 5 = 35 against 30 circles.
-        TBucketCase{"Checkerboard", 400, 300, 60, 40, 100, 5, 35, 0},
-        // A cylinder without insert: pitch 60, a 6 × 4 square grid ties with the circles and
-        // replaces them.
-        TBucketCase{"CylinderTies", 360, 240, 60, 60, 100, 0, 24, 0},
-        // A cylinder where nested circles hold more (104) than the square grid (5 × 20).
-        TBucketCase{"CylinderNests", 50.5, 200, 10, 10, 30, 0, 104, 1},
-        // The insert reaches half the height: plain circles of the top diameter.
-        TBucketCase{"DeepInsert", 400, 300, 60, 40, 100, 50, 30, 1},
-        // A bottom wider than the top, or negative: plain circles.
-        TBucketCase{"BottomWiderThanTop", 400, 300, 60, 61, 100, 5, 30, 1},
-        TBucketCase{"NegativeBottom", 400, 300, 60, -1, 100, 5, 30, 1}));
+    testing::Values(TBucketCase{"NarrowerThanTop", 59, 300, 60, 40, 100, 5, 0, 0},
+                    TBucketCase{"NoHeight", 400, 300, 60, 40, 0, 5, 0, 0},
+                    // Upright and inverted 60/40 buckets, 100 high with a 5 mm insert, stand
+                    // 50 + 20·5/190 = 50.53 apart: 7 × 5 = 35 against 30 circles.
+                    TBucketCase{"Checkerboard", 400, 300, 60, 40, 100, 5, 35, 0},
+                    // A cylinder without insert: pitch 60, a 6 × 4 square grid ties with the circles and
+                    // replaces them.
+                    TBucketCase{"CylinderTies", 360, 240, 60, 60, 100, 0, 24, 0},
+                    // A cylinder where nested circles hold more (104) than the square grid (5 × 20).
+                    TBucketCase{"CylinderNests", 50.5, 200, 10, 10, 30, 0, 104, 1},
+                    // The insert reaches half the height: plain circles of the top diameter.
+                    TBucketCase{"DeepInsert", 400, 300, 60, 40, 100, 50, 30, 1},
+                    // A bottom wider than the top, or negative: plain circles.
+                    TBucketCase{"BottomWiderThanTop", 400, 300, 60, 61, 100, 5, 30, 1},
+                    TBucketCase{"NegativeBottom", 400, 300, 60, -1, 100, 5, 30, 1}));
 
 TEST(BucketPlacements, CheckerboardAlternatesUprightAndInverted)
 {
@@ -102,8 +101,8 @@ TEST(BucketPlacements, LayoutFitsWithoutOverlap)
     {
         double D, d, H, Insert;
     };
-    for (const TBucket &Bucket : {TBucket{60, 40, 100, 5}, TBucket{60, 60, 100, 0}, TBucket{90, 50, 120, 10},
-                                  TBucket{45, 30, 60, 30}}) {
+    for (const TBucket &Bucket :
+         {TBucket{60, 40, 100, 5}, TBucket{60, 60, 100, 0}, TBucket{90, 50, 120, 10}, TBucket{45, 30, 60, 30}}) {
         for (double X = 40; X <= 420; X += 23) {
             for (double Y = 40; Y <= 420; Y += 29) {
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << ", bucket " << Bucket.D << "/" << Bucket.d);
@@ -122,7 +121,8 @@ TEST(BucketPlacements, LayoutFitsWithoutOverlap)
                     for (std::size_t j = i + 1; j < Placements.size(); ++j) {
                         const TMeroltProfilePlacement &Q = Placements[j];
                         const double Distance = std::hypot(P.CenterX - Q.CenterX, P.CenterY - Q.CenterY);
-                        const bool SameLine = std::abs(P.CenterX - Q.CenterX) < 1e-9 || std::abs(P.CenterY - Q.CenterY) < 1e-9;
+                        const bool SameLine =
+                            std::abs(P.CenterX - Q.CenterX) < 1e-9 || std::abs(P.CenterY - Q.CenterY) < 1e-9;
                         if (P.Inverted != Q.Inverted) {
                             ASSERT_GE(Distance, Pitch * (1 - 1e-9)) << i << " and " << j;
                         } else if (SameLine || MethodCode(Layout.Method) == 1) {

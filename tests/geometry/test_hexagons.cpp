@@ -23,7 +23,8 @@ TEST(HexagonPacking, InsertAtLeastTheSideLeavesNothing)
         TProfileLayout Layout = PackHexagons(600, 400, 30, Insert);
         EXPECT_EQ(Layout.Count, 0) << Insert;
     }
-    for (const auto &[X, Y, Side] : {std::tuple{0.0, 400.0, 30.0}, std::tuple{600.0, 0.0, 30.0}, std::tuple{600.0, 400.0, 0.0}}) {
+    for (const auto &[X, Y, Side] :
+         {std::tuple{0.0, 400.0, 30.0}, std::tuple{600.0, 0.0, 30.0}, std::tuple{600.0, 400.0, 0.0}}) {
         TProfileLayout Layout = PackHexagons(X, Y, Side, 0);
         EXPECT_EQ(Layout.Count, 0);
     }
@@ -62,17 +63,16 @@ TEST_P(HexagonCount, NestedPattern)
     EXPECT_EQ(MethodCode(Layout.Method), Case.Method);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HexagonCount,
-    testing::Values(
-        // Pointed rows across 400: 7 hexagons 51.96 wide, the 36.3 left spreads them to a
-        // pitch of 53.5 with the next row shifted by half of it, so the rows nest 44.5 apart:
-        // 13 rows of 7 in 600.
-        THexagonCase{"Side30", 600, 400, 30, 91, 3},
-        // The same with side 20: 28 to a row across 1000 (pitch 35.1), rows 29.9 apart, 33 rows.
-        THexagonCase{"Side20", 1000, 1000, 20, 924, 3},
-        // One hexagon in its bounding box, standing on a flat side.
-        THexagonCase{"One", 60, 30 * std::numbers::sqrt3, 30, 1, 3}));
+INSTANTIATE_TEST_SUITE_P(Cases, HexagonCount,
+                         testing::Values(
+                             // Pointed rows across 400: 7 hexagons 51.96 wide, the 36.3 left spreads them to a
+                             // pitch of 53.5 with the next row shifted by half of it, so the rows nest 44.5 apart:
+                             // 13 rows of 7 in 600.
+                             THexagonCase{"Side30", 600, 400, 30, 91, 3},
+                             // The same with side 20: 28 to a row across 1000 (pitch 35.1), rows 29.9 apart, 33 rows.
+                             THexagonCase{"Side20", 1000, 1000, 20, 924, 3},
+                             // One hexagon in its bounding box, standing on a flat side.
+                             THexagonCase{"One", 60, 30 * std::numbers::sqrt3, 30, 1, 3}));
 
 TPolygon HexagonPolygon(const TMeroltProfilePlacement &Placement, double Side)
 {
@@ -89,7 +89,8 @@ TPolygon HexagonPolygon(const TMeroltProfilePlacement &Placement, double Side)
 
 TEST(HexagonPacking, LayoutFitsWithoutOverlap)
 {
-    for (const auto &[Side, Insert] : {std::pair{30.0, 0.0}, std::pair{17.5, 0.0}, std::pair{40.0, 4.0}, std::pair{12.0, 2.5}}) {
+    for (const auto &[Side, Insert] :
+         {std::pair{30.0, 0.0}, std::pair{17.5, 0.0}, std::pair{40.0, 4.0}, std::pair{12.0, 2.5}}) {
         for (double X = 40; X <= 420; X += 29) {
             for (double Y = 40; Y <= 420; Y += 31) {
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << ", side " << Side << ", insert " << Insert);

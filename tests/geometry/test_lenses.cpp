@@ -27,14 +27,14 @@ TEST(LensOutline, PassesThroughTheCornersAndTheWidestPoints)
         double Rotation, Parameter, X, Y;
     };
     const TCase Cases[] = {
-        {0, 0, Wmax / 2, 0},             // widest point of the right side
-        {0, Corner, Wmin / 2, L / 2},    // upper right corner
-        {0, Pi / 2, 0, L / 2},           // middle of the upper end
+        {0, 0, Wmax / 2, 0},          // widest point of the right side
+        {0, Corner, Wmin / 2, L / 2}, // upper right corner
+        {0, Pi / 2, 0, L / 2},        // middle of the upper end
         {0, Pi - Corner, -Wmin / 2, L / 2},
         {0, Pi, -Wmax / 2, 0},
         {0, 3 * Pi / 2, 0, -L / 2},
         {0, 2 * Pi - Corner, Wmin / 2, -L / 2},
-        {Pi / 2, Pi / 2, L / 2, 0},      // turned: the length lies along X
+        {Pi / 2, Pi / 2, L / 2, 0}, // turned: the length lies along X
         {Pi / 2, 0, 0, -Wmax / 2},
     };
     for (const TCase &Case : Cases) {
@@ -56,7 +56,8 @@ TEST(LensOutline, PassesThroughTheCornersAndTheWidestPoints)
 
 TEST(LensOutline, RadiusAndHalfExtentMatchTheOutline)
 {
-    for (const auto &[L, Wmax, Wmin] : {std::tuple{60.0, 30.0, 10.0}, std::tuple{40.0, 35.0, 5.0}, std::tuple{80.0, 20.0, 0.0}}) {
+    for (const auto &[L, Wmax, Wmin] :
+         {std::tuple{60.0, 30.0, 10.0}, std::tuple{40.0, 35.0, 5.0}, std::tuple{80.0, 20.0, 0.0}}) {
         const TLensShape Lens = MakeLensShape(L, Wmax, Wmin);
         for (double x = 0.005; x < Pi; x += 0.05) {
             // The polar radius reaches the outline: one of the side arcs or a flat end.
@@ -163,7 +164,9 @@ TEST(LensPacking, TiltIsTheLowerEndOfTheLastBisectionInterval)
     ASSERT_EQ(MethodCode(Layout.Method), 7);
     const TLensShape Lens = MakeLensShape(60, 30, 10);
     const int k = Layout.Rows;
-    const auto Need = [&](double Tilt) { return 2 * (k - 1) * LensRadius(Lens, Tilt) + 2 * LensHalfExtent(Lens, Tilt); };
+    const auto Need = [&](double Tilt) {
+        return 2 * (k - 1) * LensRadius(Lens, Tilt) + 2 * LensHalfExtent(Lens, Tilt);
+    };
     // Eight halvings of [0, π/2] leave intervals of π/512 (below 0.01 rad).
     const double Step = Pi / 512;
     const double Steps = Layout.Angle / Step;
@@ -216,13 +219,12 @@ TEST(LensPacking, LayoutFitsWithoutOverlap)
     for (const TLens &Lens : {TLens{60, 30, 10}, TLens{40, 35, 5}, TLens{80, 20, 0}, TLens{25, 24, 20}}) {
         for (double X = 50; X <= 330; X += 41) {
             for (double Y = 50; Y <= 330; Y += 47) {
-                SCOPED_TRACE(testing::Message() << X << " x " << Y << ", lens " << Lens.L << "/" << Lens.Wmax << "/"
-                                                << Lens.Wmin);
+                SCOPED_TRACE(testing::Message()
+                             << X << " x " << Y << ", lens " << Lens.L << "/" << Lens.Wmax << "/" << Lens.Wmin);
                 TProfileLayout Layout = PackLenses(X, Y, Lens.L, Lens.Wmax, Lens.Wmin);
                 TMeroltProfilePlacements Placements;
                 GenerateProfilePlacements(Layout, Layout.Count, Placements, X, Y, Lens.L, Lens.Wmax);
-                ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count)
-                    << "method " << MethodCode(Layout.Method);
+                ASSERT_EQ(static_cast<int>(Placements.size()), Layout.Count) << "method " << MethodCode(Layout.Method);
                 std::vector<TPolygon> Outlines, Coarse;
                 std::vector<TPoint> Centres;
                 for (const TMeroltProfilePlacement &Placement : Placements) {

@@ -50,27 +50,28 @@ TEST_P(RectangleCount, PacksAndCounts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectangleCount,
-    testing::Values(
-        TRectangleCase{"ZeroSide", 0, 100, 50, 30, 0, 0}, TRectangleCase{"NegativeSide", 100, -1, 50, 30, 0, 0},
-        TRectangleCase{"ZeroLength", 100, 100, 0, 30, 0, 0}, TRectangleCase{"NegativeWidth", 100, 100, 50, -30, 0, 0},
-        // The item fits neither way.
-        TRectangleCase{"ItemTooLarge", 40, 45, 50, 48, 0, 0},
-        // Two strips of two lengthwise (2 · 50 in 114) and one strip of three turned
-        // (3 · 30 in 114, 50 of the 51 left) make 7. The pinwheel of four blocks of two
-        // (50 × 60 and 60 × 50 in the corners) makes 8.
-        TRectangleCase{"PinwheelBeatsBlocks", 114, 111, 50, 30, 7, 8},
-        // Two strips of three lengthwise (2 · 80 of 300), then one strip of five turned in the
-        // remaining 140: 11. The pinwheels reach only 2 + 3 + 3 + 2 = 10.
-        TRectangleCase{"BlocksBeatPinwheel", 400, 300, 120, 80, 11, 11},
-        // Two strips of three lengthwise (600 of 1000), one strip of four turned in the 400
-        // left: 10; the pinwheels of four blocks of two leave too small a hole: 8.
-        TRectangleCase{"LargeItems", 1200, 1000, 400, 300, 10, 10},
-        // Blocks of 4, 3, 3 and 4 items leave a 40 × 70 hole in the middle that takes one
-        // more item standing: 15 against 14 for the best two-block layout.
-        TRectangleCase{"HoleTakesOneMore", 140, 170, 50, 30, 14, 15},
-        // 79 is shorter than L + W = 80: never a pinwheel. Two strips of two lying items take
-        // 60 of 79; neither the 19 left nor the 14 beside the strips holds an item: 4.
-        TRectangleCase{"TooNarrowForPinwheel", 114, 79, 50, 30, 4, 4}));
+    testing::Values(TRectangleCase{"ZeroSide", 0, 100, 50, 30, 0, 0},
+                    TRectangleCase{"NegativeSide", 100, -1, 50, 30, 0, 0},
+                    TRectangleCase{"ZeroLength", 100, 100, 0, 30, 0, 0},
+                    TRectangleCase{"NegativeWidth", 100, 100, 50, -30, 0, 0},
+                    // The item fits neither way.
+                    TRectangleCase{"ItemTooLarge", 40, 45, 50, 48, 0, 0},
+                    // Two strips of two lengthwise (2 · 50 in 114) and one strip of three turned
+                    // (3 · 30 in 114, 50 of the 51 left) make 7. The pinwheel of four blocks of two
+                    // (50 × 60 and 60 × 50 in the corners) makes 8.
+                    TRectangleCase{"PinwheelBeatsBlocks", 114, 111, 50, 30, 7, 8},
+                    // Two strips of three lengthwise (2 · 80 of 300), then one strip of five turned in the
+                    // remaining 140: 11. The pinwheels reach only 2 + 3 + 3 + 2 = 10.
+                    TRectangleCase{"BlocksBeatPinwheel", 400, 300, 120, 80, 11, 11},
+                    // Two strips of three lengthwise (600 of 1000), one strip of four turned in the 400
+                    // left: 10; the pinwheels of four blocks of two leave too small a hole: 8.
+                    TRectangleCase{"LargeItems", 1200, 1000, 400, 300, 10, 10},
+                    // Blocks of 4, 3, 3 and 4 items leave a 40 × 70 hole in the middle that takes one
+                    // more item standing: 15 against 14 for the best two-block layout.
+                    TRectangleCase{"HoleTakesOneMore", 140, 170, 50, 30, 14, 15},
+                    // 79 is shorter than L + W = 80: never a pinwheel. Two strips of two lying items take
+                    // 60 of 79; neither the 19 left nor the 14 beside the strips holds an item: 4.
+                    TRectangleCase{"TooNarrowForPinwheel", 114, 79, 50, 30, 4, 4}));
 
 TEST(TwoBlockLayout, TieBetweenDirectionsKeepsBandsAlongX)
 {
@@ -196,8 +197,8 @@ TEST(Pinwheel, TheHoleIsPackedInTheMiddle)
     ASSERT_EQ(Result.size(), 15u);
     EXPECT_TRUE(SameRectangles({Result.begin(), Result.begin() + 4},
                                {{0, 0, 50, 30}, {0, 30, 50, 30}, {0, 60, 50, 30}, {0, 90, 50, 30}}));
-    EXPECT_TRUE(SameRectangles({Result.begin() + 4, Result.begin() + 7},
-                               {{50, 0, 30, 50}, {80, 0, 30, 50}, {110, 0, 30, 50}}));
+    EXPECT_TRUE(
+        SameRectangles({Result.begin() + 4, Result.begin() + 7}, {{50, 0, 30, 50}, {80, 0, 30, 50}, {110, 0, 30, 50}}));
     EXPECT_TRUE(SameRectangles({Result.end() - 1, Result.end()}, {{50, 50, 30, 50}}));
 }
 

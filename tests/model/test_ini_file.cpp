@@ -20,8 +20,8 @@ TEST(IniFile, PlainFormFirstOccurrenceAndAnyCase)
     EXPECT_EQ(ini.Value(QStringLiteral("Other"), QStringLiteral("x")), QStringLiteral("1=2"));
     EXPECT_EQ(ini.Value(QStringLiteral("Other"), QStringLiteral("none"), QStringLiteral("def")), QStringLiteral("def"));
     EXPECT_EQ(ini.Sections(), QStringList({QStringLiteral("Box 0201"), QStringLiteral("Other")}));
-    EXPECT_EQ(ini.Keys(QStringLiteral("box 0201")),
-              QStringList({QStringLiteral("Length"), QStringLiteral("Name"), QStringLiteral("Path"), QStringLiteral("Width")}));
+    EXPECT_EQ(ini.Keys(QStringLiteral("box 0201")), QStringList({QStringLiteral("Length"), QStringLiteral("Name"),
+                                                                 QStringLiteral("Path"), QStringLiteral("Width")}));
 }
 
 TEST(IniFile, SetValueAndSaveRoundTrip)
@@ -40,11 +40,12 @@ TEST(IniFile, SetValueAndSaveRoundTrip)
 
 TEST(IniFile, ChangingOneValueKeepsTheRestOfTheFile)
 {
-    const QString commented = QStringLiteral(
-        "; written by hand\r\n# the program keeps these lines\r\n\r\n[Paths]\r\nLegacyDatabase = /srv/merolt ; plant\r\n"
-        "\r\n[Interface]\r\n; chosen in the language menu\r\nLanguage = English.lng\r\n\r\n[Reports]\r\nPdfBrowser=chromium\r\n");
-    const QString fixture =
-        QString::fromUtf8(QuorvikTest::ReadAll(QuorvikTest::SourceDir() + "/tests/data/fixtures/settings/settings.ini"));
+    const QString commented = QStringLiteral("; written by hand\r\n# the program keeps these "
+                                             "lines\r\n\r\n[Paths]\r\nLegacyDatabase = /srv/merolt ; plant\r\n"
+                                             "\r\n[Interface]\r\n; chosen in the language menu\r\nLanguage = "
+                                             "English.lng\r\n\r\n[Reports]\r\nPdfBrowser=chromium\r\n");
+    const QString fixture = QString::fromUtf8(
+        QuorvikTest::ReadAll(QuorvikTest::SourceDir() + "/tests/data/fixtures/settings/settings.ini"));
     struct TCase
     {
         const char *Title;
@@ -68,7 +69,8 @@ TEST(IniFile, ChangingOneValueKeepsTheRestOfTheFile)
         TIniFile ini = TIniFile::FromText(test.Before);
         ini.SetValue(QString::fromUtf8(test.Section), QString::fromUtf8(test.Key), QStringLiteral("German.lng"));
         EXPECT_EQ(ini.ToText(), test.After);
-        EXPECT_EQ(ini.Value(QString::fromUtf8(test.Section), QString::fromUtf8(test.Key)), QStringLiteral("German.lng"));
+        EXPECT_EQ(ini.Value(QString::fromUtf8(test.Section), QString::fromUtf8(test.Key)),
+                  QStringLiteral("German.lng"));
     }
 
     // A byte-order mark read from the file is written back.
@@ -79,5 +81,6 @@ TEST(IniFile, ChangingOneValueKeepsTheRestOfTheFile)
     ini.SetValue(QStringLiteral("Interface"), QStringLiteral("Language"), QStringLiteral("German.lng"));
     ini.Save(path);
     EXPECT_EQ(QuorvikTest::ReadAll(path),
-              "\xEF\xBB\xBF" + QString(commented).replace(QStringLiteral("English.lng"), QStringLiteral("German.lng")).toUtf8());
+              "\xEF\xBB\xBF" +
+                  QString(commented).replace(QStringLiteral("English.lng"), QStringLiteral("German.lng")).toUtf8());
 }

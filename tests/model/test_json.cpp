@@ -19,16 +19,17 @@ TEST(Json, WritesCompactAsciiWithTheFileEscapes)
     list.Append(TJsonValue::Boolean(true));
     list.Append(TJsonValue::Null());
     list.Append(TJsonValue::Number(std::numeric_limits<double>::infinity()));
-    EXPECT_EQ(WriteJson(object),
-              QByteArray(R"({"t":"a\"b\\c\/d\b\t\n\f\r\u0001)") + "\x7F" +
-                  R"(","ru":"\u042F\u0449\u0438\u043A \u00D8","pair":"\uD83D\uDCE6","n":[15.4,1800,1E-7,-3,true,null,null]})");
+    EXPECT_EQ(
+        WriteJson(object),
+        QByteArray(R"({"t":"a\"b\\c\/d\b\t\n\f\r\u0001)") + "\x7F" +
+            R"(","ru":"\u042F\u0449\u0438\u043A \u00D8","pair":"\uD83D\uDCE6","n":[15.4,1800,1E-7,-3,true,null,null]})");
 }
 
 TEST(Json, ParsesKeepingOrderLiteralsAndTheFirstDuplicate)
 {
     TJsonValue value;
-    ASSERT_TRUE(ParseJson(QByteArray(R"( {"b": 1.50, "a": [1e3, -0.0, 12345678901234567890], "b": 2, "s": "\u042F\/"} )"),
-                          value));
+    ASSERT_TRUE(ParseJson(
+        QByteArray(R"( {"b": 1.50, "a": [1e3, -0.0, 12345678901234567890], "b": 2, "s": "\u042F\/"} )"), value));
     ASSERT_TRUE(value.IsObject());
     ASSERT_EQ(value.Members().size(), 4u);
     EXPECT_EQ(value.Members()[0].first, QStringLiteral("b"));

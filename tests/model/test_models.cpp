@@ -127,10 +127,14 @@ TEST(Records, CloneGivesAnEqualIndependentObject)
 
 TEST(Lookups, ProductTypeNames)
 {
-    const struct { int Type; const char *Name; } cases[] = {
-        {1, "банка"}, {2, "флакон"}, {3, "эллипс"}, {4, "туба"}, {5, "резерв"}, {6, "линза"},
-        {7, "шестигранник"}, {8, "колбаса"}, {9, "россыпь"}, {10, "ведро"}, {0, "не указан"}, {11, "не указан"},
-        {-1, "не указан"},
+    const struct
+    {
+        int Type;
+        const char *Name;
+    } cases[] = {
+        {1, "банка"},     {2, "флакон"},       {3, "эллипс"},     {4, "туба"},    {5, "резерв"},
+        {6, "линза"},     {7, "шестигранник"}, {8, "колбаса"},    {9, "россыпь"}, {10, "ведро"},
+        {0, "не указан"}, {11, "не указан"},   {-1, "не указан"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ProductTypeName(c.Type), QString::fromUtf8(c.Name)) << c.Type;
@@ -149,7 +153,11 @@ TEST(Lookups, DimensionTextByType)
         p.InsertHeightMm = insert;
         return p;
     };
-    const struct { TProductSnapshot Product; const char *Text; } cases[] = {
+    const struct
+    {
+        TProductSnapshot Product;
+        const char *Text;
+    } cases[] = {
         {product(1, 80, 0, 120), "Ø80 × 120"},
         {product(1, 80, 0, 120, 82), "Ø82 × 120"},
         {product(4, 30, 0, 150.5), "Ø30 × 150,5"},

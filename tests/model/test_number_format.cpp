@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include <QLocale>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Quorvik;
 
@@ -12,7 +12,11 @@ using QuorvikTest::TLocaleGuard;
 
 TEST(FormatGeneral, ShortestFormWithFifteenDigits)
 {
-    const struct { double Value; const char *Text; } cases[] = {
+    const struct
+    {
+        double Value;
+        const char *Text;
+    } cases[] = {
         {0, "0"},
         {-0.0, "0"},
         {1800, "1800"},
@@ -47,21 +51,19 @@ TEST(FormatGeneral, LocaleSeparatorOnlyInTheInterfaceForm)
 
 TEST(FormatPicture, FixedAndOptionalDecimals)
 {
-    const struct { double Value; const char *Picture; const char *Text; } cases[] = {
-        {1.5, "0.0000", "1.5000"},
-        {2.675, "0.00", "2.68"}, // the 15-digit form is 2.675: the half goes away from zero
-        {-2.675, "0.00", "-2.68"},
-        {0.004, "0.00", "0.00"},
-        {-0.004, "0.00", "0.00"},
-        {1234.5678, "0.000", "1234.568"},
-        {12, "0.##", "12"},
-        {12.5, "0.##", "12.5"},
-        {12.345, "0.##", "12.35"},
-        {0.999, "0.##", "1"},
-        {9.99999, "0.####", "10"},
-        {0.1 + 0.2, "0.############", "0.3"},
-        {0.25, "0.###", "0.25"},
-        {0.45, "0", "0"},
+    const struct
+    {
+        double Value;
+        const char *Picture;
+        const char *Text;
+    } cases[] = {
+        {1.5, "0.0000", "1.5000"}, {2.675, "0.00", "2.68"}, // the 15-digit form is 2.675: the half goes away from zero
+        {-2.675, "0.00", "-2.68"}, {0.004, "0.00", "0.00"},
+        {-0.004, "0.00", "0.00"},  {1234.5678, "0.000", "1234.568"},
+        {12, "0.##", "12"},        {12.5, "0.##", "12.5"},
+        {12.345, "0.##", "12.35"}, {0.999, "0.##", "1"},
+        {9.99999, "0.####", "10"}, {0.1 + 0.2, "0.############", "0.3"},
+        {0.25, "0.###", "0.25"},   {0.45, "0", "0"},
         {0.5, "0", "1"},
     };
     for (const auto &c : cases)
@@ -71,15 +73,16 @@ TEST(FormatPicture, FixedAndOptionalDecimals)
 
 TEST(FormatPicture, SectionsForPositiveNegativeAndZero)
 {
-    const struct { double Value; const char *Picture; const char *Text; } cases[] = {
-        {1.25, "+0.####;-0.####;0", "+1.25"},
-        {-1.25, "+0.####;-0.####;0", "-1.25"},
-        {0, "+0.####;-0.####;0", "0"},
-        {0.00001, "+0.####;-0.####;0", "0"}, // rounds to zero: the zero section
-        {-0.00001, "+0.####;-0.####;0", "0"},
-        {3.456, "+0.00;-0.00;0.00", "+3.46"},
-        {-3.454, "+0.00;-0.00;0.00", "-3.45"},
-        {0, "+0.00;-0.00;0.00", "0.00"},
+    const struct
+    {
+        double Value;
+        const char *Picture;
+        const char *Text;
+    } cases[] = {
+        {1.25, "+0.####;-0.####;0", "+1.25"},  {-1.25, "+0.####;-0.####;0", "-1.25"},
+        {0, "+0.####;-0.####;0", "0"},         {0.00001, "+0.####;-0.####;0", "0"}, // rounds to zero: the zero section
+        {-0.00001, "+0.####;-0.####;0", "0"},  {3.456, "+0.00;-0.00;0.00", "+3.46"},
+        {-3.454, "+0.00;-0.00;0.00", "-3.45"}, {0, "+0.00;-0.00;0.00", "0.00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(FormatPicture(c.Value, QString::fromLatin1(c.Picture)).toStdString(), c.Text)
@@ -90,9 +93,13 @@ TEST(FormatPicture, SectionsForPositiveNegativeAndZero)
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 {
-    const struct { double Value; int Rounded; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.5, 2},
-        {2.4999999, 2}, {2.6, 3}, {-2.6, -3}, {7, 7}, {1e12, 2147483647}, {-1e12, -2147483647 - 1},
+    const struct
+    {
+        double Value;
+        int Rounded;
+    } cases[] = {
+        {2.5, 2},       {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0},           {1.5, 2},
+        {2.4999999, 2}, {2.6, 3}, {-2.6, -3}, {7, 7},     {1e12, 2147483647}, {-1e12, -2147483647 - 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RoundHalfEvenToInt(c.Value), c.Rounded) << c.Value;

@@ -1,6 +1,6 @@
 #include "model/FileIO.h"
-#include "model/Models.h"
 #include "model/Json.h"
+#include "model/Models.h"
 #include "model/ProjectIO.h"
 #include "model/ProjectVersions.h"
 
@@ -443,8 +443,8 @@ TEST(ProjectFile, OlderVersionsAreMigratedStepByStep)
         const char *Expected;
     };
     const TCase cases[] = {
-        {1, true, R"({"newKey":1,"step":4})"}, {2, true, R"({"oldKey":1,"step":4})"},
-        {3, true, R"({"oldKey":1,"step":3})"}, {0, false, R"({"oldKey":1,"step":3})"},
+        {1, true, R"({"newKey":1,"step":4})"},  {2, true, R"({"oldKey":1,"step":4})"},
+        {3, true, R"({"oldKey":1,"step":3})"},  {0, false, R"({"oldKey":1,"step":3})"},
         {4, false, R"({"oldKey":1,"step":3})"},
     };
     for (const TCase &c : cases) {

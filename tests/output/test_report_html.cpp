@@ -247,8 +247,7 @@ TEST(ReportPictureTest, DiagramIsA760By420PngWithoutAlpha)
 
 TEST(ReportFileNameTest, ProposedNamesAndPreconditions)
 {
-    EXPECT_EQ(ReportFileName(EReportKind::Standard, QDate(2026, 3, 4)),
-              QStringLiteral("Отчёт Quorvik 2026-03-04.pdf"));
+    EXPECT_EQ(ReportFileName(EReportKind::Standard, QDate(2026, 3, 4)), QStringLiteral("Отчёт Quorvik 2026-03-04.pdf"));
     EXPECT_EQ(ReportFileName(EReportKind::Improvement, QDate(2026, 3, 4)),
               QStringLiteral("Отчёт случайного поиска 2026-03-04.pdf"));
     TQuorvikSession session;

@@ -229,7 +229,8 @@ TEST_F(BoxEconomicsTest, MetricIsCostPerItemWhenTheProductFits)
     auto product = MakeBlockProduct(1, 50, 50, 150); // 6 × 4 on the bottom, one layer
     ASSERT_EQ(CountProductItems(product.get(), 300, 200, 150), 24);
 
-    const TProductBoxMetric metric = EvaluateProductBoxMetric(*product, ToLayoutProduct(*product), 300, 200, 150, blank);
+    const TProductBoxMetric metric =
+        EvaluateProductBoxMetric(*product, ToLayoutProduct(*product), 300, 200, 150, blank);
     EXPECT_TRUE(metric.Valid);
     EXPECT_EQ(metric.ItemCount, 24);
     EXPECT_NEAR(metric.Criterion, 0.2349533, 1e-7);

@@ -27,7 +27,7 @@ TEST(PatternSettings, TheRectangleBudgetIsReadFromTheEnvironmentOrTheSettingsFil
 
     struct TCase
     {
-        const char *Environment; // null: not set
+        const char *Environment;  // null: not set
         const char *SettingsFile; // null: no file
         double Expected;          // 0: the default
     };

@@ -1,5 +1,5 @@
-#include "support/TestSupport.h"
 #include "search/SearchFixtures.h"
+#include "support/TestSupport.h"
 
 #include "model/Models.h"
 #include "search/BoxEconomics.h"

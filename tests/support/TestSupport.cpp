@@ -32,8 +32,7 @@ void WriteAll(const QString &path, const QByteArray &bytes)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-TCNumericLocaleGuard::TCNumericLocaleGuard(const char *Name)
-    : FPrevious(std::setlocale(LC_NUMERIC, nullptr))
+TCNumericLocaleGuard::TCNumericLocaleGuard(const char *Name) : FPrevious(std::setlocale(LC_NUMERIC, nullptr))
 {
     if (!std::setlocale(LC_NUMERIC, Name))
         throw std::runtime_error(std::string("the locale ") + Name +

@@ -9,8 +9,8 @@
 #include "model/ProjectIO.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/FileDialogs.h"
-#include "ui/wizard/MainForm.h"
 #include "ui/dialogs/MessageBoxes.h"
+#include "ui/wizard/MainForm.h"
 
 #include <QApplication>
 #include <QLocale>

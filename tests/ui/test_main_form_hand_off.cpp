@@ -4,8 +4,8 @@
 
 #include "MainFormFixture.h"
 #include "model/Json.h"
-#include "ui/widgets/ListView.h"
 #include "ui/dialogs/ModalDialogs.h"
+#include "ui/widgets/ListView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -156,8 +156,7 @@ TEST_F(HandOffButtonsTest, ReportsCheckWhatTheyNeedFirst)
         return QString();
     });
     Window().WriteStandardReport();
-    EXPECT_EQ(Messages(EMessageKind::Error),
-              QStringList{QStringLiteral("Для формирования PDF требуется no-browser.")});
+    EXPECT_EQ(Messages(EMessageKind::Error), QStringList{QStringLiteral("Для формирования PDF требуется no-browser.")});
     EXPECT_FALSE(asked);
 }
 

@@ -74,8 +74,7 @@ TEST_F(MainFormTest, LanguageMenuTranslatesTheWholeWindow)
     // stays.
     ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/Russian.lng")));
     window.LanguageMenuClick(QStringLiteral("Missing.lng"));
-    EXPECT_EQ(Messages(EMessageKind::Error),
-              QStringList{QStringLiteral("Не удалось загрузить словарь: Missing.lng.")});
+    EXPECT_EQ(Messages(EMessageKind::Error), QStringList{QStringLiteral("Не удалось загрузить словарь: Missing.lng.")});
     EXPECT_EQ(CurrentLanguageFile(), QStringLiteral("Test.lng"));
     EXPECT_EQ(next->text(), QStringLiteral("Weiter >"));
     EXPECT_EQ(Translate(QStringLiteral("Далее >")), QStringLiteral("Weiter >"));

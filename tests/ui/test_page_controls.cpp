@@ -46,8 +46,8 @@ TEST(PageControls, CheckBoxesAndRadioButtonsShowTheirStateOnTheDarkPage)
 {
     const auto page = std::unique_ptr<QWidget>(NewPanel(nullptr, "FPage", WindowColor));
     page->resize(300, 100);
-    QCheckBox *check = NewCheckBox(page.get(), "FCheck", QStringLiteral("Оптимизировать укладку на поддон"),
-                                   QRect(10, 10, 280, 24));
+    QCheckBox *check =
+        NewCheckBox(page.get(), "FCheck", QStringLiteral("Оптимизировать укладку на поддон"), QRect(10, 10, 280, 24));
     QRadioButton *radio = NewRadioButton(page.get(), "FRadio", QStringLiteral("улучшенный"), QRect(10, 50, 200, 24));
     // Alone on its page, the radio button may be unchecked again.
     radio->setAutoExclusive(false);

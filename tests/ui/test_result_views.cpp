@@ -6,6 +6,7 @@
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 #include "output/ReportWriter.h"
+#include "pagelogic/ResultViews.h"
 #include "search/BoxEconomics.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
@@ -14,7 +15,6 @@
 #include "ui/pages/ImprovementPage.h"
 #include "ui/pages/RandomSearchPage.h"
 #include "ui/widgets/ListView.h"
-#include "pagelogic/ResultViews.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,8 +22,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -335,27 +335,28 @@ TEST_F(ResultViewsTest, TheSearchLocksEveryCommandThatTouchesTheTask)
     const auto touchesTheTask = [](const QAction *Action) {
         return !Action->isSeparator() && Action->text() != QStringLiteral("Выход");
     };
-    TDuringSearch tryEverything([] { return true; }, [&] {
-        QMenu *fileMenu = Control<QMenu>("FFileMenu");
-        QMenu *languageMenu = Control<QMenu>("FLanguageMenu");
-        for (QAction *action : fileMenu->actions())
-            if (touchesTheTask(action) && action->isEnabled())
-                stillEnabled << action->text();
-        if (languageMenu->menuAction()->isEnabled())
-            stillEnabled << languageMenu->title();
-        if (Control<QPushButton>("FCancelButton")->isEnabled())
-            stillEnabled << QStringLiteral("FCancelButton");
-        // Try them all the same: shortcuts, explicit triggers and the reset button.
-        for (int key : {Qt::Key_N, Qt::Key_O, Qt::Key_S})
-            QTest::keyClick(&Window(), Qt::Key(key), Qt::ControlModifier);
-        for (QAction *action : fileMenu->actions())
-            if (touchesTheTask(action))
-                action->trigger();
-        for (QAction *action : languageMenu->actions())
-            if (action->statusTip() == QStringLiteral("English.lng"))
-                action->trigger();
-        Click("FCancelButton");
-    });
+    TDuringSearch tryEverything([] { return true; },
+                                [&] {
+                                    QMenu *fileMenu = Control<QMenu>("FFileMenu");
+                                    QMenu *languageMenu = Control<QMenu>("FLanguageMenu");
+                                    for (QAction *action : fileMenu->actions())
+                                        if (touchesTheTask(action) && action->isEnabled())
+                                            stillEnabled << action->text();
+                                    if (languageMenu->menuAction()->isEnabled())
+                                        stillEnabled << languageMenu->title();
+                                    if (Control<QPushButton>("FCancelButton")->isEnabled())
+                                        stillEnabled << QStringLiteral("FCancelButton");
+                                    // Try them all the same: shortcuts, explicit triggers and the reset button.
+                                    for (int key : {Qt::Key_N, Qt::Key_O, Qt::Key_S})
+                                        QTest::keyClick(&Window(), Qt::Key(key), Qt::ControlModifier);
+                                    for (QAction *action : fileMenu->actions())
+                                        if (touchesTheTask(action))
+                                            action->trigger();
+                                    for (QAction *action : languageMenu->actions())
+                                        if (action->statusTip() == QStringLiteral("English.lng"))
+                                            action->trigger();
+                                    Click("FCancelButton");
+                                });
     Click("FStartSearchButton");
 
     ASSERT_TRUE(tryEverything.Done());
@@ -368,7 +369,8 @@ TEST_F(ResultViewsTest, TheSearchLocksEveryCommandThatTouchesTheTask)
     QStringList ids;
     for (const auto &result : Session().StandardResults())
         ids << result->Id;
-    EXPECT_EQ(ids, QStringList({QStringLiteral("9142-1"), QStringLiteral("9142-2"), QStringLiteral("NO-SUITABLE-BOX")}));
+    EXPECT_EQ(ids,
+              QStringList({QStringLiteral("9142-1"), QStringLiteral("9142-2"), QStringLiteral("NO-SUITABLE-BOX")}));
     EXPECT_EQ(Control<QMenu>("FFileMenu")->title(), QStringLiteral("Файл")) << "the language stayed";
 }
 

@@ -185,9 +185,9 @@ TJsonValue PackTubesKind(const std::vector<double> &A, bool Placements, ELayerPa
 }
 
 constexpr TPackKind Kinds[] = {
-    {"circles", "bbs", PackCircles},         {"rectangles", "bbss", PackRectanglesKind},
-    {"lenses", "bbsso", PackLensesKind},     {"hexagons", "bbso", PackHexagonsKind},
-    {"buckets", "bbsoso", PackBucketsKind},  {"ellipses", "bbssoo", PackEllipsesKind},
+    {"circles", "bbs", PackCircles},        {"rectangles", "bbss", PackRectanglesKind},
+    {"lenses", "bbsso", PackLensesKind},    {"hexagons", "bbso", PackHexagonsKind},
+    {"buckets", "bbsoso", PackBucketsKind}, {"ellipses", "bbssoo", PackEllipsesKind},
     {"tubes", "bbs", PackTubesKind},
 };
 
@@ -224,8 +224,7 @@ void CheckSizes(const TPackKind &Kind, const std::vector<double> &Numbers)
         throw ECliInputError(QStringLiteral("more than %1 items along a side of the layer").arg(MaxItemsAlongSide));
 }
 
-TJsonValue RunKind(const TPackKind &Kind, const std::vector<double> &Numbers, bool Placements,
-                   ELayerPatterns Patterns)
+TJsonValue RunKind(const TPackKind &Kind, const std::vector<double> &Numbers, bool Placements, ELayerPatterns Patterns)
 {
     CheckSizes(Kind, Numbers);
     return Kind.Run(Numbers, Placements, Patterns);

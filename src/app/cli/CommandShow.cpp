@@ -11,8 +11,8 @@ namespace {
 
 QString Size(double L, double W, double H)
 {
-    return FormatGeneralLocal(L) + QStringLiteral(" × ") + FormatGeneralLocal(W) + QStringLiteral(" × ")
-           + FormatGeneralLocal(H);
+    return FormatGeneralLocal(L) + QStringLiteral(" × ") + FormatGeneralLocal(W) + QStringLiteral(" × ") +
+           FormatGeneralLocal(H);
 }
 
 void PrintResult(QTextStream &out, const QString &Caption, const TBoxResult *Result)
@@ -47,8 +47,8 @@ int RunShow(const QStringList &Args)
         << '\n';
     out << "Изделия (" << session.Products().size() << "):\n";
     for (const auto &product : session.Products())
-        out << "  " << product->Code << "  " << product->Name << "  [" << ProductTypeName(product->ProductType)
-            << "] " << ProductDimensionText(product.get()) << '\n';
+        out << "  " << product->Code << "  " << product->Name << "  [" << ProductTypeName(product->ProductType) << "] "
+            << ProductDimensionText(product.get()) << '\n';
     out << "ГОСТы (" << session.Standards().size() << "):\n";
     for (const auto &standard : session.Standards())
         out << "  " << standard->Gost << "  " << standard->Name << " (размеров: " << standard->SizeCount << ")\n";

@@ -9,11 +9,11 @@
 
 #include "model/NumberFormat.h"
 #include "search/PatternSettings.h"
-#include "ui/wizard/MainForm.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/Resources.h"
-#include "ui/wizard/Screenshot.h"
 #include "ui/widgets/SplashForm.h"
+#include "ui/wizard/MainForm.h"
+#include "ui/wizard/Screenshot.h"
 
 #include <QApplication>
 #include <QFileInfo>

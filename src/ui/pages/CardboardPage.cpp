@@ -2,10 +2,10 @@
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
+#include "pagelogic/CardboardInput.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
-#include "pagelogic/CardboardInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

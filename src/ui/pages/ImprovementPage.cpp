@@ -4,14 +4,14 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
+#include "pagelogic/ResultViews.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
 #include "ui/dialogs/MessageBoxes.h"
-#include "ui/widgets/ProductRows.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
-#include "pagelogic/ResultViews.h"
+#include "ui/widgets/ProductRows.h"
 
 #include <QLabel>
 #include <QPainter>

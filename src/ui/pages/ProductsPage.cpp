@@ -6,10 +6,10 @@
 #include "ui/dialogs/ExcelImportForm.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ProductDialog.h"
-#include "ui/widgets/ProductRows.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/ProductPictures.h"
+#include "ui/widgets/ProductRows.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "ui/pages/RandomParametersPage.h"
 
 #include "model/Localization.h"
+#include "pagelogic/RandomParametersInput.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
-#include "pagelogic/RandomParametersInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,9 +89,9 @@ void TRandomParametersPage::LayoutPage(const TPageSizes &Sizes)
 void TRandomParametersPage::Fill()
 {
     if (const TBoxResult *source = Session().SelectedStandardResult())
-        FRandomStartBoxLabel->setText(TranslateFormat(
-            QStringLiteral("Исходный ящик: %s — %g × %g × %g мм"),
-            {source->StandardName, source->LengthMm, source->WidthMm, source->HeightMm}));
+        FRandomStartBoxLabel->setText(
+            TranslateFormat(QStringLiteral("Исходный ящик: %s — %g × %g × %g мм"),
+                            {source->StandardName, source->LengthMm, source->WidthMm, source->HeightMm}));
     else
         FRandomStartBoxLabel->setText(Translate(QStringLiteral("Исходный стандартный ящик не выбран")));
     FitLabelFont(FRandomStartBoxLabel, 11);

@@ -5,13 +5,13 @@
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
+#include "pagelogic/ResultViews.h"
 #include "search/LayoutDetails.h"
 #include "search/RandomSearch.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
 #include "ui/wizard/ReportCommands.h"
-#include "pagelogic/ResultViews.h"
 
 #include <QCoreApplication>
 #include <QLabel>

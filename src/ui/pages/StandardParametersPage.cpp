@@ -1,10 +1,10 @@
 #include "ui/pages/StandardParametersPage.h"
 
 #include "model/Localization.h"
+#include "pagelogic/StandardParametersInput.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
-#include "pagelogic/StandardParametersInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,17 +4,17 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
+#include "pagelogic/ResultViews.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
-#include "ui/widgets/ProductRows.h"
 #include "ui/widgets/HandOffBar.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
 #include "ui/widgets/ProductPictures.h"
+#include "ui/widgets/ProductRows.h"
 #include "ui/wizard/HandOffCommands.h"
 #include "ui/wizard/ReportCommands.h"
-#include "pagelogic/ResultViews.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,13 +3,13 @@
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
+#include "pagelogic/ResultViews.h"
 #include "search/LayoutSnapshot.h"
 #include "search/StandardCatalog.h"
 #include "search/StandardSearch.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
-#include "pagelogic/ResultViews.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -4,11 +4,11 @@
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
+#include "pagelogic/ResultViews.h"
 #include "search/LayoutDetails.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ProductDialog.h"
 #include "ui/widgets/ListView.h"
-#include "pagelogic/ResultViews.h"
 
 #include <QComboBox>
 
