@@ -55,9 +55,9 @@ void WriteTechCardFields(TJsonValue &Object, const TQuorvikSession &Session, con
     Object.Add(QStringLiteral("designItems"), TJsonValue::Array());
     Object.Add(QStringLiteral("signs"), TJsonValue::Array());
     Object.Add(QStringLiteral("signPositions"), TJsonValue::Object());
+    const QString cardPrefix = QStringLiteral("ТК-"); // untranslated: the form of the card number
     Object.Add(QStringLiteral("cardNumber"),
-               TJsonValue::String(QStringLiteral("ТК-") + code + QLatin1Char('-') +
-                                  Session.OrderNumber().trimmed())); // untranslated: the card number form
+               TJsonValue::String(cardPrefix + code + QLatin1Char('-') + Session.OrderNumber().trimmed()));
     Object.Add(QStringLiteral("article"), TJsonValue::String(QLatin1Char('*') + code + QLatin1Char('-') + length +
                                                              QLatin1Char('-') + width + QLatin1Char('-') + height));
 }
