@@ -58,13 +58,15 @@ TEST(CliLocale, FilesAndJsonAnswersAreTheSameUnderADecimalCommaLocale)
             if (command.contains(QStringLiteral("OUT")))
                 files[QString::fromLatin1(locale)] = WithoutSaveTime(ReadAll(out));
         }
-        if (json)
+        if (json) {
             EXPECT_EQ(answers[QStringLiteral("C.UTF-8")], answers[QStringLiteral("ru_RU.UTF-8")])
                 << command.first().toStdString();
-        else
+        } else {
             EXPECT_TRUE(answers[QStringLiteral("ru_RU.UTF-8")].contains(QRegularExpression(QStringLiteral("\\d,\\d"))))
                 << "people read the decimal comma: " << command.first().toStdString();
-        if (!files.empty())
+        }
+        if (!files.empty()) {
             EXPECT_EQ(files[QStringLiteral("C.UTF-8")], files[QStringLiteral("ru_RU.UTF-8")]);
+        }
     }
 }

@@ -295,8 +295,9 @@ protected:
                 for (const auto &[other, otherPlace] : places)
                     EXPECT_FALSE(place.intersects(otherPlace)) << where << ": " << name << " over " << other;
                 places.emplace_back(name, place);
-                if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty())
+                if (auto *label = qobject_cast<QLabel *>(control); label && !label->text().isEmpty()) {
                     EXPECT_TRUE(TextFits(label)) << where << ": " << name << " " << label->text().toStdString();
+                }
             }
         }
         for (const char *diagram : {"FLayoutPaintBox", "FImprovementLayoutPaintBox", "FFinalImprovedPaintBox"})
