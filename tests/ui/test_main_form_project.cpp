@@ -228,17 +228,12 @@ TEST_F(MainFormTest, QuestionsThatDiscardWorkOfferNoAndEnterKeepsTheTask)
     }
     QDir().rmdir(AutosaveFile());
 
-    // Deleting records asks through the same boxes; a question whose Yes loses nothing may offer Yes.
+    // Deleting records asks through the same boxes.
     {
         TEnterOnNextBox enter;
         EXPECT_FALSE(AskWarning(nullptr, QStringLiteral("Удалить выбранное изделие?")));
-        EXPECT_TRUE(enter.DefaultIsNo());
-    }
-    {
-        TEnterOnNextBox enter;
-        EXPECT_TRUE(AskConfirmation(nullptr, QStringLiteral("?"), EDefaultAnswer::Yes));
         ASSERT_TRUE(enter.Shown());
-        EXPECT_FALSE(enter.DefaultIsNo());
+        EXPECT_TRUE(enter.DefaultIsNo());
     }
 }
 

@@ -21,8 +21,7 @@ QString &Title()
 }
 
 // Shows one box, or hands the message to the hook. True when the answer was Yes.
-bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQuestion,
-          EDefaultAnswer Default = EDefaultAnswer::No)
+bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQuestion)
 {
     if (Hook())
         return Hook()(Kind, Text);
@@ -43,7 +42,7 @@ bool Show(QWidget *Parent, EMessageKind Kind, const QString &Text, bool AsksQues
     }
     QMessageBox box(icon, Title(), Text, AsksQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, Parent);
     if (AsksQuestion)
-        box.setDefaultButton(Default == EDefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -64,14 +63,14 @@ void ShowError(QWidget *Parent, const QString &Text)
     Show(Parent, EMessageKind::Error, Text, false);
 }
 
-bool AskConfirmation(QWidget *Parent, const QString &Text, EDefaultAnswer Default)
+bool AskConfirmation(QWidget *Parent, const QString &Text)
 {
-    return Show(Parent, EMessageKind::Confirmation, Text, true, Default);
+    return Show(Parent, EMessageKind::Confirmation, Text, true);
 }
 
-bool AskWarning(QWidget *Parent, const QString &Text, EDefaultAnswer Default)
+bool AskWarning(QWidget *Parent, const QString &Text)
 {
-    return Show(Parent, EMessageKind::Warning, Text, true, Default);
+    return Show(Parent, EMessageKind::Warning, Text, true);
 }
 
 QString ApplicationTitle()

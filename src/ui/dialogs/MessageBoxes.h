@@ -20,15 +20,12 @@ enum class EMessageKind { Information, Warning, Error, Confirmation };
 void ShowInformation(QWidget *Parent, const QString &Text);
 void ShowWarning(QWidget *Parent, const QString &Text);
 void ShowError(QWidget *Parent, const QString &Text);
-// The answer a question offers first, which Enter gives. No wherever Yes would discard work (a
-// task, unsaved changes, the automatic save, records of the database); Yes only for questions
-// whose Yes loses nothing.
-enum class EDefaultAnswer { No, Yes };
-
+// Questions offer No first, so that Enter never discards work: every question of the program asks
+// before a task, unsaved changes, the automatic save or records of the database are given up.
 // Yes and No; true for Yes.
-bool AskConfirmation(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::No);
+bool AskConfirmation(QWidget *Parent, const QString &Text);
 // A warning that asks Yes or No (deleting data); true for Yes.
-bool AskWarning(QWidget *Parent, const QString &Text, EDefaultAnswer Default = EDefaultAnswer::No);
+bool AskWarning(QWidget *Parent, const QString &Text);
 
 // The caption of the boxes: the application's title ("Velinor Quorvik" until it is set).
 QString ApplicationTitle();
