@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a header of a layer above it, or when the plain C++ packers include
-# anything of Qt. The layers, lowest first: geometry and model (side by side), search, data, output,
-# pagelogic, ui, app. Tests, benchmarks and fuzzers may include every layer.
+# anything of Qt. The layers, lowest first: geometry, model (which uses the product shapes of
+# geometry), search, data, output, pagelogic, ui, app. Tests, benchmarks and fuzzers may include
+# every layer.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # The layers each layer may include besides itself.
 declare -A allowed=(
   [geometry]=""
-  [model]=""
+  [model]="geometry"
   [search]="geometry model"
   [data]="geometry model search"
   [output]="geometry model search data"

@@ -2,6 +2,8 @@
 
 #include "model/NumberFormat.h"
 
+#include <cmath>
+
 namespace Quorvik {
 
 TWorkbookRange ReadImportWorkbook(const QString &FileName)
@@ -116,8 +118,8 @@ std::unique_ptr<TProductSnapshot> ReadRow(const TWorkbookRange &Data, const TExc
     if (!CellNumber(Data, Row, Columns[efType], type))
         Error = QStringLiteral("Некорректный тип");
     product->ProductType = RoundHalfEvenToInt(type);
-    const double roundedType = RoundHalfEven(type);
-    if (roundedType < 1 || roundedType > 10)
+    // A number of no shape is refused; a NaN cell becomes type 0 and is left to the store's check.
+    if (!std::isnan(type) && !ShapeFromNumber(product->ProductType))
         Error = QStringLiteral("Тип должен быть от 1 до 10");
 
     struct TNumberField
@@ -146,8 +148,8 @@ std::unique_ptr<TProductSnapshot> ReadRow(const TWorkbookRange &Data, const TExc
 
     if (product->LengthMm <= 0)
         Error = QStringLiteral("L/диаметр должен быть больше нуля");
-    // A bulk product has no height of its own.
-    if (product->ProductType != 9 && product->HeightMm <= 0)
+    // A shape with a height (all but bulk goods) needs one.
+    if (ProductShape(*product).HeightLabel && product->HeightMm <= 0)
         Error = QStringLiteral("Высота должна быть больше нуля");
     return product;
 }

@@ -25,7 +25,6 @@ const QString ProductsTable = QStringLiteral("items.DB");
 const QString SettingsTable = QStringLiteral("statuquo.DB");
 
 constexpr double NoLimitValue = 99999;
-constexpr int BulkType = 9;
 // How often a change is tried again when another program changes the same table meanwhile.
 constexpr int ChangeAttempts = 3;
 // The widest integer a setting of the settings table is taken with.
@@ -222,11 +221,6 @@ void WriteOrganization(const TParadoxTable &Table, TParadoxRecord &Record, const
     Table.WriteDate(Record, Table.RequireField(QStringLiteral("DATE")), QDate::currentDate());
 }
 
-bool UsesDiameter(int ProductType)
-{
-    return ProductType == 1 || ProductType == 4 || ProductType == 7 || ProductType == 8 || ProductType == 10;
-}
-
 std::unique_ptr<TProductSnapshot> ReadProduct(const TParadoxTable &Table, const TParadoxRecord &Record)
 {
     auto number = [&](const char *Column) { return ReadFloatField(Table, Record, QLatin1String(Column)); };
@@ -244,10 +238,11 @@ std::unique_ptr<TProductSnapshot> ReadProduct(const TParadoxTable &Table, const 
     p.LengthMm = number("L");
     p.WidthMm = number("B");
     p.HeightMm = number("H");
-    if (UsesDiameter(p.ProductType))
+    const TProductShapeTraits &shape = ProductShape(p);
+    if (shape.LegacyLengthIsDiameter)
         p.DiameterMm = p.LengthMm;
     p.WeightGram = number("WT");
-    if (p.ProductType == BulkType) {
+    if (IsBulkShape(shape)) {
         // Bulk goods keep their bulk density in kg/dm³ in L; the record holds kg/m³.
         p.WeightGram = p.LengthMm * 1000;
         p.LengthMm = p.WidthMm = p.HeightMm = p.DiameterMm = 0;
@@ -288,7 +283,7 @@ void WriteProduct(const TParadoxTable &Table, TParadoxRecord &Record, const TPro
         WriteFloatField(Table, Record, QLatin1String(Column), Value);
     };
     auto upperLimit = [&](const char *Column, double Value) { number(Column, ZeroToNoLimit(Value)); };
-    const bool bulk = p.ProductType == BulkType;
+    const bool bulk = IsBulkShape(ProductShape(p));
 
     number("Orgid", p.OrganizationId);
     WriteTextField(Table, Record, QStringLiteral("Comment"), p.Name);

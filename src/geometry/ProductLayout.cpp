@@ -14,16 +14,6 @@ namespace Quorvik {
 
 namespace {
 
-constexpr int TypeCan = 1;
-constexpr int TypeBottle = 2;
-constexpr int TypeEllipse = 3;
-constexpr int TypeTube = 4;
-constexpr int TypeLens = 6;
-constexpr int TypeHexagon = 7;
-constexpr int TypeSausage = 8;
-constexpr int TypeBulk = 9;
-constexpr int TypeBucket = 10;
-
 // The effective sizes of one item: the product's dimensions with its gaps.
 struct TItemSizes
 {
@@ -40,8 +30,9 @@ TItemSizes EffectiveSizes(const TLayoutProduct &Product)
     const double length = Product.LengthMm > 0 ? Product.LengthMm : Product.DiameterMm;
     sizes.L = length + Product.GapLengthMm;
     double width = Product.WidthMm > 0 ? Product.WidthMm : Product.DiameterMm;
-    const int type = Product.ProductType;
-    if (width <= 0 && (type == TypeCan || type == TypeTube || type == TypeHexagon || type == TypeSausage))
+    const TProductShapeTraits &shape = ShapeTraits(Product.ProductType);
+    // A shape without a width of its own is as wide as long.
+    if (width <= 0 && !shape.WidthLabel)
         width = length;
     sizes.W = width + Product.GapWidthMm;
     sizes.H = Product.HeightMm + Product.GapHeightMm;
@@ -49,7 +40,7 @@ TItemSizes EffectiveSizes(const TLayoutProduct &Product)
         sizes.L = sizes.D;
         sizes.W = sizes.D;
     }
-    if (type == TypeBucket)
+    if (shape.Packer == EShapePacker::Buckets)
         sizes.W = sizes.L;
     return sizes;
 }
@@ -63,36 +54,39 @@ struct TLayoutBest
     ELayoutOrientation Orientation = ELayoutOrientation::loBottom;
 };
 
-int ItemsPerLayer(const TLayoutProduct &Product, bool Ellipse, double BoxX, double BoxY, const TItemSizes &Sizes,
-                  int Most)
+int ItemsPerLayer(const TLayoutProduct &Product, double BoxX, double BoxY, const TItemSizes &Sizes, int Most)
 {
-    const int type = Product.ProductType;
-    if (type == TypeBottle && !Product.GridPacking)
+    switch (LayerPacker(Product)) {
+    case EShapePacker::Rectangles:
         return CountLayerRectangles(Product.Patterns, BoxX, BoxY, Sizes.L, Sizes.W, Most);
-    if (type == TypeTube)
+    case EShapePacker::Tubes:
         return PackTubes(BoxX, BoxY, Sizes.D).Count;
-    if (type == TypeLens)
+    case EShapePacker::Lenses:
         return PackLenses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.InsertHeightMm).Count;
-    if (type == TypeHexagon)
+    case EShapePacker::Hexagons:
         return CountLayerHexagons(Product.Patterns, BoxX, BoxY, Product.LengthMm, Product.InsertHeightMm, Most);
-    if (type == TypeBucket)
+    case EShapePacker::Buckets:
         return PackBuckets(BoxX, BoxY, Sizes.D, Product.WidthMm, Product.HeightMm, Product.InsertHeightMm).Count;
-    if (IsRoundProduct(Product))
+    case EShapePacker::Circles:
         return CountLayerCircles(Product.Patterns, BoxX, BoxY, Sizes.D, Most);
-    if (Ellipse)
+    case EShapePacker::Ellipses:
         return PackEllipses(BoxX, BoxY, Product.LengthMm, Product.WidthMm, Product.GapLengthMm, Product.GapWidthMm)
             .Count;
+    case EShapePacker::Grid:
+    case EShapePacker::FillsBox:
+        break;
+    }
     // A plain grid of the item's bounding rectangle, in the better of its two turns.
     const int straight = FloorToInt(BoxX / Sizes.L) * FloorToInt(BoxY / Sizes.W);
     const int turned = FloorToInt(BoxX / Sizes.W) * FloorToInt(BoxY / Sizes.L);
     return std::max(straight, turned);
 }
 
-void EvaluateOrientation(const TLayoutProduct &Product, ELayoutOrientation Orientation, bool Ellipse, double BoxX,
-                         double BoxY, double Vertical, const TItemSizes &Sizes, TLayoutBest &Best)
+void EvaluateOrientation(const TLayoutProduct &Product, ELayoutOrientation Orientation, double BoxX, double BoxY,
+                         double Vertical, const TItemSizes &Sizes, TLayoutBest &Best)
 {
     int layers = 0;
-    if (Product.ProductType == TypeTube)
+    if (ShapeTraits(Product.ProductType).Packer == EShapePacker::Tubes)
         layers = Vertical + 1e-6 >= Sizes.H ? 1 : 0; // tubes are never stacked
     else
         layers = FloorToInt((Vertical + 1e-6) / Sizes.H);
@@ -101,7 +95,7 @@ void EvaluateOrientation(const TLayoutProduct &Product, ELayoutOrientation Orien
     // A better pattern must not lose the box: above the item limit, the layer takes the largest
     // known pattern that keeps it (at worst the legacy one).
     const int most = IsLimitSet(Product.MaxItemsPerBox) && layers > 0 ? Product.MaxItemsPerBox / layers : NoLayerLimit;
-    const int perLayer = ItemsPerLayer(Product, Ellipse, BoxX, BoxY, Sizes, most);
+    const int perLayer = ItemsPerLayer(Product, BoxX, BoxY, Sizes, most);
     const long long total = static_cast<long long>(perLayer) * layers;
     // A layout above the maximum is rejected, not filled up to it: the box would rattle.
     if (IsLimitSet(Product.MaxItemsPerBox) && total > Product.MaxItemsPerBox)
@@ -138,9 +132,17 @@ bool IsLimitSet(double Value)
 
 bool IsRoundProduct(const TLayoutProduct &Product)
 {
-    const int type = Product.ProductType;
-    return (type == TypeCan || type == TypeSausage || type == TypeBucket) &&
-           (Product.DiameterMm > 0 || Product.LengthMm > 0);
+    return ShapeTraits(Product.ProductType).RoundPlan && (Product.DiameterMm > 0 || Product.LengthMm > 0);
+}
+
+EShapePacker LayerPacker(const TLayoutProduct &Product)
+{
+    const EShapePacker packer = ShapeTraits(Product.ProductType).Packer;
+    if (packer == EShapePacker::Rectangles && Product.GridPacking)
+        return EShapePacker::Grid;
+    if (packer == EShapePacker::Circles && !IsRoundProduct(Product))
+        return EShapePacker::Grid;
+    return packer;
 }
 
 TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
@@ -149,10 +151,10 @@ TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengt
     if (!Product)
         return {};
     const TLayoutProduct &product = *Product;
-    const int type = product.ProductType;
+    const TProductShapeTraits &shape = ShapeTraits(product.ProductType);
 
     // Bulk goods fill the box as one "item"; only the mass of the filled box can forbid it.
-    if (type == TypeBulk) {
+    if (IsBulkShape(shape)) {
         if (IsLimitSet(product.MaxBoxWeightKg) && product.WeightGram > 0) {
             const double mass = BoxLengthMm * BoxWidthMm * BoxHeightMm / 1e9 * product.WeightGram;
             if (mass > product.MaxBoxWeightKg)
@@ -168,23 +170,20 @@ TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengt
         return {};
 
     TLayoutBest best;
-    const bool any = type == TypeSausage ? (product.AllowEdge || product.AllowEnd)
-                                         : (product.AllowBottom || product.AllowEdge || product.AllowEnd);
-    const bool ellipse = type == TypeEllipse;
-    if (type == TypeTube) {
-        EvaluateOrientation(product, ELayoutOrientation::loBottom, ellipse, BoxLengthMm, BoxWidthMm, BoxHeightMm, sizes,
-                            best);
+    if (shape.Placements == EPlacements::UprightOnly) {
+        EvaluateOrientation(product, ELayoutOrientation::loBottom, BoxLengthMm, BoxWidthMm, BoxHeightMm, sizes, best);
     } else {
-        // A sausage never stands on its end cap; without flags it tries both lying orientations.
-        if (type != TypeSausage && (product.AllowBottom || !any))
-            EvaluateOrientation(product, ELayoutOrientation::loBottom, ellipse, BoxLengthMm, BoxWidthMm, BoxHeightMm,
-                                sizes, best);
-        if (product.AllowEdge || (!any && type == TypeSausage))
-            EvaluateOrientation(product, ELayoutOrientation::loEdge, ellipse, BoxWidthMm, BoxHeightMm, BoxLengthMm,
-                                sizes, best);
-        if (product.AllowEnd || (!any && type == TypeSausage))
-            EvaluateOrientation(product, ELayoutOrientation::loEnd, ellipse, BoxLengthMm, BoxHeightMm, BoxWidthMm,
-                                sizes, best);
+        // A lying item never stands on its end cap; without flags it tries both lying orientations.
+        const bool lying = shape.Placements == EPlacements::LyingOnly;
+        const bool any = lying ? (product.AllowEdge || product.AllowEnd)
+                               : (product.AllowBottom || product.AllowEdge || product.AllowEnd);
+        if (!lying && (product.AllowBottom || !any))
+            EvaluateOrientation(product, ELayoutOrientation::loBottom, BoxLengthMm, BoxWidthMm, BoxHeightMm, sizes,
+                                best);
+        if (product.AllowEdge || (!any && lying))
+            EvaluateOrientation(product, ELayoutOrientation::loEdge, BoxWidthMm, BoxHeightMm, BoxLengthMm, sizes, best);
+        if (product.AllowEnd || (!any && lying))
+            EvaluateOrientation(product, ELayoutOrientation::loEnd, BoxLengthMm, BoxHeightMm, BoxWidthMm, sizes, best);
     }
 
     const int multiplicity = std::max(product.Multiplicity, 1);

@@ -5,12 +5,13 @@
 // that the layout and the item volume read (same names as in the product record).
 
 #include "geometry/LayerPatterns.h"
+#include "geometry/ProductShapes.h"
 
 namespace Quorvik {
 
 struct TLayoutProduct
 {
-    int ProductType = 0;
+    int ProductType = 0; // the stored number of the shape (ProductShapes.h)
     double LengthMm = 0;
     double WidthMm = 0;
     double HeightMm = 0;
@@ -44,6 +45,11 @@ bool IsLimitSet(double Value);
 
 // Cans, sausages and buckets with a diameter (or length) are packed as circles.
 bool IsRoundProduct(const TLayoutProduct &Product);
+
+// The packer that counts and places one layer of the product: its shape's, or the plain grid for
+// a product of the rectangle packer that asks for grid packing and for one of the circle packer
+// without a diameter.
+EShapePacker LayerPacker(const TLayoutProduct &Product);
 
 // The items of one product in one box.
 struct TLayoutDetails

@@ -25,29 +25,29 @@ double CrossSectionArea(const TLayoutProduct &Product)
 {
     const double D = Product.DiameterMm > 0 ? Product.DiameterMm : Product.LengthMm;
     constexpr double pi = std::numbers::pi;
-    switch (Product.ProductType) {
-    case 1:
-    case 8:
+    switch (ShapeTraits(Product.ProductType).CrossSection) {
+    case ECrossSection::Circle:
         return pi * D * D / 4;
-    case 2:
+    case ECrossSection::Rectangle:
         return Product.LengthMm * Product.WidthMm;
-    case 3:
+    case ECrossSection::Ellipse:
         return pi * Product.LengthMm * Product.WidthMm / 4;
-    case 4:
+    case ECrossSection::FlattenedTube:
         // A tube is flattened at one end: 0.56 of its round cross-section on average.
         return 1.7592918860102842 * D * D / 4;
-    case 6:
+    case ECrossSection::Lens:
         return LensArea(Product.LengthMm, Product.WidthMm, Product.InsertHeightMm);
-    case 7:
+    case ECrossSection::Hexagon:
         return 3 * std::sqrt(3.0) * Product.LengthMm * Product.LengthMm / 2;
-    case 10:
+    case ECrossSection::TruncatedCone:
         // A truncated cone: the mean of its top, bottom and their geometric mean.
         if (Product.WidthMm < 0 || Product.WidthMm > D)
             return 0;
         return pi * (D * D + D * Product.WidthMm + Product.WidthMm * Product.WidthMm) / 12;
-    default:
-        return 0;
+    case ECrossSection::None:
+        break;
     }
+    return 0;
 }
 
 } // namespace
@@ -65,7 +65,7 @@ double EffectiveFillPercent(const TLayoutProduct *Product, int ItemCount, double
     const double boxVolume = BoxLengthMm * BoxWidthMm * BoxHeightMm;
     if (!Product || ItemCount <= 0 || !(boxVolume > 0))
         return 0;
-    if (Product->ProductType == 9)
+    if (IsBulkShape(ShapeTraits(Product->ProductType)))
         return 100;
     return ProductVolume(Product) * ItemCount / boxVolume * 100;
 }

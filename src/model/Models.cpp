@@ -156,12 +156,12 @@ void TQuorvikSession::StartNewTask()
 
 QString ProductTypeName(int ProductType)
 {
-    static const std::array<const char *, 10> names = {
-        "банка", "флакон", "эллипс", "туба", "резерв", "линза", "шестигранник", "колбаса", "россыпь", "ведро",
-    };
-    if (ProductType >= 1 && ProductType <= 10)
-        return QString::fromUtf8(names[ProductType - 1]);
-    return QStringLiteral("не указан");
+    return QString::fromUtf8(ShapeTraits(ProductType).Name);
+}
+
+const TProductShapeTraits &ProductShape(const TProductSnapshot &Product)
+{
+    return ShapeTraits(Product.ProductType);
 }
 
 QString ProductDimensionText(const TProductSnapshot *Product)
@@ -172,22 +172,21 @@ QString ProductDimensionText(const TProductSnapshot *Product)
     auto g = [](double value) { return FormatGeneralLocal(value); };
     const QString times = QStringLiteral(" \u00D7 ");
     const QString diameter = QStringLiteral("\u00D8");
-    switch (p.ProductType) {
-    case 9:
+    switch (ProductShape(p).DimensionText) {
+    case EDimensionText::Empty:
         return {};
-    case 1:
-    case 4:
-    case 8:
+    case EDimensionText::DiameterHeight:
         return diameter + g(p.DiameterMm > 0 ? p.DiameterMm : p.LengthMm) + times + g(p.HeightMm);
-    case 7:
+    case EDimensionText::LengthHeight:
         return g(p.LengthMm) + times + g(p.HeightMm);
-    case 6:
+    case EDimensionText::Lens:
         return g(p.LengthMm) + times + g(p.WidthMm) + QLatin1Char('/') + g(p.InsertHeightMm) + times + g(p.HeightMm);
-    case 10:
+    case EDimensionText::TwoDiameters:
         return diameter + g(p.LengthMm) + QLatin1Char('/') + diameter + g(p.WidthMm) + times + g(p.HeightMm);
-    default:
-        return g(p.LengthMm) + times + g(p.WidthMm) + times + g(p.HeightMm);
+    case EDimensionText::LengthWidthHeight:
+        break;
     }
+    return g(p.LengthMm) + times + g(p.WidthMm) + times + g(p.HeightMm);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // Records are plain classes with public fields; a fresh record has every number 0,
 // every boolean false and every text empty.
 
+#include "geometry/ProductShapes.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
@@ -51,7 +53,7 @@ public:
     int OrganizationId = 0;
     QString Code;
     QString Name;
-    int ProductType = 0;
+    int ProductType = 0; // the stored number of the shape (geometry/ProductShapes.h)
     int Quantity = 0;
     double LengthMm = 0;
     double WidthMm = 0;
@@ -327,8 +329,10 @@ private:
     std::unique_ptr<TBoxResult> FImprovedResult;
 };
 
-// "банка" … "ведро" for 1 to 10, "не указан" otherwise.
+// The name of the shape of a stored type number ("банка" for 1), "не указан" for a number of no shape.
 QString ProductTypeName(int ProductType);
+// The shape of a product: the row of its stored type number (geometry/ProductShapes.h).
+const TProductShapeTraits &ProductShape(const TProductSnapshot &Product);
 // The short size text of a product ("Ø80 × 120"), numbers in the user's locale; empty for none.
 QString ProductDimensionText(const TProductSnapshot *Product);
 QString WizardStepTitle(TQuorvikWizardStep Step);

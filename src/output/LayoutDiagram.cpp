@@ -24,14 +24,6 @@ namespace Quorvik {
 
 namespace {
 
-constexpr int TypeBottle = 2;
-constexpr int TypeEllipse = 3;
-constexpr int TypeTube = 4;
-constexpr int TypeLens = 6;
-constexpr int TypeHexagon = 7;
-constexpr int TypeBulk = 9;
-constexpr int TypeBucket = 10;
-
 // Room around the plane: 10 pixels above, 26 below, a strip of 42 pixels on the right for the
 // height bar, and 16 more pixels of width kept free.
 constexpr int PlaneTop = 10;
@@ -121,32 +113,30 @@ private:
 
 bool TLayoutDrawing::DrawItems()
 {
-    const int type = FProduct.ProductType;
-    if (type == TypeBottle && !FProduct.GridPacking) {
+    switch (LayerPacker(ToLayoutProduct(FProduct))) {
+    case EShapePacker::Rectangles:
         DrawFreeRectangles();
         return true;
-    }
-    if (type == TypeBucket) {
+    case EShapePacker::Buckets:
         DrawBuckets();
         return true;
-    }
-    if (IsRoundProduct(ToLayoutProduct(FProduct))) {
+    case EShapePacker::Circles:
         DrawCircles();
         return true;
-    }
-    if (type == TypeEllipse) {
+    case EShapePacker::Ellipses:
         DrawEllipses();
         return true;
-    }
-    if (type == TypeTube)
+    case EShapePacker::Tubes:
         return DrawTubes();
-    if (type == TypeLens) {
+    case EShapePacker::Lenses:
         DrawLenses();
         return true;
-    }
-    if (type == TypeHexagon) {
+    case EShapePacker::Hexagons:
         DrawHexagons();
         return true;
+    case EShapePacker::Grid:
+    case EShapePacker::FillsBox:
+        break;
     }
     return DrawGrid();
 }
@@ -352,7 +342,9 @@ bool TLayoutDrawing::DrawGrid()
     return true;
 }
 
-// Cell holds the corners in canvas form: its right and bottom are the excluded edges.
+// Cell holds the corners in canvas form: its right and bottom are the excluded edges. An item of a
+// rectangular cross-section gets rounded corners, which tell it from the bounding rectangle of
+// another shape.
 void TLayoutDrawing::DrawProductCell(QRect Cell, int ProductType)
 {
     const int x1 = Cell.left() + 1;
@@ -365,7 +357,7 @@ void TLayoutDrawing::DrawProductCell(QRect Cell, int ProductType)
         return;
     FCanvas.SetBrushClear();
     FCanvas.SetPen(Qt::black, 1);
-    if (ProductType == TypeBottle)
+    if (ShapeTraits(ProductType).CrossSection == ECrossSection::Rectangle)
         FCanvas.RoundRect(x1, y1, x2, y2, std::max(w / 3, 4), std::max(h / 3, 4));
     else
         FCanvas.Rectangle(x1, y1, x2, y2);
@@ -435,7 +427,7 @@ void DrawDiagram(TDiagramCanvas &Canvas, const TBoxResult *ResultBox, const TPro
         Canvas.TextOut(12, 12, QStringLiteral("Схема укладки"));
         return;
     }
-    if (Product->ProductType == TypeBulk) {
+    if (IsBulkShape(ProductShape(*Product))) {
         Canvas.TextOut(12, 12, Translate(QStringLiteral("Для россыпи схема укладки не требуется.")));
         return;
     }

@@ -15,8 +15,6 @@ namespace Quorvik {
 
 namespace {
 
-constexpr int BulkProductType = 9;
-
 // A minimum is in force above 0, a maximum only between 0 and 99999; boundaries pass.
 bool WithinLimits(double Value, double Minimum, double Maximum)
 {
@@ -130,7 +128,7 @@ bool FitsProductDimensionLimits(const TProductSnapshot &Product, double L, doubl
 bool FitsProductLimits(const TProductSnapshot &Product, double L, double W, double H, double VolumeDm3,
                        double BlankLengthMm)
 {
-    if (Product.ProductType == BulkProductType) {
+    if (IsBulkShape(ProductShape(Product))) {
         // Bulk goods fill the box: its mass is the density (kg/m³) times the volume in m³.
         return !(IsLimitSet(Product.MaxBoxWeightKg) && Product.WeightGram > 0 &&
                  Product.WeightGram * VolumeDm3 / 1000 > Product.MaxBoxWeightKg);
@@ -250,7 +248,7 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
     for (std::size_t i = 0; i < FGroup.size(); ++i) {
         const TProductSnapshot *product = FGroup[i];
         // The bulk mass limit is left to the layout's own count.
-        if (product->ProductType != BulkProductType &&
+        if (!IsBulkShape(ProductShape(*product)) &&
             !FitsProductDimensionLimits(*product, L, W, H, volume, blank.BlankLengthMm))
             return result;
         const int count = CountProductItems(FGroupLayouts[i], L, W, H);

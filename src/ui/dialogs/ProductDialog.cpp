@@ -217,7 +217,9 @@ void TakeProductFields(const TProductDialogFields &F, TProductSnapshot &Value, Q
     Failed = F.TypeButton;
     const int type = F.TypeButton->ProductType();
     Value.ProductType = type;
-    if (type < 1 || type > 10 || type == 5)
+    // Only the shapes of the gallery are taken.
+    const TProductShapeTraits &shape = ShapeTraits(type);
+    if (!ShapeFromNumber(type) || shape.GalleryPlace < 0)
         throw EEditDialogError(Translate(QStringLiteral("Выберите тип изделия из галереи.")));
 
     auto read = [&Value, &Failed](const TNumberField &Field, QLineEdit *Edit) {
@@ -226,7 +228,7 @@ void TakeProductFields(const TProductDialogFields &F, TProductSnapshot &Value, Q
     };
     const TProductFormController &controller = *F.Controller;
     read(MeasureFields[3], controller.FWeightEdit);
-    if (type == 9) {
+    if (IsBulkShape(shape)) {
         // Bulk goods have no measures of their own: the mass edit holds the bulk density.
         Value.DiameterMm = 0;
         Value.LengthMm = 0;
@@ -246,7 +248,7 @@ void TakeProductFields(const TProductDialogFields &F, TProductSnapshot &Value, Q
         for (size_t i = 0; i < F.Measures.size(); ++i)
             if (i != 3)
                 read(MeasureFields[i], F.Measures[i]);
-        const bool hasWidth = type == 2 || type == 3 || type == 5 || type == 6 || type == 10;
+        const bool hasWidth = shape.WidthLabel != nullptr;
         for (const auto &[size, edit] : {std::pair{Value.LengthMm, controller.FLengthEdit},
                                          std::pair{hasWidth ? Value.WidthMm : 1.0, controller.FWidthEdit},
                                          std::pair{Value.HeightMm, controller.FHeightEdit}}) {
@@ -258,12 +260,13 @@ void TakeProductFields(const TProductDialogFields &F, TProductSnapshot &Value, Q
         Value.AllowEnd = controller.FEndCheck->isChecked();
         Value.GridPacking = controller.FGridCheck->isChecked();
         Value.DeformationPreservesArea = controller.FPreserveAreaCheck->isChecked();
-        if (type == 1 || type == 4 || type == 7 || type == 8) {
+        // The fields the shape does not use are stored as 0.
+        if (!hasWidth) {
             Value.WidthMm = 0;
             Value.GapWidthMm = 0;
         }
-        Value.DiameterMm = type == 1 || type == 4 || type == 8 || type == 10 ? Value.LengthMm : 0;
-        if (type == 4)
+        Value.DiameterMm = shape.LengthIsDiameter ? Value.LengthMm : 0;
+        if (!shape.InsertLabel)
             Value.InsertHeightMm = 0;
     }
 
@@ -322,70 +325,46 @@ int ParseIntegerField(const QLineEdit *Edit, const QString &FieldName)
 void TProductFormController::UpdateForType(QObject *Sender)
 {
     Q_UNUSED(Sender);
-    const int type = FTypeButton->ProductType();
-    const bool v = type != 9;
+    const TProductShapeTraits &shape = ShapeTraits(FTypeButton->ProductType());
+    const bool v = !IsBulkShape(shape);
+    // A field the shape does not use is hidden under the plain caption of its field.
+    const TProductShapeTraits &plain = ShapeTraits(EProductShape::None);
+    auto show = [](QLineEdit *Edit, const char *Label, const char *PlainLabel) {
+        ShowField(Edit, QString::fromUtf8(Label ? Label : PlainLabel), Label != nullptr);
+    };
 
-    ShowField(FLengthEdit, QStringLiteral("L / диаметр, мм"), v);
-    ShowField(FWidthEdit, QStringLiteral("B, мм"), v);
-    ShowField(FHeightEdit, QStringLiteral("H, мм"), v);
-    ShowField(FWeightEdit, QStringLiteral("Масса, г"), true);
+    show(FLengthEdit, shape.LengthLabel, plain.LengthLabel);
+    show(FWidthEdit, shape.WidthLabel, plain.WidthLabel);
+    show(FHeightEdit, shape.HeightLabel, plain.HeightLabel);
+    show(FWeightEdit, shape.WeightLabel, plain.WeightLabel);
     ShowField(FGapLengthEdit, QStringLiteral("Зазор L, мм"), v);
-    ShowField(FGapWidthEdit, QStringLiteral("Зазор B, мм"), v);
+    ShowField(FGapWidthEdit, QStringLiteral("Зазор B, мм"), v && shape.WidthLabel);
     ShowField(FGapHeightEdit, QStringLiteral("Зазор H, мм"), v);
-    ShowField(FInsertEdit, QStringLiteral("Вставка, мм"), v);
+    show(FInsertEdit, shape.InsertLabel, plain.InsertLabel);
     ShowField(FDeformationEdit, QStringLiteral("Макс. деформация, %"), v);
     for (QCheckBox *check : {FBottomCheck, FEdgeCheck, FEndCheck, FGridCheck, FPreserveAreaCheck})
         check->setVisible(v);
 
-    switch (type) {
-    case 1:
-    case 4:
-    case 8:
-        ShowField(FLengthEdit, QStringLiteral("Диаметр, мм"), true);
-        ShowField(FWidthEdit, QString(), false);
-        ShowField(FGapWidthEdit, QString(), false);
-        ShowField(FHeightEdit, QStringLiteral("Высота, мм"), true);
-        break;
-    case 6:
-        ShowField(FLengthEdit, QStringLiteral("Длина, мм"), true);
-        ShowField(FWidthEdit, QStringLiteral("Макс. ширина, мм"), true);
-        ShowField(FHeightEdit, QStringLiteral("Высота, мм"), true);
-        ShowField(FInsertEdit, QStringLiteral("Мин. ширина, мм"), true);
-        break;
-    case 7:
-        ShowField(FLengthEdit, QStringLiteral("Грань, мм"), true);
-        ShowField(FWidthEdit, QString(), false);
-        ShowField(FGapWidthEdit, QString(), false);
-        ShowField(FHeightEdit, QStringLiteral("Высота, мм"), true);
-        break;
-    case 9:
-        ShowField(FWeightEdit, QStringLiteral("Плотность, кг/м³"), true);
-        break;
-    case 10:
-        ShowField(FLengthEdit, QStringLiteral("Макс. диаметр, мм"), true);
-        ShowField(FWidthEdit, QStringLiteral("Мин. диаметр, мм"), true);
-        ShowField(FHeightEdit, QStringLiteral("Высота, мм"), true);
-        break;
-    default:
-        break;
-    }
-
-    if (type == 4) {
-        // A tube stands on its bottom only and has no insert.
-        ShowField(FInsertEdit, QString(), false);
+    switch (shape.Placements) {
+    case EPlacements::UprightOnly:
+        // The item stands on its bottom only.
         FBottomCheck->setChecked(true);
         FEdgeCheck->setChecked(false);
         FEndCheck->setChecked(false);
         for (QCheckBox *check : {FBottomCheck, FEdgeCheck, FEndCheck})
             check->setVisible(false);
-    } else if (type == 8) {
-        // A sausage never stands on its bottom; it lies on its edge or its end.
+        break;
+    case EPlacements::LyingOnly:
+        // The item never stands on its bottom; it lies on its edge or its end.
         FBottomCheck->setChecked(false);
         FBottomCheck->setVisible(false);
         if (!FEdgeCheck->isChecked() && !FEndCheck->isChecked()) {
             FEdgeCheck->setChecked(true);
             FEndCheck->setChecked(true);
         }
+        break;
+    case EPlacements::Any:
+        break;
     }
 }
 

@@ -10,35 +10,45 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
+#include <vector>
 
 namespace Quorvik {
 
 TProductTypePickerForm::TProductTypePickerForm(QWidget *Owner, int CurrentType)
     : QDialog(DialogOwner(Owner)), FSelectedType(CurrentType)
 {
-    SetUpDialog(*this, "TProductTypePickerForm", QStringLiteral("Выберите тип изделия"), QSize(343, 343), 9);
-    static const int types[3][3] = {{1, 2, 6}, {3, 4, 8}, {7, 10, 9}};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const int type = types[row][column];
-            auto *button = new QToolButton(this);
-            button->setObjectName(QStringLiteral("FTypeButton%1").arg(type));
-            button->setProperty("Tag", type);
-            button->setGeometry(8 + 109 * column, 8 + 109 * row, 105, 105);
-            QImage picture;
-            if (LoadTypePicture(type, picture)) {
-                button->setIcon(QIcon(QPixmap::fromImage(picture)));
-                button->setIconSize(LargeTypePictureSize);
-            }
-            button->setToolTip(
-                TranslateFormat(QStringLiteral("Тип %d — %s"), {type, Translate(ProductTypeName(type))}));
-            connect(button, &QToolButton::clicked, this, [this, type] {
-                FSelectedType = type;
-                accept();
-            });
-            if (type == CurrentType)
-                button->setFocus();
+    // The shapes offered, each at its place in rows of three buttons; the buttons are made (and
+    // so take the focus in turn) row by row.
+    std::vector<const TProductShapeTraits *> offered;
+    for (const TProductShapeTraits &shape : ProductShapes())
+        if (shape.GalleryPlace >= 0)
+            offered.push_back(&shape);
+    std::ranges::sort(offered, {}, &TProductShapeTraits::GalleryPlace);
+    constexpr int columns = 3;
+    const int rows = offered.empty() ? 0 : offered.back()->GalleryPlace / columns + 1;
+    SetUpDialog(*this, "TProductTypePickerForm", QStringLiteral("Выберите тип изделия"),
+                QSize(16 + 109 * columns, 16 + 109 * rows), 9);
+    for (const TProductShapeTraits *shape : offered) {
+        const int type = ShapeNumber(shape->Shape);
+        const int row = shape->GalleryPlace / columns;
+        const int column = shape->GalleryPlace % columns;
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("FTypeButton%1").arg(type));
+        button->setProperty("Tag", type);
+        button->setGeometry(8 + 109 * column, 8 + 109 * row, 105, 105);
+        QImage picture;
+        if (LoadTypePicture(type, picture)) {
+            button->setIcon(QIcon(QPixmap::fromImage(picture)));
+            button->setIconSize(LargeTypePictureSize);
         }
+        button->setToolTip(TranslateFormat(QStringLiteral("Тип %d — %s"), {type, Translate(ProductTypeName(type))}));
+        connect(button, &QToolButton::clicked, this, [this, type] {
+            FSelectedType = type;
+            accept();
+        });
+        if (type == CurrentType)
+            button->setFocus();
     }
     TranslateControlTree(this);
 }
@@ -59,7 +69,7 @@ void TProductTypeButton::SetProductType(int Value)
 {
     FProductType = Value;
     setText(QString());
-    if (Value < 1 || Value > 10) {
+    if (!ShapeFromNumber(Value)) {
         setIcon(QIcon());
         setToolTip(Translate(QStringLiteral("Выбрать тип изделия")));
     } else {

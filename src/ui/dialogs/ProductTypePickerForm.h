@@ -7,8 +7,8 @@
 
 namespace Quorvik {
 
-// Nine picture buttons in a 3 x 3 grid (every type but the reserved 5); a click chooses that type
-// and closes the gallery with OK.
+// A picture button for every shape offered (all but the reserved type), in rows of three at the
+// places the shape table gives; a click chooses that type and closes the gallery with OK.
 class TProductTypePickerForm : public QDialog
 {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     TProductTypePickerForm(QWidget *Owner, int CurrentType);
     int SelectedType() const { return FSelectedType; }
 
-    // The button of a type (null for 5 and numbers outside 1 to 10).
+    // The button of a type (null for a type not offered and for a number of no shape).
     QToolButton *TypeButton(int ProductType) const;
 
 private:

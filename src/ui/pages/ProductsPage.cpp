@@ -105,7 +105,7 @@ void TProductsPage::FillProductList()
 
     FProductList->setUpdatesEnabled(false);
     for (const auto &product : FLoadedProducts) {
-        const int image = product->ProductType >= 1 && product->ProductType <= 10 ? product->ProductType - 1 : -1;
+        const int image = ProductTypeImageIndex(product->ProductType);
         QTreeWidgetItem *item = FProductList->AddItem(
             {QString::number(product->Id), product->Name, Translate(ProductTypeName(product->ProductType)),
              ProductDimensionText(product.get()), FormatMessage(QStringLiteral("%g"), {product->WeightGram})},
@@ -182,7 +182,7 @@ void TProductsPage::AddProductClick()
         return;
     TProductSnapshot product;
     product.OrganizationId = organization->Id;
-    product.ProductType = 1;
+    product.ProductType = ShapeNumber(EProductShape::Can);
     product.Multiplicity = 1;
     product.AllowBottom = true;
     EditAndStoreProduct(product);

@@ -119,11 +119,6 @@ void TStandardResultPage::LayoutPage(const TPageSizes &Sizes)
     FLayoutInfoLabel->setGeometry(S + 42, FLayoutPaintBox->geometry().bottom() + 1 + 8, column, infoHeight);
 }
 
-namespace {
-// Bulk goods: WeightGram holds the density in kg/m³ and the box is simply filled.
-constexpr int BulkProductType = 9;
-} // namespace
-
 void TStandardResultPage::TaskChanged(ETaskChange Change)
 {
     if (Change != ETaskChange::ResultsCleared)
@@ -226,7 +221,7 @@ void TStandardResultPage::ResultProductSelected(TProductSnapshot *Product)
         const int count =
             CalculateLayoutDetails(Product, box, planeCount, layers, orientation, SessionLayerPatterns(Session()));
         QString text;
-        if (Product->ProductType == BulkProductType) {
+        if (IsBulkShape(ProductShape(*Product))) {
             // Bulk goods fill the box: the mass of its contents is the inner volume times the density.
             const double mass = box->LengthMm * box->WidthMm * box->HeightMm / 1e9 * Product->WeightGram;
             text = TranslateFormat(QStringLiteral("%s: плотность %s кг/м³; масса содержимого ящика %s кг."),

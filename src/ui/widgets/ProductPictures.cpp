@@ -1,5 +1,6 @@
 #include "ui/widgets/ProductPictures.h"
 
+#include "geometry/ProductShapes.h"
 #include "ui/widgets/Resources.h"
 
 #include <QPainter>
@@ -12,11 +13,14 @@ namespace {
 
 const QColor LargePictureGround(225, 238, 250);
 
-// Draws the resource into the rectangle keeping its proportions; false when it is missing.
-bool DrawTypeDrawing(const QString &Name, QImage &Image, const QRect &Place)
+// Draws the type's drawing into the rectangle keeping its proportions; false when it has none.
+bool DrawTypeDrawing(int ProductType, QImage &Image, const QRect &Place)
 {
+    const QString resource = TypePictureResource(ProductType);
+    if (resource.isEmpty())
+        return false;
     InitQuorvikResources();
-    QSvgRenderer renderer(QStringLiteral(":/quorvik/") + Name);
+    QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return false;
     renderer.setAspectRatioMode(Qt::KeepAspectRatio);
@@ -28,19 +32,15 @@ bool DrawTypeDrawing(const QString &Name, QImage &Image, const QRect &Place)
 
 } // namespace
 
-QString LargeTypePictureName(int ProductType)
+QString TypePictureResource(int ProductType)
 {
-    return QStringLiteral("PRODUCT_TYPE_BLUE_%1").arg(ProductType);
-}
-
-QString SmallTypePictureName(int ProductType)
-{
-    return QStringLiteral("PRODUCT_TYPE_%1").arg(ProductType);
+    const char *picture = ShapeTraits(ProductType).Picture;
+    return picture ? QStringLiteral(":/quorvik/product-types/%1.svg").arg(QLatin1String(picture)) : QString();
 }
 
 bool HasTypePicture(int ProductType)
 {
-    return ProductType >= 1 && ProductType <= 10 && ProductType != 5;
+    return ShapeTraits(ProductType).Picture != nullptr;
 }
 
 bool LoadTypePicture(int ProductType, QImage &Picture)
@@ -50,7 +50,7 @@ bool LoadTypePicture(int ProductType, QImage &Picture)
         return false;
     QImage image(LargeTypePictureSize, QImage::Format_RGB32);
     image.fill(LargePictureGround);
-    if (!DrawTypeDrawing(LargeTypePictureName(ProductType), image, image.rect()))
+    if (!DrawTypeDrawing(ProductType, image, image.rect()))
         return false;
     Picture = image;
     return true;
@@ -60,17 +60,25 @@ QImage SmallTypePicture(int ProductType)
 {
     QImage image(SmallTypePictureSize, QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (HasTypePicture(ProductType))
-        DrawTypeDrawing(SmallTypePictureName(ProductType), image, image.rect());
+    DrawTypeDrawing(ProductType, image, image.rect());
     return image;
 }
 
 QList<QIcon> ProductTypeImages()
 {
     QList<QIcon> images;
-    for (int type = 1; type <= 10; ++type)
-        images.append(QIcon(QPixmap::fromImage(SmallTypePicture(type))));
+    for (const TProductShapeTraits &shape : ProductShapes())
+        images.append(QIcon(QPixmap::fromImage(SmallTypePicture(ShapeNumber(shape.Shape)))));
     return images;
+}
+
+int ProductTypeImageIndex(int ProductType)
+{
+    const auto shapes = ProductShapes();
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        if (ShapeNumber(shapes[i].Shape) == ProductType)
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace Quorvik

@@ -1,8 +1,8 @@
 #pragma once
-// The pictures of the product types, drawn from the SVG sources carried as resources. Every type
-// 1 to 10 has one except the reserved type 5. Two sizes are used: the large one (102 x 102, on a
-// light blue ground) in the type gallery and on the type button, the small one (72 x 60, on
-// white) in the product lists.
+// The pictures of the product types, drawn from the SVG sources carried as resources: the drawing
+// named in the type's row of the shape table (geometry/ProductShapes.h); the reserved type has
+// none. Two sizes are used: the large one (102 x 102, on a light blue ground) in the type gallery
+// and on the type button, the small one (72 x 60, on white) in the product lists.
 
 #include <QIcon>
 #include <QImage>
@@ -15,11 +15,10 @@ namespace Quorvik {
 inline const QSize LargeTypePictureSize(102, 102);
 inline const QSize SmallTypePictureSize(72, 60);
 
-// The resource names: "PRODUCT_TYPE_BLUE_" and "PRODUCT_TYPE_" followed by the type number.
-QString LargeTypePictureName(int ProductType);
-QString SmallTypePictureName(int ProductType);
+// The resource of a type's drawing (":/quorvik/product-types/1-can.svg"); empty when it has none.
+QString TypePictureResource(int ProductType);
 
-// Whether the type has a picture (1 to 10 without 5).
+// Whether the type has a picture.
 bool HasTypePicture(int ProductType);
 
 // Empties Picture and, for every type that has one, draws its large picture into it (24-bit).
@@ -30,7 +29,9 @@ bool LoadTypePicture(int ProductType, QImage &Picture);
 // corner; a type without a drawing stays white.
 QImage SmallTypePicture(int ProductType);
 
-// The ten pictures of the product lists, index = product type - 1.
+// The pictures of the product lists, one per shape in the order of the type numbers.
 QList<QIcon> ProductTypeImages();
+// The index of a type's picture in ProductTypeImages(); -1 for a number of no shape.
+int ProductTypeImageIndex(int ProductType);
 
 } // namespace Quorvik

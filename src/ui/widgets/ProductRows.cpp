@@ -9,6 +9,7 @@
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ProductDialog.h"
 #include "ui/widgets/ListView.h"
+#include "ui/widgets/ProductPictures.h"
 
 #include <QComboBox>
 
@@ -60,7 +61,7 @@ void FillGroupProductRows(TListView *List, TQuorvikSession &Session, const TBoxR
         if (WithDetails)
             cells << ProductDimensionText(product) << FormatPictureLocal(product->WeightGram, QStringLiteral("0.##"));
         cells << ItemCountText(product, Box, SessionLayerPatterns(Session)) << PalletCells(Box, product);
-        const int image = product->ProductType >= 1 && product->ProductType <= 10 ? product->ProductType - 1 : -1;
+        const int image = ProductTypeImageIndex(product->ProductType);
         List->AddItem(cells, image, TListView::ObjectData(product));
     }
     List->setUpdatesEnabled(true);
