@@ -32,7 +32,8 @@ TEST(ProductShapes, StoredNumbersMapBackAndForth)
         {EProductShape::Bulk, 9, "россыпь"},
         {EProductShape::Bucket, 10, "ведро"},
     };
-    ASSERT_EQ(ProductShapes().size(), std::size(stored));
+    // A new shape comes after these, with the next number.
+    ASSERT_GE(ProductShapes().size(), std::size(stored));
     for (const auto &s : stored) {
         EXPECT_EQ(ShapeNumber(s.Shape), s.Number);
         EXPECT_EQ(ShapeFromNumber(s.Number), s.Shape) << s.Number;
@@ -45,7 +46,8 @@ TEST(ProductShapes, StoredNumbersMapBackAndForth)
 
     // No type chosen, and numbers of no shape that a damaged file may hold: no shape, the row of an
     // unknown type.
-    for (const int number : {0, -1, 11, 1000, -2147483647 - 1, 2147483647}) {
+    const int afterLast = static_cast<int>(ProductShapes().size()) + 1;
+    for (const int number : {0, -1, afterLast, 1000, -2147483647 - 1, 2147483647}) {
         EXPECT_FALSE(ShapeFromNumber(number).has_value()) << number;
         const TProductShapeTraits &unknown = ShapeTraits(number);
         EXPECT_EQ(unknown.Shape, EProductShape::None) << number;
