@@ -11,10 +11,13 @@ using namespace QuorvikTest;
 
 namespace {
 
+// The two runs may fall in different seconds: the time of saving and the improved result's name,
+// which is stamped with the time the search ended, are left out of the comparison.
 QByteArray WithoutSaveTime(QByteArray Bytes)
 {
     static const QRegularExpression savedAt(QStringLiteral("\"savedAtLocal\":\"[^\"]*\""));
-    return QString::fromLatin1(Bytes).replace(savedAt, QString()).toLatin1();
+    static const QRegularExpression improvedName(QStringLiteral("RANDOM-[0-9]+"));
+    return QString::fromLatin1(Bytes).replace(savedAt, QString()).replace(improvedName, QString()).toLatin1();
 }
 
 } // namespace
