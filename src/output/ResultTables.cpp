@@ -38,11 +38,6 @@ QString DisplayStandardName(const QString &StandardName)
     return tail.contains(QStringLiteral("изд.")) ? StandardName.left(at) : StandardName;
 }
 
-QString BoxDimensionsText(const TBoxResult &Result)
-{
-    return FormatMessage(QStringLiteral("%g × %g × %g"), {Result.LengthMm, Result.WidthMm, Result.HeightMm});
-}
-
 int CountGroupProducts(const TBoxResult *Result)
 {
     if (!Result)
@@ -92,11 +87,6 @@ QString ProductIconCaption(const TProductSnapshot &Product)
     if (!size.isEmpty())
         caption += QLatin1Char('\n') + size;
     return caption;
-}
-
-QString CalculationStatusText(const QString &Text)
-{
-    return Translate(Text.trimmed().isEmpty() ? QStringLiteral("не рассчитывалась") : QStringLiteral("есть результат"));
 }
 
 TDifferenceCells ComparisonDifference(double ImprovedValue, double StandardValue)
@@ -157,6 +147,12 @@ std::array<TCellFormat, TableOutputCount> TransportFormats(const char *Format)
 {
     const QString format = QString::fromUtf8(Format);
     return {TCellFormat{format, QString()}, TCellFormat{format, QString()}, TCellFormat{format, QStringLiteral("-")}};
+}
+
+// "есть результат" when the trimmed text is not empty, else "не рассчитывалась" (translated).
+QString CalculationStatusText(const QString &Text)
+{
+    return Translate(Text.trimmed().isEmpty() ? QStringLiteral("не рассчитывалась") : QStringLiteral("есть результат"));
 }
 
 bool IsBox(const TBoxRow &Row)

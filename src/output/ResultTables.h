@@ -25,9 +25,6 @@ namespace Quorvik {
 // count (Latin letters of the tail folded to lower case; Cyrillic ones compared as they stand).
 QString DisplayStandardName(const QString &StandardName);
 
-// Dimensions "L × W × H" in the user's locale.
-QString BoxDimensionsText(const TBoxResult &Result);
-
 // The number of product ids in the result's snapshot, read as JSON; 0 when it is not an object
 // with "productIds".
 int CountGroupProducts(const TBoxResult *Result);
@@ -43,9 +40,6 @@ TBoxResult *FindStandardResult(const TQuorvikSession &Session, int Index);
 
 // The caption of a product in the icon view of a list: "№12 Name" and its size on a second line.
 QString ProductIconCaption(const TProductSnapshot &Product);
-
-// "есть результат" when the trimmed text is not empty, else "не рассчитывалась" (translated).
-QString CalculationStatusText(const QString &Text);
 
 // The difference and relative difference cells of a numeric comparison row: improved − standard
 // with its sign ("0" for none), and the same in per cent of the standard value ("0.00" when the
