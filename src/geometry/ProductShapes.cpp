@@ -233,4 +233,12 @@ const TProductShapeTraits &ShapeTraits(int Number)
     return shape ? Shapes[static_cast<std::size_t>(ShapeNumber(*shape) - 1)] : UnknownShape;
 }
 
+int ShapePosition(int Number)
+{
+    for (std::size_t i = 0; i < Shapes.size(); ++i)
+        if (ShapeNumber(Shapes[i].Shape) == Number)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace Quorvik

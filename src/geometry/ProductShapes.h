@@ -117,6 +117,10 @@ const TProductShapeTraits &ShapeTraits(EProductShape Shape);
 // "не указан", the three sizes L × B × H, no volume, packed as a grid, no picture.
 const TProductShapeTraits &ShapeTraits(int Number);
 
+// The position of a stored number's shape in the table (the index of its picture in a list of
+// the shapes' pictures); -1 for a number of no shape.
+int ShapePosition(int Number);
+
 // Bulk goods: WeightGram holds the bulk density in kg/m³ and the box is simply filled.
 inline bool IsBulkShape(const TProductShapeTraits &Shape)
 {

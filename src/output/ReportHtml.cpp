@@ -4,6 +4,7 @@
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
+#include "output/ResultTables.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
 #include "search/TransportTexts.h"
@@ -25,39 +26,14 @@ private:
     QString FText;
 };
 
-const TProductSnapshot *FindSessionProduct(const TQuorvikSession &Session, int Id)
-{
-    for (const auto &product : Session.Products())
-        if (product->Id == Id)
-            return product.get();
-    return nullptr;
-}
-
 QString BoxSizeText(const TBoxResult &Box)
 {
     return FormatMessage(QStringLiteral("%g x %g x %g"), {Box.LengthMm, Box.WidthMm, Box.HeightMm});
 }
 
-QString TypeNameText(const TProductSnapshot &Product)
-{
-    return Translate(ProductTypeName(Product.ProductType));
-}
-
-// Items per layer, layers, items in the box and orientation of a product in a box.
-struct TLayoutFigures
-{
-    int PlaneCount = 0;
-    int Layers = 0;
-    int Count = 0;
-    QString Orientation;
-};
-
 TLayoutFigures LayoutFigures(const TQuorvikSession &Session, const TProductSnapshot &Product, const TBoxResult &Box)
 {
-    TLayoutFigures figures;
-    figures.Count = CalculateLayoutDetails(&Product, &Box, figures.PlaneCount, figures.Layers, figures.Orientation,
-                                           SessionLayerPatterns(Session));
-    return figures;
+    return Quorvik::LayoutFigures(&Product, &Box, SessionLayerPatterns(Session));
 }
 
 QString LayoutCaption(const TLayoutFigures &Figures)
@@ -109,6 +85,22 @@ void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime 
               QStringLiteral("</div>"));
 }
 
+// A result list as an HTML table: the headings and the escaped cells, one line for the head and
+// one for each row; the body stays open for the caller to close.
+void AddTableRows(THtmlLines &Lines, const TTable &Table)
+{
+    QString head = QStringLiteral("<table><thead><tr>");
+    for (const QString &heading : Table.Headings)
+        head += QStringLiteral("<th>") + heading + QStringLiteral("</th>");
+    Lines.Add(head + QStringLiteral("</tr></thead><tbody>"));
+    for (const TTableRow &row : Table.Rows) {
+        QString line = QStringLiteral("<tr>");
+        for (const QString &cell : row.Cells)
+            line += QStringLiteral("<td>") + HtmlEscape(cell) + QStringLiteral("</td>");
+        Lines.Add(line + QStringLiteral("</tr>"));
+    }
+}
+
 QString ImageTag(const QString &PicturePath)
 {
     return QStringLiteral("<img src=\"") + HtmlEscape(LocalFileAddress(PicturePath)) + QStringLiteral("\">");
@@ -134,13 +126,6 @@ void AddTransportCard(THtmlLines &Lines, const TQuorvikSession &Session, const T
               QStringLiteral("</div></div>"));
 }
 
-QString ProductCells(const TProductSnapshot &Product)
-{
-    return FormatMessage(QStringLiteral("<td>%d</td><td>%s</td><td>%s</td><td>%s</td>"),
-                         {Product.Id, HtmlEscape(Product.Name), HtmlEscape(TypeNameText(Product)),
-                          HtmlEscape(ProductDimensionText(&Product))});
-}
-
 void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result, int Number,
                    const QString &WorkFolder, std::vector<TReportPicture> &Pictures)
 {
@@ -152,23 +137,7 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
     else
         Lines.Add(FormatMessage(QStringLiteral("<h2>%d. %s - %s мм</h2>"),
                                 {Number, HtmlEscape(Result.StandardName), HtmlEscape(BoxSizeText(Result))}));
-    Lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Изделие</th><th>Тип</th><th>Размеры, мм</th>"
-                             "<th>В слое</th><th>Слоёв</th><th>В ящике</th><th>Ориентация</th></tr></thead><tbody>"));
-    for (const int id : ids) {
-        const TProductSnapshot *product = FindSessionProduct(Session, id);
-        if (!product)
-            continue;
-        if (noBox) {
-            Lines.Add(QStringLiteral("<tr>") + ProductCells(*product) +
-                      QStringLiteral("<td>-</td><td>-</td><td>-</td><td>Нет подходящего ящика</td></tr>"));
-        } else {
-            const TLayoutFigures figures = LayoutFigures(Session, *product, Result);
-            Lines.Add(
-                QStringLiteral("<tr>") + ProductCells(*product) +
-                FormatMessage(QStringLiteral("<td>%d</td><td>%d</td><td>%d</td><td>%s</td></tr>"),
-                              {figures.PlaneCount, figures.Layers, figures.Count, HtmlEscape(figures.Orientation)}));
-        }
-    }
+    AddTableRows(Lines, ReportGroupProductsTable(Session, Result));
     Lines.Add(QStringLiteral("</tbody></table>"));
     if (noBox) {
         Lines.Add(QStringLiteral("<div class=\"summary\">Для изделий этой группы в выбранных ГОСТах нет допустимого "
@@ -236,40 +205,10 @@ TReportDocument BuildStandardReportHtml(const TQuorvikSession &Session, const QS
                        "Суммарный критерий найденных ящиков: <b>%s</b></div>"),
         {static_cast<int>(results.size()), HtmlEscape(FormatPictureLocal(criterionSum, QStringLiteral("0.0000")))}));
     lines.Add(QStringLiteral("<h2>Найденные стандартные ящики</h2>"));
-    // The pallet columns only where the boxes were found with pallet loading.
-    const bool pallets = AnyPalletFigures(results);
-    lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Стандартный ящик</th><th>Размеры, мм</th>"
-                             "<th>Изделий</th><th>Критерий</th><th>Стоимость</th>") +
-              (pallets ? QStringLiteral("<th>Ящиков на поддоне</th><th>Использование поддона, %</th>") : QString()) +
-              QStringLiteral("</tr></thead><tbody>"));
-    const auto palletCells = [pallets](const TBoxResult &Result) {
-        if (!pallets)
-            return QString();
-        const TPalletColumns cells = PalletColumnTexts(Result);
-        const auto cell = [](const QString &Text) {
-            return QStringLiteral("<td>") + (Text.isEmpty() ? QStringLiteral("-") : HtmlEscape(Text)) +
-                   QStringLiteral("</td>");
-        };
-        return cell(cells.BoxesPerPallet) + cell(cells.AreaUsePercent);
-    };
-    int number = 0;
-    for (const auto &result : results) {
-        ++number;
-        const int count = static_cast<int>(GroupProductIds(result.get()).size());
-        if (IsNoSuitableBoxResult(result.get()))
-            lines.Add(FormatMessage(QStringLiteral("<tr><td>%d</td><td>%s</td><td>-</td><td>%d</td><td>-</td>"
-                                                   "<td>-</td>%s</tr>"),
-                                    {number, HtmlEscape(result->StandardName), count, palletCells(*result)}));
-        else
-            lines.Add(FormatMessage(
-                QStringLiteral("<tr><td>%d</td><td>%s</td><td>%s</td><td>%d</td><td>%s</td><td>%s</td>%s</tr>"),
-                {number, HtmlEscape(result->StandardName), HtmlEscape(BoxSizeText(*result)), count,
-                 HtmlEscape(FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))),
-                 HtmlEscape(FormatPictureLocal(result->Cost, QStringLiteral("0.00"))), palletCells(*result)}));
-    }
+    AddTableRows(lines, StandardSearchTable(Session, ETableOutput::Report));
     lines.Add(QStringLiteral("</tbody></table>"));
 
-    number = 0;
+    int number = 0;
     for (const auto &result : results)
         AddBoxSection(lines, Session, *result, ++number, WorkFolder, document.Pictures);
     lines.Add(QStringLiteral("</body></html>"));
@@ -301,21 +240,7 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
                   QStringLiteral("%</b> от исходного.</div>"));
 
     lines.Add(QStringLiteral("<h2>Сравнение ящиков</h2>"));
-    lines.Add(QStringLiteral("<table><thead><tr><th>Показатель</th><th>Исходный стандартный</th>"
-                             "<th>Улучшенный нестандартный</th></tr></thead><tbody>"));
-    const auto addRow = [&lines](const char *Caption, const QString &SourceText, const QString &ImprovedText) {
-        lines.Add(QStringLiteral("<tr><td>") + QString::fromUtf8(Caption) + QStringLiteral("</td><td>") +
-                  HtmlEscape(SourceText) + QStringLiteral("</td><td>") + HtmlEscape(ImprovedText) +
-                  QStringLiteral("</td></tr>"));
-    };
-    addRow("Ящик", source->StandardName, improved->StandardName);
-    addRow("Размеры, мм", BoxSizeText(*source), BoxSizeText(*improved));
-    addRow("Критерий", FormatPictureLocal(source->GroupCriterion, QStringLiteral("0.0000")),
-           FormatPictureLocal(improved->GroupCriterion, QStringLiteral("0.0000")));
-    addRow("Площадь заготовки, м²", FormatPictureLocal(source->BlankAreaM2, QStringLiteral("0.0000")),
-           FormatPictureLocal(improved->BlankAreaM2, QStringLiteral("0.0000")));
-    addRow("Стоимость", FormatPictureLocal(source->Cost, QStringLiteral("0.00")),
-           FormatPictureLocal(improved->Cost, QStringLiteral("0.00")));
+    AddTableRows(lines, ComparisonTable(Session, source, improved, ETableOutput::Report));
     lines.Add(QStringLiteral("</tbody></table>"));
     if (!source->Transport.IsEmpty() || !improved->Transport.IsEmpty()) {
         lines.Add(QStringLiteral("<h2>Поддон и контейнер</h2><div class=\"layouts\">"));
@@ -331,17 +256,7 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
         ids = GroupProductIds(source);
 
     lines.Add(QStringLiteral("<h2>Изделия выбранной группы</h2>"));
-    lines.Add(QStringLiteral("<table><thead><tr><th>№</th><th>Изделие</th><th>Тип</th><th>Размеры, мм</th>"
-                             "<th>Исходный ящик</th><th>Улучшенный ящик</th></tr></thead><tbody>"));
-    for (const int id : ids) {
-        const TProductSnapshot *product = FindSessionProduct(Session, id);
-        if (!product)
-            continue;
-        lines.Add(QStringLiteral("<tr>") + ProductCells(*product) +
-                  FormatMessage(QStringLiteral("<td>%d шт.</td><td>%d шт.</td></tr>"),
-                                {LayoutFigures(Session, *product, *source).Count,
-                                 LayoutFigures(Session, *product, *improved).Count}));
-    }
+    AddTableRows(lines, ReportImprovementProductsTable(Session, *source, *improved));
     lines.Add(QStringLiteral("</tbody></table>"));
 
     for (std::size_t j = 0; j < ids.size(); ++j) {

@@ -100,10 +100,4 @@ TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapsho
     return columns;
 }
 
-QStringList PalletColumnCaptions()
-{
-    return {Translate(QStringLiteral("Ящиков на поддоне")), Translate(QStringLiteral("Изделий на поддоне")),
-            Translate(QStringLiteral("Использование поддона, %"))};
-}
-
 } // namespace Quorvik

@@ -43,7 +43,4 @@ TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapsho
 // Whether any of the results carries pallet figures (the lists and reports then show the columns).
 bool AnyPalletFigures(const TOwningList<TBoxResult> &Results);
 
-// The captions of those three columns (translated).
-QStringList PalletColumnCaptions();
-
 } // namespace Quorvik

@@ -26,19 +26,6 @@
 
 using namespace QuorvikUiTest;
 
-namespace {
-
-QStringList ColumnCaptions(const TListView *List)
-{
-    QStringList captions;
-    const QTreeWidgetItem *header = List->ReportView()->headerItem();
-    for (int i = 0; i < header->columnCount(); ++i)
-        captions << header->text(i);
-    return captions;
-}
-
-} // namespace
-
 TEST_F(MainFormTest, FrameHasItsRegionsAndMenu)
 {
     TMainForm &window = Start();
@@ -89,13 +76,13 @@ TEST_F(MainFormTest, PagesHoldTheirControlsAndColumns)
     for (const char *page : pages)
         Control<QWidget>(page);
 
-    EXPECT_EQ(ColumnCaptions(Control<TListView>("FSearchResultsList")),
+    EXPECT_EQ(Control<TListView>("FSearchResultsList")->ColumnCaptions(),
               (QStringList{QStringLiteral("ГОСТ / номер"), QStringLiteral("Размеры, мм"),
                            QStringLiteral("Типоразмеров"), QStringLiteral("Изделий"), QStringLiteral("Площадь, м²"),
                            QStringLiteral("Стоимость"), QStringLiteral("Критерий")}));
-    EXPECT_EQ(ColumnCaptions(Control<TListView>("FProductList")).size(), 5);
+    EXPECT_EQ(Control<TListView>("FProductList")->ColumnCaptions().size(), 5);
     EXPECT_EQ(Control<TListView>("FProductList")->ReportView()->columnWidth(3), 190);
-    EXPECT_EQ(ColumnCaptions(Control<TListView>("FFinalComparisonList")).last(), QStringLiteral("Разница, %"));
+    EXPECT_EQ(Control<TListView>("FFinalComparisonList")->ColumnCaptions().last(), QStringLiteral("Разница, %"));
     EXPECT_EQ(Control<QPushButton>("FStartSearchButton")->text(), QStringLiteral("Начать поиск"));
     EXPECT_FALSE(Control<QPushButton>("FStopSearchButton")->isEnabled());
     EXPECT_FALSE(Control<QPushButton>("FReportButton")->isEnabled());

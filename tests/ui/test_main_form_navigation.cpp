@@ -28,14 +28,14 @@ TEST_F(MainFormTest, NextRefusesAStepThatIsNotComplete)
         // Runs once the step is shown (the improvement page selects a group when it is filled).
         std::function<void()> AfterShow = [] {};
     };
+    // The row of the group with the id becomes the selected one; with no such group, none is.
     auto chooseGroup = [this](const QString &Id) {
         auto *groups = Control<TListView>("FImprovementGroupsList");
-        groups->Clear();
-        for (const auto &result : Session().StandardResults()) {
-            QTreeWidgetItem *item = groups->AddItem({result->StandardName}, -1, TListView::ObjectData(result.get()));
-            if (result->Id == Id)
-                groups->SetSelected(item);
-        }
+        groups->SelectRow(-1);
+        const auto &results = Session().StandardResults();
+        for (std::size_t i = 0; i < results.size(); ++i)
+            if (results[i]->Id == Id)
+                groups->SelectRow(int(i));
     };
     const std::vector<TCase> cases = {
         {wsOrganization, [] {}, QStringLiteral("Выберите организацию.")},
@@ -130,10 +130,7 @@ TEST_F(MainFormTest, ImprovementChoiceTakesACopyOfTheChosenGroup)
     Session().SetImprovedResult(GroupResult(QStringLiteral("RANDOM-1"), 1, 1, 1, QStringLiteral("1")));
     GoToStep(wsImprovementChoice);
     auto *groups = Control<TListView>("FImprovementGroupsList");
-    groups->Clear();
-    for (const auto &result : Session().StandardResults())
-        groups->AddItem({result->StandardName}, -1, TListView::ObjectData(result.get()));
-    groups->SetSelected(groups->Item(1));
+    groups->SelectRow(1);
 
     Window().GoNext();
     EXPECT_EQ(Session().CurrentStep(), wsRandomParameters);

@@ -29,7 +29,6 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidgetItem>
 #include <functional>
 
 using namespace QuorvikUiTest;
@@ -64,11 +63,11 @@ private:
     bool FDone = false;
 };
 
-QStringList RowTexts(const QTreeWidgetItem *Item)
+QStringList RowTexts(const TListView *List, int Row)
 {
     QStringList texts;
-    for (int column = 0; column < Item->columnCount(); ++column)
-        texts << Item->text(column);
+    for (int column = 0; column < List->ColumnCaptions().size(); ++column)
+        texts << List->Text(Row, column);
     return texts;
 }
 
@@ -117,11 +116,11 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
 
     auto *list = Control<TListView>("FSearchResultsList");
     ASSERT_EQ(list->Count(), 3);
-    EXPECT_EQ(list->Item(0)->text(0), results[0]->StandardName);
-    EXPECT_EQ(list->Item(0)->text(1), QStringLiteral("200 × 160 × 100"));
-    EXPECT_EQ(list->Item(0)->text(2), QStringLiteral("1"));
-    EXPECT_EQ(list->Item(0)->text(3), QStringLiteral("16"));
-    EXPECT_EQ(RowTexts(list->Item(2)),
+    EXPECT_EQ(list->Text(0, 0), results[0]->StandardName);
+    EXPECT_EQ(list->Text(0, 1), QStringLiteral("200 × 160 × 100"));
+    EXPECT_EQ(list->Text(0, 2), QStringLiteral("1"));
+    EXPECT_EQ(list->Text(0, 3), QStringLiteral("16"));
+    EXPECT_EQ(RowTexts(list, 2),
               (QStringList{QStringLiteral("Нет подходящего ящика"), QStringLiteral("—"), QStringLiteral("1"),
                            QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")}));
     EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск завершён. Совместимых групп: 2; групп без ящика: 1"));
@@ -142,18 +141,18 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
     EXPECT_EQ(Text("FResultSummaryLabel"),
               QStringLiteral("Совместимых групп: 2    Без подходящего ящика: 1    Суммарный критерий: ") + total);
     EXPECT_TRUE(Control<QPushButton>("FReportButton")->isEnabled());
-    EXPECT_EQ(groups->Selected(), groups->Item(0));
+    EXPECT_EQ(groups->SelectedRow(), 0);
     ASSERT_EQ(products->Count(), 1);
-    EXPECT_EQ(products->Item(0)->text(0), QStringLiteral("12"));
-    EXPECT_EQ(products->Item(0)->text(5), QStringLiteral("16"));
+    EXPECT_EQ(products->Text(0, 0), QStringLiteral("12"));
+    EXPECT_EQ(products->Text(0, 5), QStringLiteral("16"));
     EXPECT_EQ(Text("FResultDetailLabel"), QStringLiteral("Изделия группы: ") + results[0]->StandardName);
     EXPECT_TRUE(Text("FLayoutInfoLabel").startsWith(QStringLiteral("Флакон 12: 16 в слое × 1 сл.; в ящике 16.")))
         << Text("FLayoutInfoLabel").toStdString();
 
-    groups->SetSelected(groups->Item(2));
+    groups->SelectRow(2);
     ASSERT_EQ(products->Count(), 1);
-    EXPECT_EQ(products->Item(0)->text(0), QStringLiteral("30"));
-    EXPECT_EQ(products->Item(0)->text(5), QStringLiteral("—"));
+    EXPECT_EQ(products->Text(0, 0), QStringLiteral("30"));
+    EXPECT_EQ(products->Text(0, 5), QStringLiteral("—"));
     EXPECT_EQ(Text("FLayoutInfoLabel"), QStringLiteral("Флакон 30: в выбранных ГОСТах нет подходящего ящика."));
 }
 
@@ -208,14 +207,14 @@ TEST_F(ResultViewsTest, ThePalletFlagPutsThePalletFiguresOnTheResultPageAndIntoT
     ASSERT_TRUE(results[0]->Transport.HasPallet);
     const QString perPallet = QString::number(results[0]->Transport.BoxesPerPallet);
     auto *list = Control<TListView>("FSearchResultsList");
-    EXPECT_EQ(list->ReportView()->headerItem()->text(7), QStringLiteral("Ящиков на поддоне"));
-    EXPECT_EQ(list->Item(0)->text(7), perPallet);
+    EXPECT_EQ(list->ColumnCaptions().value(7), QStringLiteral("Ящиков на поддоне"));
+    EXPECT_EQ(list->Text(0, 7), perPallet);
 
     Window().GoNext();
     ASSERT_EQ(Session().CurrentStep(), wsStandardResult);
     auto *groups = Control<TListView>("FResultGroupsList");
-    EXPECT_EQ(groups->ReportView()->headerItem()->text(4), QStringLiteral("Ящиков на поддоне"));
-    EXPECT_EQ(groups->Item(0)->text(4), perPallet);
+    EXPECT_EQ(groups->ColumnCaptions().value(4), QStringLiteral("Ящиков на поддоне"));
+    EXPECT_EQ(groups->Text(0, 4), perPallet);
     EXPECT_TRUE(Text("FLayoutInfoLabel").contains(QStringLiteral("Ящиков на поддоне: ") + perPallet))
         << Text("FLayoutInfoLabel").toStdString();
 
@@ -233,7 +232,7 @@ TEST_F(ResultViewsTest, ThePalletFlagPutsThePalletFiguresOnTheResultPageAndIntoT
     Window().GoNext();
     GoToStep(wsStandardSearch);
     Click("FStartSearchButton");
-    EXPECT_EQ(list->ReportView()->columnCount(), 7);
+    EXPECT_EQ(list->ColumnCaptions().size(), 7);
     EXPECT_FALSE(Session().StandardResults()[0]->Transport.HasPallet);
 }
 
@@ -246,15 +245,15 @@ TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
     auto *groups = Control<TListView>("FImprovementGroupsList");
     auto *improve = Control<QPushButton>("FImproveBoxButton");
     ASSERT_EQ(groups->Count(), 3);
-    EXPECT_EQ(groups->Selected(), groups->Item(0));
+    EXPECT_EQ(groups->SelectedRow(), 0);
     EXPECT_TRUE(improve->isEnabled());
 
     // The group without a box cannot be improved.
-    groups->SetSelected(groups->Item(2));
+    groups->SelectRow(2);
     EXPECT_FALSE(improve->isEnabled());
     EXPECT_EQ(Control<TListView>("FImprovementProductsList")->Count(), 1);
     ForgetMessages();
-    emit groups->ItemDoubleClicked(groups->Item(2));
+    emit groups->RowDoubleClicked(2);
     EXPECT_EQ(Messages(EMessageKind::Information),
               QStringList{QStringLiteral("Эту группу нельзя улучшать: исходный ящик отсутствует.")});
     EXPECT_EQ(Session().SelectedStandardResult(), nullptr);
@@ -264,7 +263,7 @@ TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
     stale->Id = QStringLiteral("RANDOM-1");
     Session().SetImprovedResult(std::move(stale));
     Session().SetModified(false);
-    groups->SetSelected(groups->Item(1));
+    groups->SelectRow(1);
     EXPECT_EQ(Text("FImprovementInfoLabel"),
               QStringLiteral("L0 × B0 × H0: 310 × 310 × 60 мм.\r\nФлакон 7: 1 в слое × 1 сл.; в ящике 1. Ориентация: "
                              "на дно."));
@@ -281,7 +280,7 @@ TEST_F(ResultViewsTest, ImprovementChoiceCopiesTheGroupAndFindsItAgain)
 
     // Coming back selects the row of the copy, by its identifier and size.
     GoToStep(wsImprovementChoice);
-    EXPECT_EQ(groups->Selected(), groups->Item(1));
+    EXPECT_EQ(groups->SelectedRow(), 1);
 }
 
 TEST_F(ResultViewsTest, StopKeepsTheSizesEvaluatedSoFarAndHoldsTheWizardMeanwhile)
@@ -556,8 +555,8 @@ TEST_F(FinalResultTest, ComparesTheBoxesAndChoosesTheImprovedOneOnAFirstVisit)
     for (const QStringList &row : expected) {
         bool found = false;
         for (int i = 0; i < rows->Count(); ++i)
-            if (rows->Item(i)->text(0) == row[0]) {
-                EXPECT_EQ(RowTexts(rows->Item(i)), row);
+            if (rows->Text(i, 0) == row[0]) {
+                EXPECT_EQ(RowTexts(rows, i), row);
                 found = true;
             }
         EXPECT_TRUE(found) << row[0].toStdString();
@@ -566,11 +565,11 @@ TEST_F(FinalResultTest, ComparesTheBoxesAndChoosesTheImprovedOneOnAFirstVisit)
     // The product of the group is shown, and the fill row compares it in both boxes.
     auto *products = Control<TListView>("FFinalProductsList");
     ASSERT_EQ(products->Count(), 1);
-    EXPECT_EQ(products->Selected(), products->Item(0));
-    const QTreeWidgetItem *fill = rows->Item(4);
-    EXPECT_EQ(fill->text(0), QStringLiteral("Эффективный объём, %"));
-    EXPECT_NE(fill->text(1), QStringLiteral("—"));
-    EXPECT_TRUE(fill->text(3).endsWith(QStringLiteral(" п.п."))) << fill->text(3).toStdString();
+    EXPECT_EQ(products->SelectedRow(), 0);
+    const QStringList fill = RowTexts(rows, 4);
+    EXPECT_EQ(fill[0], QStringLiteral("Эффективный объём, %"));
+    EXPECT_NE(fill[1], QStringLiteral("—"));
+    EXPECT_TRUE(fill[3].endsWith(QStringLiteral(" п.п."))) << fill[3].toStdString();
 
     // Choosing the standard box is a change of the task.
     Control<QRadioButton>("FFinalStandardRadio")->click();
@@ -601,10 +600,9 @@ TEST_F(FinalResultTest, PalletFiguresAddComparisonRowsOnlyWhereEitherBoxHasThem)
     Window().ShowCurrentStep();
 
     ASSERT_EQ(rows->Count(), 16);
-    EXPECT_EQ(RowTexts(rows->Item(11)),
-              (QStringList{QStringLiteral("Ящиков в слое на поддоне"), QStringLiteral("8"), QStringLiteral("9"),
-                           QStringLiteral("+1"), QStringLiteral("+12,50")}));
-    EXPECT_EQ(RowTexts(rows->Item(14)).mid(0, 3),
+    EXPECT_EQ(RowTexts(rows, 11), (QStringList{QStringLiteral("Ящиков в слое на поддоне"), QStringLiteral("8"),
+                                               QStringLiteral("9"), QStringLiteral("+1"), QStringLiteral("+12,50")}));
+    EXPECT_EQ(RowTexts(rows, 14).mid(0, 3),
               (QStringList{QStringLiteral("Изделий на поддоне"), QStringLiteral("480"), QStringLiteral("540")}));
 }
 
@@ -633,12 +631,10 @@ QStringList RussianTextsOf(QWidget *Page)
     for (const QLabel *label : Page->findChildren<QLabel *>())
         if (label->text().contains(cyrillic))
             texts << label->text();
-    for (const TListView *list : Page->findChildren<TListView *>()) {
-        const QTreeWidgetItem *header = list->ReportView()->headerItem();
-        for (int column = 0; column < header->columnCount(); ++column)
-            if (header->text(column).contains(cyrillic))
-                texts << header->text(column);
-    }
+    for (const TListView *list : Page->findChildren<TListView *>())
+        for (const QString &caption : list->ColumnCaptions())
+            if (caption.contains(cyrillic))
+                texts << caption;
     return texts;
 }
 
@@ -665,7 +661,7 @@ TEST_F(ResultViewsTest, TheSearchIsSavedAtOnceAndItsStatusFollowsTheLanguage)
     Window().LanguageMenuClick(QStringLiteral("Russian.lng"));
     EXPECT_EQ(Text("FSearchStageLabel"), QStringLiteral("Поиск завершён. Совместимых групп: 2; групп без ящика: 1"));
     auto *list = Control<TListView>("FSearchResultsList");
-    EXPECT_EQ(list->ReportView()->headerItem()->text(3), QStringLiteral("Изделий"));
+    EXPECT_EQ(list->ColumnCaptions().value(3), QStringLiteral("Изделий"));
 }
 
 TEST_F(RandomSearchPageTest, TheStatusFollowsTheLanguageAndGoesWithANewSourceBox)
@@ -685,7 +681,7 @@ TEST_F(RandomSearchPageTest, TheStatusFollowsTheLanguageAndGoesWithANewSourceBox
     GoToStep(wsImprovementChoice);
     auto *groups = Control<TListView>("FImprovementGroupsList");
     ASSERT_GT(groups->Count(), 0);
-    groups->SetSelected(groups->Item(0));
+    groups->SelectRow(0);
     Window().FindPage<TImprovementPage>()->ImproveBoxClick();
     GoToStep(wsRandomSearch);
     EXPECT_EQ(Text("FRandomSearchProgressLabel"), QString());

@@ -9,6 +9,7 @@
 #include "model/Models.h"
 #include "model/NumberFormat.h"
 #include "model/ProjectIO.h"
+#include "output/ResultTables.h"
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
 #include "search/StandardSearch.h"
@@ -19,7 +20,6 @@
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
-#include <vector>
 
 namespace Quorvik {
 namespace {
@@ -180,12 +180,6 @@ private:
 
 // ---- Tables -----------------------------------------------------------------------------------
 
-QString Size(double L, double W, double H)
-{
-    return FormatGeneralLocal(L) + QStringLiteral(" × ") + FormatGeneralLocal(W) + QStringLiteral(" × ") +
-           FormatGeneralLocal(H);
-}
-
 // The pallet and container figures of a box found with that loading optimised, under its name.
 void PrintTransportFigures(QTextStream &Out, const TQuorvikSession &Session, const TBoxResult &Result)
 {
@@ -198,28 +192,16 @@ void PrintTransportFigures(QTextStream &Out, const TQuorvikSession &Session, con
 
 void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, const TStandardSearchOutcome &Outcome)
 {
-    const QString dash = QStringLiteral("—");
-    std::vector<QStringList> rows{{QStringLiteral("№"), QStringLiteral("ГОСТ / номер"), QStringLiteral("Размеры, мм"),
-                                   QStringLiteral("Изделия (№)"), QStringLiteral("В ящиках"),
-                                   QStringLiteral("Площадь, м²"), QStringLiteral("Стоимость"),
-                                   QStringLiteral("Критерий")}};
     int groups = 0;
     int withoutBox = 0;
     double total = 0;
     for (const auto &result : Session.StandardResults()) {
-        const QString ids = SnapshotProductIdsText(result->LayoutSnapshotJson);
         if (IsNoSuitableBoxResult(result.get())) {
             ++withoutBox;
-            rows.push_back({dash, result->StandardName, dash, ids, dash, dash, dash, dash});
             continue;
         }
         ++groups;
         total += result->GroupCriterion;
-        rows.push_back({result->Id, result->StandardName, Size(result->LengthMm, result->WidthMm, result->HeightMm),
-                        ids, QString::number(result->ItemCount),
-                        FormatPictureLocal(result->BlankAreaM2, QStringLiteral("0.000")),
-                        FormatPictureLocal(result->Cost, QStringLiteral("0.00")),
-                        FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))});
     }
     if (Outcome.Cancelled)
         Out << QString::fromUtf8(StandardSearchStoppedFormat)
@@ -227,7 +209,7 @@ void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, cons
             << '\n';
     Out << "Поиск завершён. Совместимых групп: " << groups << "; групп без ящика: " << withoutBox << '\n';
     Out << "Проверено типоразмеров: " << Outcome.EvaluatedCount << " из " << Outcome.CandidateCount << '\n';
-    PrintTable(Out, rows);
+    PrintTable(Out, TableLines(StandardSearchTable(Session, ETableOutput::CommandLine)));
     Out << "Суммарный критерий: " << FormatPictureLocal(total, QStringLiteral("0.0000")) << '\n';
     const QString reason = NoBoxReasonText(Outcome.NoBoxReason);
     if (!reason.isEmpty())
@@ -236,26 +218,10 @@ void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, cons
         PrintTransportFigures(Out, Session, *result);
 }
 
-void PrintComparison(QTextStream &Out, const TBoxResult &Source, const TBoxResult &Improved)
+void PrintComparison(QTextStream &Out, const TQuorvikSession &Session, const TBoxResult &Source,
+                     const TBoxResult &Improved)
 {
-    auto number = [](double Value, const char *Picture) {
-        return FormatPictureLocal(Value, QString::fromUtf8(Picture));
-    };
-    const std::vector<QStringList> rows{
-        {QStringLiteral("Параметр"), QStringLiteral("Стандартный"), QStringLiteral("Улучшенный")},
-        {QStringLiteral("Ящик"), Source.StandardName, Improved.StandardName},
-        {QStringLiteral("Обозначение"), Source.Id, Improved.Id},
-        {QStringLiteral("Длина, мм"), number(Source.LengthMm, "0.##"), number(Improved.LengthMm, "0.##")},
-        {QStringLiteral("Ширина, мм"), number(Source.WidthMm, "0.##"), number(Improved.WidthMm, "0.##")},
-        {QStringLiteral("Высота, мм"), number(Source.HeightMm, "0.##"), number(Improved.HeightMm, "0.##")},
-        {QStringLiteral("Количество изделий"), QString::number(Source.ItemCount), QString::number(Improved.ItemCount)},
-        {QStringLiteral("Площадь заготовки, м²"), number(Source.BlankAreaM2, "0.####"),
-         number(Improved.BlankAreaM2, "0.####")},
-        {QStringLiteral("Стоимость"), number(Source.Cost, "0.00"), number(Improved.Cost, "0.00")},
-        {QStringLiteral("Групповой критерий"), number(Source.GroupCriterion, "0.0000"),
-         number(Improved.GroupCriterion, "0.0000")},
-    };
-    PrintTable(Out, rows);
+    PrintTable(Out, TableLines(ComparisonTable(Session, &Source, &Improved, ETableOutput::CommandLine)));
 }
 
 // The group to improve: by its identifier (exactly, else without regard to case), or the first
@@ -366,7 +332,7 @@ int RunSearch(const QStringList &Args)
         out << FormatRandomSearchMetrics(random.SourceCriterion, random.BestCriterion,
                                          QString::fromUtf8(RandomSearchMetricsFormat))
             << '\n';
-        PrintComparison(out, *session.SelectedStandardResult(), *session.ImprovedResult());
+        PrintComparison(out, session, *session.SelectedStandardResult(), *session.ImprovedResult());
         PrintTransportFigures(out, session, *session.ImprovedResult());
     }
 

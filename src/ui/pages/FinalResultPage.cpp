@@ -4,9 +4,8 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
+#include "output/ResultTableModel.h"
 #include "pagelogic/ResultViews.h"
-#include "search/LayoutDetails.h"
-#include "search/TransportTexts.h"
 #include "ui/widgets/HandOffBar.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
@@ -59,26 +58,17 @@ TFinalResultPage::TFinalResultPage(IWizardShell &Shell, QWidget *Parent)
         NewHeading(page, QString(), QRect(26, 12, 455, 32), 15, AccentColor, "FFinalImprovementLabel");
     FFinalHandOffBar = new THandOffBar(page, "Final");
 
-    FFinalComparisonList = NewListView(page, "FFinalComparisonList",
-                                       {{QStringLiteral("Параметр"), 190},
-                                        {QStringLiteral("Стандартный"), 150},
-                                        {QStringLiteral("Улучшенный"), 150},
-                                        {QStringLiteral("Разница"), 120},
-                                        {QStringLiteral("Разница, %"), 120}},
-                                       QRect(26, 96, 720, 125));
+    FFinalComparisonModel = new TResultTableModel(this);
+    FFinalComparisonModel->SetTable(ComparisonTable(Session(), nullptr, nullptr, ETableOutput::Window));
+    FFinalComparisonList = NewListView(page, "FFinalComparisonList", FFinalComparisonModel, QRect(26, 96, 720, 125));
     FFinalComparisonList->SetHideSelection(true);
     FFinalProductsLabel = NewHeading(page, QStringLiteral("Изделия выбранной группы"), QRect(26, 237, 218, 24), 10,
                                      Qt::white, "FFinalProductsLabel");
     FFinalProductViewModeCombo =
         NewDropDownList(page, "FFinalProductViewModeCombo", ProductViewModeItems(), QRect(254, 233, 132, 28));
-    FFinalProductsList = NewListView(page, "FFinalProductsList",
-                                     {{QStringLiteral("№"), 70},
-                                      {QStringLiteral("Название"), 220},
-                                      {QStringLiteral("Тип"), 110},
-                                      {QStringLiteral("Размеры, мм"), 170},
-                                      {QStringLiteral("Масса, г"), 90},
-                                      {QStringLiteral("В ящике"), 80}},
-                                     QRect(26, 267, 360, 150));
+    FFinalProductsModel = new TResultTableModel(this);
+    FFinalProductsModel->SetTable(GroupProductsTable(Session(), EGroupProductsList::FinalResult, nullptr, nullptr));
+    FFinalProductsList = NewListView(page, "FFinalProductsList", FFinalProductsModel, QRect(26, 267, 360, 150));
     FFinalProductsList->SetLargeImages(FProductImages, QSize(72, 60));
     FFinalStandardRadio = NewRadioButton(page, "FFinalStandardRadio", QStringLiteral("Итоговый вариант: стандартный"),
                                          QRect(402, 233, 220, 28));
@@ -99,12 +89,13 @@ TFinalResultPage::TFinalResultPage(IWizardShell &Shell, QWidget *Parent)
 
     connect(FFinalProductViewModeCombo, &QComboBox::currentIndexChanged, this,
             [this] { ApplyProductViewMode(FFinalProductsList, FFinalProductViewModeCombo); });
-    connect(FFinalProductsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
-        if (auto *product = FFinalProductsList->ItemObject<TProductSnapshot>(Item))
+    connect(FFinalProductsList, &TListView::RowSelected, this, [this](int Row) {
+        if (auto *product = FindSessionProduct(Session(), FFinalProductsModel->RowKey(Row)))
             FinalProductSelected(product);
     });
-    connect(FFinalProductsList, &TListView::ItemDoubleClicked, this,
-            [this](QTreeWidgetItem *Item) { ViewResultProduct(window(), FFinalProductsList, Item); });
+    connect(FFinalProductsList, &TListView::RowDoubleClicked, this, [this](int Row) {
+        ViewResultProduct(window(), FindSessionProduct(Session(), FFinalProductsModel->RowKey(Row)));
+    });
     connect(FFinalStandardRadio, &QRadioButton::clicked, this, &TFinalResultPage::FinalKindClick);
     connect(FFinalImprovedRadio, &QRadioButton::clicked, this, &TFinalResultPage::FinalKindClick);
     for (TPaintBox *paintBox : {FFinalSourcePaintBox, FFinalImprovedPaintBox})
@@ -169,8 +160,6 @@ namespace {
 // The final variant kept by the task.
 const QString StandardKind = QStringLiteral("standard");
 const QString ImprovedKind = QStringLiteral("improved");
-// The fifth row of the comparison: the fill of the box by the product chosen below.
-constexpr int FillRowIndex = 4;
 
 } // namespace
 
@@ -178,8 +167,8 @@ void TFinalResultPage::Fill()
 {
     const TBoxResult *source = Session().SelectedStandardResult();
     const TBoxResult *improved = Session().ImprovedResult();
-    FFinalComparisonList->Clear();
-    FFinalProductsList->Clear();
+    FFinalComparisonModel->SetTable(ComparisonTable(Session(), nullptr, nullptr, ETableOutput::Window));
+    FFinalProductsModel->SetTable(GroupProductsTable(Session(), EGroupProductsList::FinalResult, nullptr, nullptr));
     FFinalPreviewProduct = nullptr;
     if (!source || !improved) {
         FFinalImprovementLabel->setText(Translate(QStringLiteral("Нет результатов для сравнения")));
@@ -202,22 +191,7 @@ void TFinalResultPage::Fill()
     FFinalImprovedCaption->setText(TranslateFormat(QStringLiteral("Улучшенный ящик: %g × %g × %g мм"),
                                                    {improved->LengthMm, improved->WidthMm, improved->HeightMm}));
 
-    AddNumericRow("Длина, мм", source->LengthMm, improved->LengthMm, "0.##");
-    AddNumericRow("Ширина, мм", source->WidthMm, improved->WidthMm, "0.##");
-    AddNumericRow("Высота, мм", source->HeightMm, improved->HeightMm, "0.##");
-    AddComparisonRow(Translate(QStringLiteral("Количество изделий")), QString::number(source->ItemCount),
-                     QString::number(improved->ItemCount), true, improved->ItemCount, source->ItemCount);
-    AddComparisonRow(Translate(QStringLiteral("Эффективный объём, %")), QStringLiteral("—"), QStringLiteral("—"), false,
-                     0, 0);
-    AddNumericRow("Площадь заготовки, м²", source->BlankAreaM2, improved->BlankAreaM2, "0.####");
-    AddNumericRow("Стоимость", source->Cost, improved->Cost, "0.00");
-    AddNumericRow("Индивидуальный критерий", source->IndividualCriterion, improved->IndividualCriterion, "0.0000");
-    AddNumericRow("Групповой критерий", source->GroupCriterion, improved->GroupCriterion, "0.0000");
-    AddComparisonRow(Translate(QStringLiteral("Паллетизация")), CalculationStatusText(source->PalletResultJson),
-                     CalculationStatusText(improved->PalletResultJson), false, 0, 0);
-    AddComparisonRow(Translate(QStringLiteral("Контейнеризация")), CalculationStatusText(source->ContainerResultJson),
-                     CalculationStatusText(improved->ContainerResultJson), false, 0, 0);
-    AddTransportRows(source->Transport, improved->Transport);
+    FFinalComparisonModel->SetTable(ComparisonTable(Session(), source, improved, ETableOutput::Window));
 
     FillFinalProducts(improved);
 
@@ -236,82 +210,25 @@ void TFinalResultPage::Fill()
     Rearrange();
 }
 
-void TFinalResultPage::AddTransportRows(const TTransportFigures &Standard, const TTransportFigures &Improved)
-{
-    const TProductTransportItems standardItems = GroupTransportItems(Standard);
-    const TProductTransportItems improvedItems = GroupTransportItems(Improved);
-    // Only where either box was found with the loading.
-    if (Standard.HasPallet || Improved.HasPallet) {
-        AddNumericRow("Ящиков в слое на поддоне", Standard.BoxesPerLayer, Improved.BoxesPerLayer, "0");
-        AddNumericRow("Слоёв на поддоне", Standard.Layers, Improved.Layers, "0");
-        AddNumericRow("Ящиков на поддоне", double(Standard.BoxesPerPallet), double(Improved.BoxesPerPallet), "0");
-        AddNumericRow("Изделий на поддоне", double(standardItems.ItemsPerPallet), double(improvedItems.ItemsPerPallet),
-                      "0");
-        AddNumericRow("Использование поддона, %", Standard.AreaUsePercent, Improved.AreaUsePercent, "0.0");
-    }
-    if (Standard.HasContainer || Improved.HasContainer) {
-        AddNumericRow("Ящиков в контейнере", double(Standard.BoxesPerContainer), double(Improved.BoxesPerContainer),
-                      "0");
-        AddNumericRow("Изделий в контейнере", double(standardItems.ItemsPerContainer),
-                      double(improvedItems.ItemsPerContainer), "0");
-    }
-}
-
-void TFinalResultPage::AddNumericRow(const char *Caption, double StandardValue, double ImprovedValue,
-                                     const char *Picture)
-{
-    const QString picture = QString::fromLatin1(Picture);
-    AddComparisonRow(Translate(QString::fromUtf8(Caption)), FormatPictureLocal(StandardValue, picture),
-                     FormatPictureLocal(ImprovedValue, picture), true, ImprovedValue, StandardValue);
-}
-
-void TFinalResultPage::AddComparisonRow(const QString &Caption, const QString &StandardText,
-                                        const QString &ImprovedText, bool Numeric, double ImprovedValue,
-                                        double StandardValue)
-{
-    QStringList cells{Caption, StandardText, ImprovedText};
-    if (Numeric) {
-        const TDifferenceCells difference = ComparisonDifference(ImprovedValue, StandardValue);
-        cells << difference.Difference << difference.Relative;
-    } else {
-        cells << QString() << QString();
-    }
-    FFinalComparisonList->AddItem(cells);
-}
-
 void TFinalResultPage::FillFinalProducts(const TBoxResult *Result)
 {
-    FillGroupProductRows(FFinalProductsList, Session(), Result, Result, true);
+    FFinalProductsModel->SetTable(GroupProductsTable(Session(), EGroupProductsList::FinalResult, Result, Result));
     ApplyProductViewMode(FFinalProductsList, FFinalProductViewModeCombo);
     if (FFinalProductsList->Count() > 0) {
-        FFinalProductsList->ReportView()->setFocus();
-        FFinalProductsList->SetSelected(FFinalProductsList->Item(0));
+        FFinalProductsList->TableView()->setFocus();
+        FFinalProductsList->SelectRow(0);
     }
 }
 
 void TFinalResultPage::UpdateFillRow()
 {
-    QTreeWidgetItem *row = FFinalComparisonList->Item(FillRowIndex);
-    if (!row || !FFinalPreviewProduct)
+    if (!FFinalPreviewProduct)
         return;
-    auto fillPercent = [this](const TBoxResult *Box) {
-        if (!Box)
-            return 0.0;
-        int planeCount = 0;
-        int layers = 0;
-        QString orientation;
-        const int count = CalculateLayoutDetails(FFinalPreviewProduct, Box, planeCount, layers, orientation,
-                                                 SessionLayerPatterns(Session()));
-        return EffectiveFillPercent(FFinalPreviewProduct, count, Box);
-    };
-    const double standard = fillPercent(Session().SelectedStandardResult());
-    const double improved = fillPercent(Session().ImprovedResult());
-    const double difference = improved - standard;
-    const QString sectioned = QStringLiteral("+0.00;-0.00;0.00");
-    row->setText(1, FormatPictureLocal(standard, QStringLiteral("0.00")));
-    row->setText(2, FormatPictureLocal(improved, QStringLiteral("0.00")));
-    row->setText(3, FormatPictureLocal(difference, sectioned) + Translate(QStringLiteral(" п.п.")));
-    row->setText(4, standard > 0 ? FormatPictureLocal(difference / standard * 100, sectioned) : QStringLiteral("—"));
+    const TBoxResult *source = Session().SelectedStandardResult();
+    const TBoxResult *improved = Session().ImprovedResult();
+    // The comparison anew, with the fill of both boxes by the product chosen below.
+    FFinalComparisonModel->SetTable(
+        ComparisonTable(Session(), source, improved, ETableOutput::Window, FFinalPreviewProduct));
 }
 
 void TFinalResultPage::FinalProductSelected(TProductSnapshot *Product)

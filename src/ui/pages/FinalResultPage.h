@@ -18,6 +18,7 @@ namespace Quorvik {
 class THandOffBar;
 class TListView;
 class TPaintBox;
+class TResultTableModel;
 
 class TFinalResultPage : public TWizardPage
 {
@@ -32,12 +33,6 @@ public:
     void FinalKindClick();
 
 private:
-    // A row of two numbers shown with Picture, and their difference.
-    void AddNumericRow(const char *Caption, double StandardValue, double ImprovedValue, const char *Picture);
-    void AddComparisonRow(const QString &Caption, const QString &StandardText, const QString &ImprovedText,
-                          bool Numeric, double ImprovedValue, double StandardValue);
-    // The rows of the pallet and container figures of both boxes.
-    void AddTransportRows(const TTransportFigures &Standard, const TTransportFigures &Improved);
     void FillFinalProducts(const TBoxResult *Result);
     void UpdateFillRow();
     void PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, const QRect &ClientRect);
@@ -47,9 +42,11 @@ private:
     QLabel *FFinalImprovementLabel = nullptr;
     THandOffBar *FFinalHandOffBar = nullptr;
     TListView *FFinalComparisonList = nullptr;
+    TResultTableModel *FFinalComparisonModel = nullptr;
     QLabel *FFinalProductsLabel = nullptr;
     QComboBox *FFinalProductViewModeCombo = nullptr;
     TListView *FFinalProductsList = nullptr;
+    TResultTableModel *FFinalProductsModel = nullptr;
     QRadioButton *FFinalStandardRadio = nullptr;
     QRadioButton *FFinalImprovedRadio = nullptr;
     QTabWidget *FFinalLayoutPages = nullptr;

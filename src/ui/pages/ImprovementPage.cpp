@@ -4,14 +4,13 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
-#include "pagelogic/ResultViews.h"
+#include "output/ResultTableModel.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
-#include "ui/widgets/ProductRows.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -29,19 +28,17 @@ TImprovementPage::TImprovementPage(IWizardShell &Shell, QWidget *Parent)
                                           QRect(26, 18, 600, 24), 11, AccentColor, "FImprovementSummaryLabel");
     FImproveBoxButton = NewButton(page, "FImproveBoxButton", QStringLiteral("Улучшить ящик..."), QRect(0, 10, 166, 34));
     FImproveBoxButton->setEnabled(false);
-    FImprovementGroupsList = NewListView(page, "FImprovementGroupsList",
-                                         {{QStringLiteral("Группа / ГОСТ"), 230},
-                                          {QStringLiteral("Размеры, мм"), 150},
-                                          {QStringLiteral("Критерий"), 90}},
-                                         QRect(26, 58, 360, 200));
+    FImprovementGroupsModel = new TResultTableModel(this);
+    FImprovementGroupsModel->SetTable(ImprovementGroupsTable(Session()));
+    FImprovementGroupsList =
+        NewListView(page, "FImprovementGroupsList", FImprovementGroupsModel, QRect(26, 58, 360, 200));
     FImprovementProductsLabel = NewHeading(page, QStringLiteral("Изделия выбранного ящика"), QRect(26, 270, 360, 24),
                                            10, Qt::white, "FImprovementProductsLabel");
-    FImprovementProductsList = NewListView(page, "FImprovementProductsList",
-                                           {{QStringLiteral("№"), 60},
-                                            {QStringLiteral("Название"), 190},
-                                            {QStringLiteral("Тип"), 90},
-                                            {QStringLiteral("В ящике"), 80}},
-                                           QRect(26, 298, 360, 150));
+    FImprovementProductsModel = new TResultTableModel(this);
+    FImprovementProductsModel->SetTable(
+        GroupProductsTable(Session(), EGroupProductsList::Improvement, nullptr, nullptr));
+    FImprovementProductsList =
+        NewListView(page, "FImprovementProductsList", FImprovementProductsModel, QRect(26, 298, 360, 150));
     FImprovementLayoutPaintBox = new TPaintBox(page);
     FImprovementLayoutPaintBox->setObjectName(QStringLiteral("FImprovementLayoutPaintBox"));
     FImprovementLayoutPaintBox->setGeometry(402, 58, 400, 300);
@@ -50,13 +47,13 @@ TImprovementPage::TImprovementPage(IWizardShell &Shell, QWidget *Parent)
     SetWordWrap(FImprovementInfoLabel);
 
     connect(FImproveBoxButton, &QPushButton::clicked, this, &TImprovementPage::ImproveBoxClick);
-    connect(FImprovementGroupsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
-        if (auto *result = FImprovementGroupsList->ItemObject<TBoxResult>(Item))
+    connect(FImprovementGroupsList, &TListView::RowSelected, this, [this](int Row) {
+        if (auto *result = FindStandardResult(Session(), FImprovementGroupsModel->RowKey(Row)))
             ImprovementGroupSelected(result);
     });
-    connect(FImprovementGroupsList, &TListView::ItemDoubleClicked, this, &TImprovementPage::ImproveBoxClick);
-    connect(FImprovementProductsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
-        if (auto *product = FImprovementProductsList->ItemObject<TProductSnapshot>(Item))
+    connect(FImprovementGroupsList, &TListView::RowDoubleClicked, this, &TImprovementPage::ImproveBoxClick);
+    connect(FImprovementProductsList, &TListView::RowSelected, this, [this](int Row) {
+        if (auto *product = FindSessionProduct(Session(), FImprovementProductsModel->RowKey(Row)))
             ImprovementProductSelected(product);
     });
     FImprovementLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
@@ -105,34 +102,27 @@ void TImprovementPage::Fill()
     FImprovementLayoutResult = nullptr;
     FImprovementLayoutProduct = nullptr;
     FImproveBoxButton->setEnabled(false);
-    FImprovementProductsList->Clear();
-    FImprovementGroupsList->setUpdatesEnabled(false);
-    FImprovementGroupsList->Clear();
-    ShowPalletColumns(FImprovementGroupsList, 3, AnyPalletFigures(Session().StandardResults()));
+    FImprovementProductsModel->SetTable(
+        GroupProductsTable(Session(), EGroupProductsList::Improvement, nullptr, nullptr));
+    FImprovementGroupsModel->SetTable(ImprovementGroupsTable(Session()));
     Rearrange();
 
     const TBoxResult *chosen = Session().SelectedStandardResult();
-    QTreeWidgetItem *remembered = nullptr;
+    int remembered = -1;
+    int index = 0;
     for (const auto &result : Session().StandardResults()) {
-        QStringList cells{DisplayStandardName(result->StandardName)};
-        if (IsNoSuitableBoxResult(result.get()))
-            cells << QStringLiteral("—") << QStringLiteral("—");
-        else
-            cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))
-                  << PalletCells(result.get());
-        QTreeWidgetItem *item = FImprovementGroupsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
         if (chosen && IsSameBox(*result, *chosen))
-            remembered = item;
+            remembered = FImprovementGroupsModel->FindRow(index);
+        ++index;
     }
-    FImprovementGroupsList->setUpdatesEnabled(true);
 
     ShowImprovementInfo(Translate(QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий.")));
     FImprovementLayoutPaintBox->update();
-    if (!remembered && FImprovementGroupsList->Count() > 0)
-        remembered = FImprovementGroupsList->Item(0);
-    if (remembered) {
-        FImprovementGroupsList->ReportView()->setFocus();
-        FImprovementGroupsList->SetSelected(remembered);
+    if (remembered < 0 && FImprovementGroupsList->Count() > 0)
+        remembered = 0;
+    if (remembered >= 0) {
+        FImprovementGroupsList->TableView()->setFocus();
+        FImprovementGroupsList->SelectRow(remembered);
     }
 }
 
@@ -150,7 +140,8 @@ void TImprovementPage::ImprovementGroupSelected(TBoxResult *Result)
     FImproveBoxButton->setEnabled(FImprovementLayoutResult != nullptr);
     FImprovementProductsLabel->setText(Translate(QStringLiteral("Изделия: ")) + Result->StandardName);
     FitLabelFont(FImprovementProductsLabel, 10);
-    FillGroupProductRows(FImprovementProductsList, Session(), Result, FImprovementLayoutResult, false);
+    FImprovementProductsModel->SetTable(
+        GroupProductsTable(Session(), EGroupProductsList::Improvement, Result, FImprovementLayoutResult));
     if (withoutBox)
         ShowImprovementInfo(Translate(
             QStringLiteral("Для изделий этой группы в выбранных ГОСТах нет подходящего ящика. Группа не может быть "
@@ -164,7 +155,7 @@ void TImprovementPage::ImprovementGroupSelected(TBoxResult *Result)
         FImprovementLayoutPaintBox->update();
         return;
     }
-    FImprovementProductsList->SetSelected(FImprovementProductsList->Item(0));
+    FImprovementProductsList->SelectRow(0);
 }
 
 void TImprovementPage::ImprovementProductSelected(TProductSnapshot *Product)
@@ -191,7 +182,7 @@ void TImprovementPage::ImprovementProductSelected(TProductSnapshot *Product)
 
 void TImprovementPage::ImproveBoxClick()
 {
-    const TBoxResult *chosen = FImprovementGroupsList->ItemObject<TBoxResult>(FImprovementGroupsList->Selected());
+    const TBoxResult *chosen = SelectedGroup();
     if (!chosen) {
         ShowInformation(window(), Translate(QStringLiteral("Выберите стандартный ящик для улучшения.")));
         return;
@@ -208,7 +199,7 @@ void TImprovementPage::ImproveBoxClick()
 
 bool TImprovementPage::CheckBeforeNext()
 {
-    const TBoxResult *chosen = FImprovementGroupsList->ItemObject<TBoxResult>(FImprovementGroupsList->Selected());
+    const TBoxResult *chosen = SelectedGroup();
     const char *refusal = nullptr;
     if (!chosen)
         refusal = "Выберите стандартный ящик для улучшения.";
@@ -228,8 +219,13 @@ void TImprovementPage::TaskChanged(ETaskChange Change)
 {
     if (Change != ETaskChange::ResultsCleared)
         return;
-    FImprovementGroupsList->Clear();
+    FImprovementGroupsModel->SetTable(ImprovementGroupsTable(Session()));
     FImprovementLayoutResult = nullptr;
+}
+
+const TBoxResult *TImprovementPage::SelectedGroup()
+{
+    return FindStandardResult(Session(), FImprovementGroupsModel->RowKey(FImprovementGroupsList->SelectedRow()));
 }
 
 } // namespace Quorvik

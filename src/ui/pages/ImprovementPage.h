@@ -11,6 +11,7 @@ namespace Quorvik {
 
 class TListView;
 class TPaintBox;
+class TResultTableModel;
 
 class TImprovementPage : public TWizardPage
 {
@@ -34,9 +35,14 @@ private:
 
     QLabel *FImprovementSummaryLabel = nullptr;
     QPushButton *FImproveBoxButton = nullptr;
+    // The group of the selected row; null without one.
+    const TBoxResult *SelectedGroup();
+
     TListView *FImprovementGroupsList = nullptr;
+    TResultTableModel *FImprovementGroupsModel = nullptr;
     QLabel *FImprovementProductsLabel = nullptr;
     TListView *FImprovementProductsList = nullptr;
+    TResultTableModel *FImprovementProductsModel = nullptr;
     TPaintBox *FImprovementLayoutPaintBox = nullptr;
     QLabel *FImprovementInfoLabel = nullptr;
     // The group and product whose layout the page shows; they point into the session and are

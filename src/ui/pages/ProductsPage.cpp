@@ -1,6 +1,7 @@
 #include "ui/pages/ProductsPage.h"
 
 #include "data/LegacyData.h"
+#include "geometry/ProductShapes.h"
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "ui/dialogs/ExcelImportForm.h"
@@ -105,7 +106,7 @@ void TProductsPage::FillProductList()
 
     FProductList->setUpdatesEnabled(false);
     for (const auto &product : FLoadedProducts) {
-        const int image = ProductTypeImageIndex(product->ProductType);
+        const int image = ShapePosition(product->ProductType);
         QTreeWidgetItem *item = FProductList->AddItem(
             {QString::number(product->Id), product->Name, Translate(ProductTypeName(product->ProductType)),
              ProductDimensionText(product.get()), FormatMessage(QStringLiteral("%g"), {product->WeightGram})},

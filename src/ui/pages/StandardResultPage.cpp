@@ -4,6 +4,7 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
+#include "output/ResultTableModel.h"
 #include "pagelogic/ResultViews.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
@@ -37,25 +38,17 @@ TStandardResultPage::TStandardResultPage(IWizardShell &Shell, QWidget *Parent)
     FGravantelStatusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FGravantelStatusLabel->setWordWrap(true);
 
-    FResultGroupsList = NewListView(page, "FResultGroupsList",
-                                    {{QStringLiteral("Группа / ГОСТ"), 260},
-                                     {QStringLiteral("Размеры, мм"), 180},
-                                     {QStringLiteral("Критерий"), 110},
-                                     {QStringLiteral("Стоимость"), 110}},
-                                    QRect(26, 96, 360, 200));
+    FResultGroupsModel = new TResultTableModel(this);
+    FResultGroupsModel->SetTable(ResultGroupsTable(Session()));
+    FResultGroupsList = NewListView(page, "FResultGroupsList", FResultGroupsModel, QRect(26, 96, 360, 200));
     FResultDetailLabel = NewHeading(page, QStringLiteral("Изделия в выбранной группе"), QRect(26, 308, 218, 24), 10,
                                     Qt::white, "FResultDetailLabel");
     FResultDetailLabel->setWordWrap(true);
     FResultProductViewModeCombo =
         NewDropDownList(page, "FResultProductViewModeCombo", ProductViewModeItems(), QRect(254, 305, 132, 28));
-    FResultProductsList = NewListView(page, "FResultProductsList",
-                                      {{QStringLiteral("№"), 70},
-                                       {QStringLiteral("Название"), 260},
-                                       {QStringLiteral("Тип"), 120},
-                                       {QStringLiteral("Размеры, мм"), 190},
-                                       {QStringLiteral("Масса, г"), 100},
-                                       {QStringLiteral("В ящике"), 85}},
-                                      QRect(26, 336, 360, 150));
+    FResultProductsModel = new TResultTableModel(this);
+    FResultProductsModel->SetTable(GroupProductsTable(Session(), EGroupProductsList::StandardResult, nullptr, nullptr));
+    FResultProductsList = NewListView(page, "FResultProductsList", FResultProductsModel, QRect(26, 336, 360, 150));
     FResultProductsList->SetLargeImages(FProductImages, QSize(72, 60));
     FLayoutPaintBox = new TPaintBox(page);
     FLayoutPaintBox->setObjectName(QStringLiteral("FLayoutPaintBox"));
@@ -66,16 +59,17 @@ TStandardResultPage::TStandardResultPage(IWizardShell &Shell, QWidget *Parent)
 
     connect(FResultProductViewModeCombo, &QComboBox::currentIndexChanged, this,
             [this] { ApplyProductViewMode(FResultProductsList, FResultProductViewModeCombo); });
-    connect(FResultGroupsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
-        if (auto *result = FResultGroupsList->ItemObject<TBoxResult>(Item))
+    connect(FResultGroupsList, &TListView::RowSelected, this, [this](int Row) {
+        if (auto *result = FindStandardResult(Session(), FResultGroupsModel->RowKey(Row)))
             ResultGroupSelected(result);
     });
-    connect(FResultProductsList, &TListView::ItemSelected, this, [this](QTreeWidgetItem *Item) {
-        if (auto *product = FResultProductsList->ItemObject<TProductSnapshot>(Item))
+    connect(FResultProductsList, &TListView::RowSelected, this, [this](int Row) {
+        if (auto *product = FindSessionProduct(Session(), FResultProductsModel->RowKey(Row)))
             ResultProductSelected(product);
     });
-    connect(FResultProductsList, &TListView::ItemDoubleClicked, this,
-            [this](QTreeWidgetItem *Item) { ViewResultProduct(window(), FResultProductsList, Item); });
+    connect(FResultProductsList, &TListView::RowDoubleClicked, this, [this](int Row) {
+        ViewResultProduct(window(), FindSessionProduct(Session(), FResultProductsModel->RowKey(Row)));
+    });
     FLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
         DrawResultDiagrams(Painter, ClientRect, Session(), FSelectedLayoutResult, FSelectedLayoutProduct);
     });
@@ -123,7 +117,7 @@ void TStandardResultPage::TaskChanged(ETaskChange Change)
 {
     if (Change != ETaskChange::ResultsCleared)
         return;
-    FResultGroupsList->Clear();
+    FResultGroupsModel->SetTable(ResultGroupsTable(Session()));
     FSelectedLayoutResult = nullptr;
 }
 
@@ -150,37 +144,19 @@ void TStandardResultPage::Fill()
     FLayoutPaintBox->update();
     UpdatePalletLoadingStatus();
 
-    FResultProductsList->Clear();
-    FResultGroupsList->setUpdatesEnabled(false);
-    FResultGroupsList->Clear();
-    ShowPalletColumns(FResultGroupsList, 4, AnyPalletFigures(Session().StandardResults()));
+    FResultProductsModel->SetTable(GroupProductsTable(Session(), EGroupProductsList::StandardResult, nullptr, nullptr));
+    FResultGroupsModel->SetTable(ResultGroupsTable(Session()));
     Rearrange();
-    int groups = 0;
-    int withoutBox = 0;
-    double total = 0;
-    for (const auto &result : Session().StandardResults()) {
-        QStringList cells{DisplayStandardName(result->StandardName)};
-        if (IsNoSuitableBoxResult(result.get())) {
-            ++withoutBox;
-            cells << QStringLiteral("—") << QStringLiteral("—") << QStringLiteral("—");
-        } else {
-            ++groups;
-            cells << BoxDimensionsText(*result) << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000"))
-                  << FormatPictureLocal(result->Cost, QStringLiteral("0.00")) << PalletCells(result.get());
-        }
-        total += result->GroupCriterion;
-        FResultGroupsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
-    }
-    FResultGroupsList->setUpdatesEnabled(true);
+    const TStandardResultsSummary summary = SummarizeStandardResults(Session().StandardResults());
 
-    FResultSummaryLabel->setText(
-        TranslateFormat(QStringLiteral("Совместимых групп: %d    Без подходящего ящика: %d    Суммарный критерий: %s"),
-                        {groups, withoutBox, FormatPictureLocal(total, QStringLiteral("0.0000"))}));
+    FResultSummaryLabel->setText(TranslateFormat(
+        QStringLiteral("Совместимых групп: %d    Без подходящего ящика: %d    Суммарный критерий: %s"),
+        {summary.Groups, summary.WithoutBox, FormatPictureLocal(summary.TotalCriterion, QStringLiteral("0.0000"))}));
     FitLabelFont(FResultSummaryLabel, 11);
     FHandOffBar->ReportButton()->setEnabled(!Session().StandardResults().empty());
     if (FResultGroupsList->Count() > 0) {
-        FResultGroupsList->ReportView()->setFocus();
-        FResultGroupsList->SetSelected(FResultGroupsList->Item(0));
+        FResultGroupsList->TableView()->setFocus();
+        FResultGroupsList->SelectRow(0);
     }
 }
 
@@ -191,14 +167,15 @@ void TStandardResultPage::ResultGroupSelected(TBoxResult *Result)
     FSelectedLayoutProduct = nullptr;
     FResultDetailLabel->setText(Translate(QStringLiteral("Изделия группы: ")) + Result->StandardName);
     Rearrange();
-    FillGroupProductRows(FResultProductsList, Session(), Result, FSelectedLayoutResult, true);
+    FResultProductsModel->SetTable(
+        GroupProductsTable(Session(), EGroupProductsList::StandardResult, Result, FSelectedLayoutResult));
     ApplyProductViewMode(FResultProductsList, FResultProductViewModeCombo);
     if (FResultProductsList->Count() == 0) {
         ShowLayoutInfo(Translate(QStringLiteral("В группе нет изделий.")));
         FLayoutPaintBox->update();
         return;
     }
-    FResultProductsList->SetSelected(FResultProductsList->Item(0));
+    FResultProductsList->SelectRow(0);
 }
 
 void TStandardResultPage::ShowLayoutInfo(const QString &Text)

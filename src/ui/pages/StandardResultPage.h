@@ -15,6 +15,7 @@ namespace Quorvik {
 class THandOffBar;
 class TListView;
 class TPaintBox;
+class TResultTableModel;
 
 class TStandardResultPage : public TWizardPage
 {
@@ -39,9 +40,11 @@ private:
     THandOffBar *FHandOffBar = nullptr;
     QLabel *FGravantelStatusLabel = nullptr;
     TListView *FResultGroupsList = nullptr;
+    TResultTableModel *FResultGroupsModel = nullptr;
     QLabel *FResultDetailLabel = nullptr;
     QComboBox *FResultProductViewModeCombo = nullptr;
     TListView *FResultProductsList = nullptr;
+    TResultTableModel *FResultProductsModel = nullptr;
     TPaintBox *FLayoutPaintBox = nullptr;
     QLabel *FLayoutInfoLabel = nullptr;
     QList<QIcon> FProductImages;

@@ -1,8 +1,8 @@
 #include "ui/pages/StandardSearchPage.h"
-#include "ui/widgets/TransportViews.h"
 
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
+#include "output/ResultTableModel.h"
 #include "pagelogic/ResultViews.h"
 #include "search/LayoutSnapshot.h"
 #include "search/StandardCatalog.h"
@@ -33,15 +33,9 @@ TStandardSearchPage::TStandardSearchPage(IWizardShell &Shell, QWidget *Parent)
     FStartSearchButton = NewButton(page, "FStartSearchButton", QStringLiteral("Начать поиск"), QRect(26, 143, 150, 36));
     FStopSearchButton = NewButton(page, "FStopSearchButton", QStringLiteral("Остановить"), QRect(188, 143, 135, 36));
     FStopSearchButton->setEnabled(false);
-    FSearchResultsList = NewListView(page, "FSearchResultsList",
-                                     {{QStringLiteral("ГОСТ / номер"), 175},
-                                      {QStringLiteral("Размеры, мм"), 140},
-                                      {QStringLiteral("Типоразмеров"), 105},
-                                      {QStringLiteral("Изделий"), 75},
-                                      {QStringLiteral("Площадь, м²"), 95},
-                                      {QStringLiteral("Стоимость"), 85},
-                                      {QStringLiteral("Критерий"), 90}},
-                                     QRect(26, 195, 720, 300));
+    FSearchResultsModel = new TResultTableModel(this);
+    FSearchResultsModel->SetTable(StandardSearchTable(Session(), ETableOutput::Window));
+    FSearchResultsList = NewListView(page, "FSearchResultsList", FSearchResultsModel, QRect(26, 195, 720, 300));
 
     connect(FStartSearchButton, &QPushButton::clicked, this, &TStandardSearchPage::StartSearchClick);
     connect(FStopSearchButton, &QPushButton::clicked, this, &TStandardSearchPage::StopSearchClick);
@@ -58,30 +52,11 @@ void TStandardSearchPage::LayoutPage(const TPageSizes &Sizes)
 
 void TStandardSearchPage::Fill()
 {
-    FSearchResultsList->setUpdatesEnabled(false);
-    FSearchResultsList->Clear();
-    ShowPalletColumns(FSearchResultsList, 7, AnyPalletFigures(Session().StandardResults()));
-    int groups = 0;
-    int withoutBox = 0;
-    double total = 0;
-    for (const auto &result : Session().StandardResults()) {
-        const int products = CountGroupProducts(result.get());
-        QStringList cells{DisplayStandardName(result->StandardName)};
-        if (IsNoSuitableBoxResult(result.get())) {
-            ++withoutBox;
-            const QString dash = QStringLiteral("—");
-            cells << dash << QString::number(products) << dash << dash << dash << dash;
-        } else {
-            ++groups;
-            cells << BoxDimensionsText(*result) << QString::number(products) << QString::number(result->ItemCount)
-                  << FormatPictureLocal(result->BlankAreaM2, QStringLiteral("0.000"))
-                  << FormatPictureLocal(result->Cost, QStringLiteral("0.00"))
-                  << FormatPictureLocal(result->GroupCriterion, QStringLiteral("0.0000")) << PalletCells(result.get());
-        }
-        total += result->GroupCriterion;
-        FSearchResultsList->AddItem(cells, -1, TListView::ObjectData(result.get()));
-    }
-    FSearchResultsList->setUpdatesEnabled(true);
+    FSearchResultsModel->SetTable(StandardSearchTable(Session(), ETableOutput::Window));
+    const TStandardResultsSummary summary = SummarizeStandardResults(Session().StandardResults());
+    const int groups = summary.Groups;
+    const int withoutBox = summary.WithoutBox;
+    const double total = summary.TotalCriterion;
 
     if (FLastSearchCandidate) {
         TStandardSearchProgress progress;
@@ -186,8 +161,8 @@ void TStandardSearchPage::RunStandardSearch()
         const QString progressFormat = Translate(QString::fromUtf8(StandardSearchProgressFormat));
         options.Progress = [this, &progressFormat](const TStandardSearchProgress &Progress) {
             if (Progress.CandidateNumber == 1) {
-                // The search has just emptied the standard results: nothing may point at them any more.
-                FSearchResultsList->Clear();
+                // The search has just emptied the standard results: the list shows none of them any more.
+                FSearchResultsModel->SetTable(StandardSearchTable(Session(), ETableOutput::Window));
                 FShell.NotifyPages(ETaskChange::ResultsCleared);
                 FSearchProgress->setRange(0, Progress.CandidateCount);
             }

@@ -14,6 +14,7 @@ class QPushButton;
 namespace Quorvik {
 
 class TListView;
+class TResultTableModel;
 struct TStandardBoxCandidate;
 
 class TStandardSearchPage : public TWizardPage
@@ -42,6 +43,7 @@ private:
     QPushButton *FStartSearchButton = nullptr;
     QPushButton *FStopSearchButton = nullptr;
     TListView *FSearchResultsList = nullptr;
+    TResultTableModel *FSearchResultsModel = nullptr;
     bool FSearchRunning = false;
     bool FSearchCancelled = false;
     // The status of the last standard search, kept as figures so that its lines follow the

@@ -1,5 +1,7 @@
 #include "ui/widgets/ListView.h"
 
+#include "output/ResultTableModel.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QListView>
@@ -11,9 +13,6 @@
 namespace Quorvik {
 
 namespace {
-
-// Where an item keeps the number of its large picture.
-constexpr int ImageIndexRole = Qt::UserRole + 1;
 
 // The width a caption needs on two lines: split at the blank that leaves the longer half shortest.
 int TwoLineWidth(const QFontMetrics &Metrics, const QString &Caption)
@@ -45,6 +44,10 @@ protected:
             Option->features |= QStyleOptionViewItem::HasDecoration;
             Option->decorationSize = *FSize;
         }
+        // A model may caption its rows in the icon view otherwise than in the table.
+        const QVariant caption = Index.data(IconCaptionRole);
+        if (caption.isValid())
+            Option->text = caption.toString();
         Option->features |= QStyleOptionViewItem::WrapText;
         Option->textElideMode = Qt::ElideNone;
     }
@@ -56,30 +59,37 @@ private:
 
 } // namespace
 
-TListView::TListView(QWidget *Parent)
-    : QStackedWidget(Parent), FReport(new QTreeWidget(this)), FIcons(new QListView(this))
+TListView::TListView(QWidget *Parent, QAbstractItemModel *Model)
+    : QStackedWidget(Parent), FTable(nullptr), FIcons(new QListView(this))
 {
-    FReport->setRootIsDecorated(false);
-    FReport->setItemsExpandable(false);
-    FReport->setUniformRowHeights(true);
-    FReport->setSelectionMode(QAbstractItemView::SingleSelection);
-    FReport->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FReport->setAllColumnsShowFocus(true);
-    FReport->header()->setStretchLastSection(false);
-    FReport->header()->setSectionsMovable(false);
-    FReport->header()->setSectionResizeMode(QHeaderView::Interactive);
+    if (Model) {
+        FTable = new QTreeView(this);
+        FTable->setModel(Model);
+    } else {
+        FReport = new QTreeWidget(this);
+        FTable = FReport;
+    }
+    FTable->setRootIsDecorated(false);
+    FTable->setItemsExpandable(false);
+    FTable->setUniformRowHeights(true);
+    FTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTable->setAllColumnsShowFocus(true);
+    FTable->header()->setStretchLastSection(false);
+    FTable->header()->setSectionsMovable(false);
+    FTable->header()->setSectionResizeMode(QHeaderView::Interactive);
     // A caption narrower than its column breaks into lines rather than losing its end.
-    FReport->header()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
-    FReport->header()->setTextElideMode(Qt::ElideNone);
-    FReport->viewport()->installEventFilter(this);
-    connect(FReport->header(), &QHeaderView::sectionResized, this, [this] {
+    FTable->header()->setDefaultAlignment(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap));
+    FTable->header()->setTextElideMode(Qt::ElideNone);
+    FTable->viewport()->installEventFilter(this);
+    connect(FTable->header(), &QHeaderView::sectionResized, this, [this] {
         if (!FFittingColumns)
             FUserSizedColumns = true;
     });
 
-    FIcons->setModel(FReport->model());
-    FIcons->setSelectionModel(FReport->selectionModel());
+    FIcons->setModel(FTable->model());
+    FIcons->setSelectionModel(FTable->selectionModel());
     FIcons->setViewMode(QListView::IconMode);
     FIcons->setResizeMode(QListView::Adjust);
     FIcons->setMovement(QListView::Static);
@@ -90,14 +100,27 @@ TListView::TListView(QWidget *Parent)
     FIcons->setIconSize(FLargeImageSize);
     FIcons->setItemDelegate(new TLargeIconDelegate(&FLargeImages, &FLargeImageSize, FIcons));
 
-    addWidget(FReport);
+    addWidget(FTable);
     addWidget(FIcons);
-    setCurrentWidget(FReport);
+    setCurrentWidget(FTable);
 
-    connect(FReport, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!FFilling)
+    connect(FTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (FFilling)
+            return;
+        emit RowSelected(SelectedRow());
+        if (FReport)
             emit ItemSelected(Selected());
     });
+    connect(FTable, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &Index) { emit RowDoubleClicked(Index.row()); });
+    connect(FIcons, &QListView::doubleClicked, this,
+            [this](const QModelIndex &Index) { emit RowDoubleClicked(Index.row()); });
+    if (Model) {
+        connect(Model, &QAbstractItemModel::modelAboutToBeReset, this, &TListView::KeepColumnWidths);
+        connect(Model, &QAbstractItemModel::modelReset, this, &TListView::RestoreColumnWidths);
+        ApplyWidths({});
+        return;
+    }
     connect(FReport, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *Item, int) { emit ItemClicked(Item); });
     connect(FReport, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *Item, int) { emit ItemDoubleClicked(Item); });
@@ -113,6 +136,46 @@ TListView::TListView(QWidget *Parent)
         if (!FFilling && FCheckBoxes && Column == 0)
             emit ItemCheckChanged(Item);
     });
+}
+
+QStringList TListView::ColumnCaptions() const
+{
+    QStringList captions;
+    const QAbstractItemModel *model = FTable->model();
+    for (int i = 0; i < model->columnCount(); ++i)
+        captions << model->headerData(i, Qt::Horizontal).toString();
+    return captions;
+}
+
+void TListView::ApplyWidths(const QList<int> &Widths)
+{
+    // The widths the model gives, unless others are kept.
+    QList<int> given = Widths;
+    if (given.isEmpty())
+        for (int i = 0; i < FTable->model()->columnCount(); ++i)
+            given << FTable->model()->headerData(i, Qt::Horizontal, ColumnWidthRole).toInt();
+    FFittingColumns = true;
+    for (int i = 0; i < given.size(); ++i)
+        FTable->setColumnWidth(i, given[i]);
+    FFittingColumns = false;
+    if (Widths.isEmpty()) {
+        FGivenWidths = given;
+        FUserSizedColumns = false;
+    }
+    ScheduleFitColumns();
+}
+
+void TListView::KeepColumnWidths()
+{
+    FKeptCaptions = ColumnCaptions();
+    FKeptWidths.clear();
+    for (int i = 0; i < FKeptCaptions.size(); ++i)
+        FKeptWidths << FTable->columnWidth(i);
+}
+
+void TListView::RestoreColumnWidths()
+{
+    ApplyWidths(ColumnCaptions() == FKeptCaptions ? FKeptWidths : QList<int>());
 }
 
 void TListView::SetColumns(const QList<TColumn> &Columns)
@@ -133,23 +196,9 @@ void TListView::SetColumns(const QList<TColumn> &Columns)
     ScheduleFitColumns();
 }
 
-void TListView::SetExtraColumns(int BaseCount, const QList<TColumn> &Extra)
-{
-    const QTreeWidgetItem *header = FReport->headerItem();
-    QList<TColumn> columns;
-    for (int i = 0; i < BaseCount && i < FGivenWidths.size(); ++i)
-        columns.append({header->text(i), FGivenWidths[i]});
-    columns += Extra;
-    bool same = columns.size() == FGivenWidths.size();
-    for (int i = 0; same && i < columns.size(); ++i)
-        same = header->text(i) == columns[i].Caption;
-    if (!same)
-        SetColumns(columns);
-}
-
 bool TListView::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == FReport->viewport() && Event->type() == QEvent::Resize)
+    if (Watched == FTable->viewport() && Event->type() == QEvent::Resize)
         ScheduleFitColumns();
     return QStackedWidget::eventFilter(Watched, Event);
 }
@@ -170,7 +219,7 @@ void TListView::FitColumns()
     const int count = int(FGivenWidths.size());
     if (FUserSizedColumns || count < 2)
         return;
-    const int available = FReport->viewport()->width();
+    const int available = FTable->viewport()->width();
     int given = 0;
     int widest = 0;
     for (int i = 0; i < count; ++i) {
@@ -178,12 +227,12 @@ void TListView::FitColumns()
         if (FGivenWidths[i] > FGivenWidths[widest])
             widest = i;
     }
-    QHeaderView *header = FReport->header();
+    QHeaderView *header = FTable->header();
     const QFontMetrics metrics = header->fontMetrics();
-    const QTreeWidgetItem *captions = FReport->headerItem();
+    const QStringList captions = ColumnCaptions();
     // The width a column's caption needs on one line, and on two.
     auto captionWidth = [&](int Column, bool TwoLines) {
-        const QString caption = captions->text(Column);
+        const QString caption = captions.value(Column);
         const int margins = header->sectionSizeHint(Column) - metrics.horizontalAdvance(caption);
         return (TwoLines ? TwoLineWidth(metrics, caption) : metrics.horizontalAdvance(caption)) + margins;
     };
@@ -196,7 +245,7 @@ void TListView::FitColumns()
             if (i == widest)
                 continue;
             const int needed =
-                std::max(captionWidth(i, true), static_cast<const QAbstractItemView *>(FReport)->sizeHintForColumn(i)) +
+                std::max(captionWidth(i, true), static_cast<const QAbstractItemView *>(FTable)->sizeHintForColumn(i)) +
                 4;
             widths[i] = std::min(FGivenWidths[i], needed);
             others += widths[i];
@@ -207,8 +256,8 @@ void TListView::FitColumns()
     FFittingColumns = true;
     bool twoLines = false;
     for (int i = 0; i < count; ++i) {
-        if (FReport->columnWidth(i) != widths[i])
-            FReport->setColumnWidth(i, widths[i]);
+        if (FTable->columnWidth(i) != widths[i])
+            FTable->setColumnWidth(i, widths[i]);
         twoLines = twoLines || widths[i] < captionWidth(i, false);
     }
     FFittingColumns = false;
@@ -231,7 +280,7 @@ void TListView::SetLargeImages(const QList<QIcon> &Images, const QSize &Size)
 void TListView::SetHideSelection(bool Value)
 {
     for (QAbstractItemView *view :
-         {static_cast<QAbstractItemView *>(FReport), static_cast<QAbstractItemView *>(FIcons)}) {
+         {static_cast<QAbstractItemView *>(FTable), static_cast<QAbstractItemView *>(FIcons)}) {
         QPalette palette = view->palette();
         if (Value) {
             palette.setColor(QPalette::Inactive, QPalette::Highlight,
@@ -251,7 +300,7 @@ void TListView::SetHideSelection(bool Value)
 void TListView::SetViewStyle(EViewStyle Style)
 {
     FViewStyle = Style;
-    setCurrentWidget(Style == vsIcon ? static_cast<QWidget *>(FIcons) : static_cast<QWidget *>(FReport));
+    setCurrentWidget(Style == vsIcon ? static_cast<QWidget *>(FIcons) : static_cast<QWidget *>(FTable));
 }
 
 void TListView::SetIconSpacing(const QSize &Spacing)
@@ -285,7 +334,31 @@ void TListView::Clear()
 
 int TListView::Count() const
 {
-    return FReport->topLevelItemCount();
+    return FTable->model()->rowCount();
+}
+
+QString TListView::Text(int Row, int Column) const
+{
+    return FTable->model()->index(Row, Column).data().toString();
+}
+
+int TListView::SelectedRow() const
+{
+    const QModelIndexList rows = FTable->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void TListView::SelectRow(int Row)
+{
+    const QModelIndex index = FTable->model()->index(Row, 0);
+    if (index.isValid()) {
+        FTable->setCurrentIndex(index);
+        FTable->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        FTable->scrollTo(index);
+    } else {
+        FTable->clearSelection();
+        FTable->setCurrentIndex(QModelIndex());
+    }
 }
 
 QTreeWidgetItem *TListView::Item(int Index) const

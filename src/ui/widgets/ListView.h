@@ -3,13 +3,20 @@
 // icons with wrapped captions (icon view), like the product lists of the wizard. Both views
 // show the same items and share one selection; the caption of an item is the text of its first
 // column, and its check box and large icon belong to the first column too.
+//
+// The list holds its own items (AddItem and the item functions), or shows the rows of a model
+// given when it is made (the result lists, output/ResultTableModel.h): the model then gives the
+// column captions, the widths the columns are given, the large pictures' numbers and the captions
+// of the icon view, and the list is read by rows (Count, Text, SelectedRow, SelectRow).
 
 #include <QIcon>
 #include <QStackedWidget>
 #include <QStringList>
 #include <QTreeWidget>
 
+class QAbstractItemModel;
 class QListView;
+class QTreeView;
 
 namespace Quorvik {
 
@@ -24,12 +31,9 @@ public:
         int Width = 0;
     };
 
-    explicit TListView(QWidget *Parent = nullptr);
+    explicit TListView(QWidget *Parent = nullptr, QAbstractItemModel *Model = nullptr);
 
     void SetColumns(const QList<TColumn> &Columns);
-    // Keeps the first BaseCount columns and puts Extra after them; a list that already has just
-    // these columns keeps them as they are (with the widths the user gave them).
-    void SetExtraColumns(int BaseCount, const QList<TColumn> &Extra);
     // Items carry check boxes.
     void SetCheckBoxes(bool Value);
     // Large pictures for the icon view, and the size they are shown at.
@@ -42,11 +46,18 @@ public:
     // Distance between icon centres in the icon view.
     void SetIconSpacing(const QSize &Spacing);
 
-    // Items. Texts are the caption and the sub-items; ImageIndex points into the large images
-    // (-1 for none); Data is what the item carries for its owner.
+    // Rows, in both kinds of list: their number, the text of a cell, and the selected row (-1 for
+    // none; selecting -1 clears the selection).
+    int Count() const;
+    QString Text(int Row, int Column) const;
+    int SelectedRow() const;
+    void SelectRow(int Row);
+    QStringList ColumnCaptions() const;
+
+    // Items of a list that holds its own. Texts are the caption and the sub-items; ImageIndex
+    // points into the large images (-1 for none); Data is what the item carries for its owner.
     QTreeWidgetItem *AddItem(const QStringList &Texts, int ImageIndex = -1, const QVariant &Data = QVariant());
     void Clear();
-    int Count() const;
     QTreeWidgetItem *Item(int Index) const;
     QVariant ItemData(const QTreeWidgetItem *Item) const;
     void SetItemCaption(QTreeWidgetItem *Item, const QString &Caption);
@@ -71,10 +82,17 @@ public:
     // his widths stand.
     void FitColumns();
 
+    // The table of either kind of list; the tree widget of a list that holds its own items (null
+    // for a list over a model).
+    QTreeView *TableView() const { return FTable; }
     QTreeWidget *ReportView() const { return FReport; }
     QListView *IconView() const { return FIcons; }
 
 signals:
+    // A row became the selected one (-1 when the selection was cleared), and a row was double
+    // clicked; in both kinds of list.
+    void RowSelected(int Row);
+    void RowDoubleClicked(int Row);
     // An item became the selected one (null when the selection was cleared).
     void ItemSelected(QTreeWidgetItem *Item);
     void ItemClicked(QTreeWidgetItem *Item);
@@ -88,8 +106,14 @@ protected:
 private:
     QTreeWidgetItem *ItemAt(const QModelIndex &Index) const;
     void ScheduleFitColumns();
+    void ApplyWidths(const QList<int> &Widths);
+    // Before and after the model is reset: the columns keep the widths they had while the captions
+    // stay the same, and take the widths the model gives when they change.
+    void KeepColumnWidths();
+    void RestoreColumnWidths();
 
-    QTreeWidget *FReport;
+    QTreeWidget *FReport = nullptr;
+    QTreeView *FTable;
     QListView *FIcons;
     QList<QIcon> FLargeImages;
     QSize FLargeImageSize{72, 60};
@@ -101,6 +125,8 @@ private:
     bool FFittingColumns = false;
     bool FFitScheduled = false;
     bool FUserSizedColumns = false;
+    QStringList FKeptCaptions;
+    QList<int> FKeptWidths;
 };
 
 } // namespace Quorvik

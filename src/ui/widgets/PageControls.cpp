@@ -243,4 +243,12 @@ TListView *NewListView(QWidget *Parent, const char *ObjectName, const QList<QPai
     return list;
 }
 
+TListView *NewListView(QWidget *Parent, const char *ObjectName, QAbstractItemModel *Model, const QRect &Place)
+{
+    auto *list = new TListView(Parent, Model);
+    Name(list, ObjectName);
+    list->setGeometry(Place);
+    return list;
+}
+
 } // namespace Quorvik

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -71,5 +72,7 @@ QProgressBar *NewProgressBar(QWidget *Parent, const char *Name, const QRect &Pla
 // A list view in report style; Columns are caption and width pairs.
 TListView *NewListView(QWidget *Parent, const char *Name, const QList<QPair<QString, int>> &Columns,
                        const QRect &Place);
+// A list view in report style over the rows of a model, which gives the columns.
+TListView *NewListView(QWidget *Parent, const char *Name, QAbstractItemModel *Model, const QRect &Place);
 
 } // namespace Quorvik

@@ -72,13 +72,4 @@ QList<QIcon> ProductTypeImages()
     return images;
 }
 
-int ProductTypeImageIndex(int ProductType)
-{
-    const auto shapes = ProductShapes();
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        if (ShapeNumber(shapes[i].Shape) == ProductType)
-            return static_cast<int>(i);
-    return -1;
-}
-
 } // namespace Quorvik

@@ -29,9 +29,8 @@ bool LoadTypePicture(int ProductType, QImage &Picture);
 // corner; a type without a drawing stays white.
 QImage SmallTypePicture(int ProductType);
 
-// The pictures of the product lists, one per shape in the order of the type numbers.
+// The pictures of the product lists, one per shape in the order of the type numbers (a type's
+// picture is at its ShapePosition).
 QList<QIcon> ProductTypeImages();
-// The index of a type's picture in ProductTypeImages(); -1 for a number of no shape.
-int ProductTypeImageIndex(int ProductType);
 
 } // namespace Quorvik

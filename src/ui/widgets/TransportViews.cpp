@@ -4,7 +4,6 @@
 #include "output/PalletDiagram.h"
 #include "search/LayoutDetails.h"
 #include "search/TransportTexts.h"
-#include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 
 #include <QPainter>
@@ -14,29 +13,10 @@ namespace Quorvik {
 
 namespace {
 
-// The width of a pallet column when the list has room.
-constexpr int PalletColumnWidth = 110;
 // From this width on, the pallet's views may stand beside the packing diagram.
 constexpr int SideBySideWidth = 340;
 
 } // namespace
-
-void ShowPalletColumns(TListView *List, int BaseCount, bool Show)
-{
-    QList<TListView::TColumn> extra;
-    if (Show)
-        for (const QString &caption : PalletColumnCaptions())
-            extra.append({caption, PalletColumnWidth});
-    List->SetExtraColumns(BaseCount, extra);
-}
-
-QStringList PalletCells(const TBoxResult *Result, const TProductSnapshot *Product)
-{
-    if (!Result || !Result->Transport.HasPallet)
-        return {};
-    const TPalletColumns cells = PalletColumnTexts(*Result, Product);
-    return {cells.BoxesPerPallet, cells.ItemsPerPallet, cells.AreaUsePercent};
-}
 
 QString TransportParagraph(const TBoxResult *Result, const TProductSnapshot *Product, const TQuorvikSession &Session)
 {

@@ -1,7 +1,8 @@
 #pragma once
-// How the result pages show the pallet and container figures of a box: the pallet columns of
-// their lists, the figures under the packing diagram, and the pallet diagram beside it. A box
-// found without pallet or container loading shows none of them, so the pages stay as they were.
+// How the result pages show the pallet and container figures of a box: the figures under the
+// packing diagram, and the pallet diagram beside it (the lists' columns are the result tables',
+// output/ResultTables.h). A box found without pallet or container loading shows none of them, so
+// the pages stay as they were.
 
 #include "model/Models.h"
 #include "search/TransportTexts.h"
@@ -14,12 +15,6 @@ class QPainter;
 
 namespace Quorvik {
 
-class TListView;
-
-// The list gets the pallet columns after its first BaseCount columns, or loses them.
-void ShowPalletColumns(TListView *List, int BaseCount, bool Show);
-// The cells of those columns for Result (and Product); none without pallet figures.
-QStringList PalletCells(const TBoxResult *Result, const TProductSnapshot *Product = nullptr);
 // The figures as one paragraph, after a line break; empty without figures.
 QString TransportParagraph(const TBoxResult *Result, const TProductSnapshot *Product, const TQuorvikSession &Session);
 // The packing diagram of Product in Result, and the pallet diagram when Result has one: under it,
