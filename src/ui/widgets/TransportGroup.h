@@ -40,7 +40,6 @@ public:
     void Arrange(int Left, int Top, int Width);
     // The pallet and container lists take up to Width where the group has room for it.
     void WidenLists(int Width);
-    QGroupBox *Group() const { return FGroup; }
 
 private:
     // The lists and costs are enabled while their flags are on; the deck height follows the pallet.
