@@ -523,7 +523,7 @@ TEST_F(ParameterPagesTest, BothPagesStoreAndShowTheLoadingGroupAlike)
     typed.OptimizeContainer = true;
     typed.ContainerIds = "№4; 2400 × 1600 × 2000";
     typed.PalletShippingCost = "1250.5";
-    typed.ContainerShippingCost = "";
+    typed.ContainerShippingCost = " 90000 ";
 
     FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
     TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
@@ -536,7 +536,7 @@ TEST_F(ParameterPagesTest, BothPagesStoreAndShowTheLoadingGroupAlike)
     EXPECT_EQ(stored(FSession.StandardParameters()), stored(FSession.RandomParameters()));
     EXPECT_EQ(stored(FSession.RandomParameters()),
               std::make_tuple(true, QStringLiteral("1200x1000"), 1650.5, true,
-                              QStringLiteral(R"(["\u21164","2400 \u00D7 1600 \u00D7 2000"])"), 1250.5, 0.0));
+                              QStringLiteral(R"(["\u21164","2400 \u00D7 1600 \u00D7 2000"])"), 1250.5, 90000.0));
     const TTransportInput expected = [] {
         TTransportInput texts;
         texts.OptimizePallet = true;
@@ -545,7 +545,7 @@ TEST_F(ParameterPagesTest, BothPagesStoreAndShowTheLoadingGroupAlike)
         texts.OptimizeContainer = true;
         texts.ContainerIds = "№4, 2400 × 1600 × 2000";
         texts.PalletShippingCost = "1250.5";
-        texts.ContainerShippingCost = "0";
+        texts.ContainerShippingCost = "90000";
         return texts;
     }();
     EXPECT_EQ(shown(StandardParametersPageTexts(FSession.StandardParameters())), shown(expected));
