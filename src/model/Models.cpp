@@ -109,14 +109,8 @@ void TQuorvikSession::Reset()
     standard.AllowedCriterionDegradationPercent = 15.4;
     standard.GroupingVariantCount = 2;
     standard.IntermediatePacking = false;
-    standard.OptimizePallet = false;
-    standard.PalletId.clear();
-    standard.MaxPalletHeightMm = 1800;
-    standard.OptimizeContainer = false;
-    standard.ContainerIdsJson = QStringLiteral("[]");
     standard.BestLayerPatterns = false;
-    standard.PalletShippingCost = 0;
-    standard.ContainerShippingCost = 0;
+    ResetTransportSettings(standard);
 
     TRandomSearchParameters &random = *FRandomParameters;
     random.StartRadiusMm = 311;
@@ -125,13 +119,7 @@ void TQuorvikSession::Reset()
     random.LengthWidthRatio = 0;
     random.FixHeight = false;
     random.IntermediatePacking = false;
-    random.OptimizePallet = false;
-    random.PalletId.clear();
-    random.MaxPalletHeightMm = 1800;
-    random.OptimizeContainer = false;
-    random.ContainerIdsJson = QStringLiteral("[]");
-    random.PalletShippingCost = 0;
-    random.ContainerShippingCost = 0;
+    ResetTransportSettings(random);
 
     TCardboardParameters &board = *FCardboard;
     board.PricePerSquareMeter = 12;

@@ -3,6 +3,7 @@
 // Records are plain classes with public fields; a fresh record has every number 0,
 // every boolean false and every text empty.
 
+#include "TransportSettings.h"
 #include "geometry/ProductShapes.h"
 
 #include <QString>
@@ -132,28 +133,21 @@ public:
     bool AutoSelectSheetFormat = false;
 };
 
-class TStandardOptimizationParameters
+// The standard search's values and its pallet and container loading options.
+class TStandardOptimizationParameters : public TTransportSettings
 {
 public:
     int MaxBoxVariants = 0;
     double AllowedCriterionDegradationPercent = 0;
     int GroupingVariantCount = 0;
     bool IntermediatePacking = false;
-    bool OptimizePallet = false;
-    QString PalletId;
-    double MaxPalletHeightMm = 0;
-    bool OptimizeContainer = false;
-    QString ContainerIdsJson;
     // The packers of rectangles, circles and hexagons count the best known layer patterns
     // (never fewer than the legacy packers); off for the projects stored before the option.
     bool BestLayerPatterns = false;
-    // The cost of shipping one loaded pallet and one container, in the currency of the board
-    // price; they enter the criterion while the pallet or container loading is optimised.
-    double PalletShippingCost = 0;
-    double ContainerShippingCost = 0;
 };
 
-class TRandomSearchParameters
+// The random search's values and its own pallet and container loading options.
+class TRandomSearchParameters : public TTransportSettings
 {
 public:
     double StartRadiusMm = 0;
@@ -162,13 +156,6 @@ public:
     double LengthWidthRatio = 0;
     bool FixHeight = false;
     bool IntermediatePacking = false;
-    bool OptimizePallet = false;
-    QString PalletId;
-    double MaxPalletHeightMm = 0;
-    bool OptimizeContainer = false;
-    QString ContainerIdsJson;
-    double PalletShippingCost = 0;    // as in the standard parameters
-    double ContainerShippingCost = 0; // as in the standard parameters
 };
 
 // The items of one product of a group on one pallet and in one container.

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <variant>
+#include <vector>
 
 namespace Quorvik {
 
@@ -37,11 +38,12 @@ const char *const ImprovedResultInputsKey = "improvedResultInputs";
 // (text, integer, real, boolean) follows from the field's type.
 template <typename T> struct TField
 {
+    using TMember = std::variant<QString T::*, int T::*, double T::*, bool T::*>;
     const char *Key;
-    std::variant<QString T::*, int T::*, double T::*, bool T::*> Member;
+    TMember Member;
 };
 
-template <typename T> using TFieldList = std::initializer_list<TField<T>>;
+template <typename T> using TFieldList = std::vector<TField<T>>;
 
 const TFieldList<TOrganizationSnapshot> &OrganizationFields()
 {
@@ -155,39 +157,51 @@ const TFieldList<TCardboardParameters> &CardboardFields()
     return fields;
 }
 
+// The pallet and container loading keys of both parameter records, after each record's own keys.
+// Their shipping costs follow the whole record (AddShippingCosts).
+const TFieldList<TTransportSettings> &TransportFields()
+{
+    using R = TTransportSettings;
+    static const TFieldList<R> fields = {
+        {"optimizePallet", &R::OptimizePallet},       {"palletId", &R::PalletId},
+        {"maxPalletHeightMm", &R::MaxPalletHeightMm}, {"optimizeContainer", &R::OptimizeContainer},
+        {"containerIds", &R::ContainerIdsJson},
+    };
+    return fields;
+}
+
+// The own keys of a parameter record followed by the transport keys.
+template <typename R> TFieldList<R> WithTransportFields(TFieldList<R> Fields)
+{
+    for (const TField<TTransportSettings> &field : TransportFields())
+        Fields.push_back(
+            {field.Key, std::visit([](auto Member) { return typename TField<R>::TMember(Member); }, field.Member)});
+    return Fields;
+}
+
 const TFieldList<TStandardOptimizationParameters> &StandardParameterFields()
 {
     using R = TStandardOptimizationParameters;
-    static const TFieldList<R> fields = {
+    static const TFieldList<R> fields = WithTransportFields<R>({
         {"maxBoxVariants", &R::MaxBoxVariants},
         {"allowedCriterionDegradationPercent", &R::AllowedCriterionDegradationPercent},
         {"groupingVariantCount", &R::GroupingVariantCount},
         {"intermediatePacking", &R::IntermediatePacking},
-        {"optimizePallet", &R::OptimizePallet},
-        {"palletId", &R::PalletId},
-        {"maxPalletHeightMm", &R::MaxPalletHeightMm},
-        {"optimizeContainer", &R::OptimizeContainer},
-        {"containerIds", &R::ContainerIdsJson},
-    };
+    });
     return fields;
 }
 
 const TFieldList<TRandomSearchParameters> &RandomParameterFields()
 {
     using R = TRandomSearchParameters;
-    static const TFieldList<R> fields = {
+    static const TFieldList<R> fields = WithTransportFields<R>({
         {"startRadiusMm", &R::StartRadiusMm},
         {"finishRadiusMm", &R::FinishRadiusMm},
         {"searchPointCount", &R::SearchPointCount},
         {"lengthWidthRatio", &R::LengthWidthRatio},
         {"fixHeight", &R::FixHeight},
         {"intermediatePacking", &R::IntermediatePacking},
-        {"optimizePallet", &R::OptimizePallet},
-        {"palletId", &R::PalletId},
-        {"maxPalletHeightMm", &R::MaxPalletHeightMm},
-        {"optimizeContainer", &R::OptimizeContainer},
-        {"containerIds", &R::ContainerIdsJson},
-    };
+    });
     return fields;
 }
 
@@ -267,7 +281,7 @@ QString Key(const char *Name)
 }
 
 // The shipping costs after the other parameters: each when its loading is optimised or the cost is set.
-template <typename T> void AddShippingCosts(TJsonValue &Object, const T &Parameters)
+void AddShippingCosts(TJsonValue &Object, const TTransportSettings &Parameters)
 {
     if (Parameters.OptimizePallet || Parameters.PalletShippingCost != 0)
         Object.Add(Key(PalletShippingCostKey), TJsonValue::Number(Parameters.PalletShippingCost));
@@ -540,8 +554,7 @@ TStandardOptimizationParameters StandardParameterDefaults()
     defaults.MaxBoxVariants = 45;
     defaults.AllowedCriterionDegradationPercent = 15.4;
     defaults.GroupingVariantCount = 2;
-    defaults.MaxPalletHeightMm = 1800;
-    defaults.ContainerIdsJson = QStringLiteral("[]");
+    ResetTransportSettings(defaults);
     return defaults;
 }
 
@@ -551,8 +564,7 @@ TRandomSearchParameters RandomParameterDefaults()
     defaults.StartRadiusMm = 311;
     defaults.FinishRadiusMm = 1;
     defaults.SearchPointCount = 500;
-    defaults.MaxPalletHeightMm = 1800;
-    defaults.ContainerIdsJson = QStringLiteral("[]");
+    ResetTransportSettings(defaults);
     return defaults;
 }
 
@@ -563,7 +575,7 @@ qint64 ReadInteger64(const TJsonValue *Value)
     return ok ? result : 0;
 }
 
-template <typename T> void ReadShippingCosts(const TJsonValue &Parent, const char *ObjectKey, T &Parameters)
+void ReadShippingCosts(const TJsonValue &Parent, const char *ObjectKey, TTransportSettings &Parameters)
 {
     const TJsonValue *object = FindObject(Parent, ObjectKey);
     Parameters.PalletShippingCost = object ? ReadReal(object->Find(Key(PalletShippingCostKey)), 0) : 0;

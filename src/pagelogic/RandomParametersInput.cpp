@@ -1,8 +1,6 @@
 #include "RandomParametersInput.h"
 
 #include "model/NumberFormat.h"
-#include "search/TransportCatalog.h"
-#include "search/TransportChecks.h"
 
 namespace Quorvik {
 
@@ -16,13 +14,7 @@ TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session)
     texts.LengthWidthRatio = FormatGeneralLocal(parameters.LengthWidthRatio);
     texts.FixHeight = parameters.FixHeight;
     texts.IntermediatePacking = parameters.IntermediatePacking;
-    texts.OptimizePallet = parameters.OptimizePallet;
-    texts.PalletId = PalletDisplayText(parameters.PalletId);
-    texts.MaxPalletHeight = FormatGeneralLocal(parameters.MaxPalletHeightMm);
-    texts.OptimizeContainer = parameters.OptimizeContainer;
-    texts.PalletShippingCost = FormatGeneralLocal(parameters.PalletShippingCost);
-    texts.ContainerShippingCost = FormatGeneralLocal(parameters.ContainerShippingCost);
-    texts.ContainerIds = JsonArrayDisplayText(parameters.ContainerIdsJson);
+    FillTransportTexts(parameters, texts);
     return texts;
 }
 
@@ -51,9 +43,9 @@ TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInp
 
     values.FixHeight = Input.FixHeight;
     values.IntermediatePacking = Input.IntermediatePacking;
-    values.OptimizePallet = Input.OptimizePallet;
     result.StoreSearchValues = true;
-    return ReadTransportValues(Input, result);
+    ReadTransportValues(Input, values, result);
+    return result;
 }
 
 bool ApplyRandomParametersPage(const TRandomParametersPageResult &Result, TQuorvikSession &Session)
@@ -67,9 +59,8 @@ bool ApplyRandomParametersPage(const TRandomParametersPageResult &Result, TQuorv
         target.LengthWidthRatio = values.LengthWidthRatio;
         target.FixHeight = values.FixHeight;
         target.IntermediatePacking = values.IntermediatePacking;
-        target.OptimizePallet = values.OptimizePallet;
     }
-    ApplyTransportValues(Result, target);
+    ApplyTransportValues(Result, values, target);
     if (!Result.Passed())
         return false;
     Session.MarkModified();

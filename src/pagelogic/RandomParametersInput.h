@@ -1,11 +1,9 @@
 #pragma once
 // The random-search parameters step: control texts, checks and storing. Messages are the
-// untranslated Russian texts; the window passes them through its translation.
-//
-// A pallet height of 150 mm or less is rejected only after the search values have been stored:
-// those stay stored (and so does the rejected height when it was a number), while the pallet
-// and container choice is not.
+// untranslated Russian texts; the window passes them through its translation. The pallet and
+// container loading group is that of both parameter pages (TransportInput.h).
 
+#include "TransportInput.h"
 #include "model/Models.h"
 
 #include <QString>
@@ -13,7 +11,7 @@
 namespace Quorvik {
 
 // What the page's controls hold (texts as typed, untrimmed).
-struct TRandomParametersInput
+struct TRandomParametersInput : TTransportInput
 {
     QString StartRadius;      // "Стартовый радиус, мм"
     QString FinishRadius;     // "Финишный радиус, мм"
@@ -21,26 +19,15 @@ struct TRandomParametersInput
     QString LengthWidthRatio; // "0 — произвольное отношение"
     bool FixHeight = false;
     bool IntermediatePacking = false;
-    bool OptimizePallet = false;
-    QString PalletId;
-    QString MaxPalletHeight;
-    bool OptimizeContainer = false;
-    QString PalletShippingCost;    // "Стоимость перевозки поддона"; empty counts as 0
-    QString ContainerShippingCost; // "Стоимость перевозки контейнера"; empty counts as 0
-    QString ContainerIds;
 };
 
 // The control texts for the stored parameters.
 TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session);
 
-struct TRandomParametersPageResult
+// The search values are StartRadiusMm … IntermediatePacking.
+struct TRandomParametersPageResult : TParametersPageChecks
 {
-    QString Message;                // the first failed check; empty when all passed
-    TRandomSearchParameters Values; // the values of the groups flagged below
-    bool StoreSearchValues = false; // StartRadiusMm … OptimizePallet
-    bool StorePalletHeight = false; // MaxPalletHeightMm
-    bool StoreTransport = false;    // PalletId, OptimizeContainer, ContainerIdsJson
-    bool Passed() const { return Message.isEmpty(); }
+    TRandomSearchParameters Values; // the values of the groups flagged
 };
 
 TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInput &Input);

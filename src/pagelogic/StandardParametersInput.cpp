@@ -1,8 +1,6 @@
 #include "StandardParametersInput.h"
 
 #include "model/NumberFormat.h"
-#include "search/TransportCatalog.h"
-#include "search/TransportChecks.h"
 
 namespace Quorvik {
 
@@ -14,13 +12,7 @@ TStandardParametersInput StandardParametersPageTexts(const TStandardOptimization
     texts.GroupingCount = QString::number(Parameters.GroupingVariantCount);
     texts.IntermediatePacking = Parameters.IntermediatePacking;
     texts.BestLayerPatterns = Parameters.BestLayerPatterns;
-    texts.OptimizePallet = Parameters.OptimizePallet;
-    texts.PalletId = PalletDisplayText(Parameters.PalletId);
-    texts.MaxPalletHeight = FormatGeneralLocal(Parameters.MaxPalletHeightMm);
-    texts.OptimizeContainer = Parameters.OptimizeContainer;
-    texts.PalletShippingCost = FormatGeneralLocal(Parameters.PalletShippingCost);
-    texts.ContainerShippingCost = FormatGeneralLocal(Parameters.ContainerShippingCost);
-    texts.ContainerIds = JsonArrayDisplayText(Parameters.ContainerIdsJson);
+    FillTransportTexts(Parameters, texts);
     return texts;
 }
 
@@ -47,9 +39,9 @@ TStandardParametersPageResult CheckStandardParametersPage(const TStandardParamet
 
     values.IntermediatePacking = Input.IntermediatePacking;
     values.BestLayerPatterns = Input.BestLayerPatterns;
-    values.OptimizePallet = Input.OptimizePallet;
     result.StoreSearchValues = true;
-    return ReadTransportValues(Input, result);
+    ReadTransportValues(Input, values, result);
+    return result;
 }
 
 bool ApplyStandardParametersPage(const TStandardParametersPageResult &Result, TQuorvikSession &Session)
@@ -62,9 +54,8 @@ bool ApplyStandardParametersPage(const TStandardParametersPageResult &Result, TQ
         target.GroupingVariantCount = values.GroupingVariantCount;
         target.IntermediatePacking = values.IntermediatePacking;
         target.BestLayerPatterns = values.BestLayerPatterns;
-        target.OptimizePallet = values.OptimizePallet;
     }
-    ApplyTransportValues(Result, target);
+    ApplyTransportValues(Result, values, target);
     if (!Result.Passed())
         return false;
     Session.MarkModified();

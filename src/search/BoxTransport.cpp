@@ -11,8 +11,7 @@ namespace Quorvik {
 
 namespace {
 
-template <typename TParameters>
-TTransportOptions ReadTransportOptions(const TParameters &Parameters, double ThicknessMm)
+TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, double ThicknessMm)
 {
     const QString message = CheckTransportDimensions(Parameters.OptimizePallet, Parameters.PalletId,
                                                      Parameters.OptimizeContainer, Parameters.ContainerIdsJson);
@@ -55,7 +54,7 @@ QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, b
                                  const QString &ContainerIdsJson)
 {
     // The height is checked on its own; any height above the least one reads the size.
-    if (OptimizePallet && !ParsePalletEntry(PalletId, 1800))
+    if (OptimizePallet && !ParsePalletEntry(PalletId, DefaultMaxPalletHeightMm))
         return TranslateFormat(QStringLiteral("Не удаётся прочитать размеры поддона «%s». Укажите поддон из списка "
                                               "или его длину и ширину в мм."),
                                {PalletId.trimmed()});

@@ -47,9 +47,6 @@ const QStringList &ContainerList()
     return list;
 }
 
-// The stack height used to compare a stored pallet with the list entries.
-constexpr double DisplayPalletHeightMm = 1800;
-
 bool IsAsciiDigit(QChar C)
 {
     return C >= QLatin1Char('0') && C <= QLatin1Char('9');
@@ -154,12 +151,13 @@ TJsonValue PalletDimensionsJson(const TPalletDimensions &Pallet)
 
 QString PalletDisplayText(const QString &StoredText)
 {
-    const auto stored = ParsePalletEntry(StoredText, DisplayPalletHeightMm);
+    // Any valid stack height compares the sizes.
+    const auto stored = ParsePalletEntry(StoredText, DefaultMaxPalletHeightMm);
     if (!stored)
         return StoredText;
     const QByteArray storedJson = WriteJson(PalletDimensionsJson(*stored));
     for (const QString &entry : PalletList()) {
-        const auto listed = ParsePalletEntry(entry, DisplayPalletHeightMm);
+        const auto listed = ParsePalletEntry(entry, DefaultMaxPalletHeightMm);
         if (listed && WriteJson(PalletDimensionsJson(*listed)) == storedJson)
             return entry;
     }

@@ -3,6 +3,7 @@
 // dimensions from a pallet text, and the texts the parameter pages show for stored values.
 
 #include "model/Json.h"
+#include "model/TransportSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,9 +28,6 @@ void FillTransportLists(QStringList *PalletItems, QStringList *ContainerItems);
 // stack height; nothing unless there are two numbers, both above 0, each fits an integer,
 // and the height is above 150.
 std::unique_ptr<TPalletDimensions> ParsePalletEntry(const QString &Text, double HeightMm);
-
-// The deck height of a pallet when its text does not give one.
-constexpr double DefaultPalletDeckHeightMm = 150;
 
 // The height of the pallet itself (its deck), in mm: the third number of a size text of three
 // numbers such as "1200 × 800 × 144" (the numbers read as ParsePalletEntry reads them, only blanks

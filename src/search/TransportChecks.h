@@ -23,19 +23,6 @@ QString CheckTransportChoice(bool OptimizePallet, const QString &PalletText, boo
 QString CheckShippingCosts(const QString &PalletText, const QString &ContainerText, double &PalletCost,
                            double &ContainerCost);
 
-// The transport choice and then the shipping costs of either parameter page (CheckTransportChoice,
-// CheckShippingCosts); the costs go into Values. The message of the first failed check, empty when
-// both pass.
-template <typename TInput, typename TValues> QString CheckTransportInput(const TInput &Input, TValues &Values)
-{
-    const QString choice =
-        CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
-    if (!choice.isEmpty())
-        return choice;
-    return CheckShippingCosts(Input.PalletShippingCost, Input.ContainerShippingCost, Values.PalletShippingCost,
-                              Values.ContainerShippingCost);
-}
-
 // Reads the stack height with the pallet. IsNumber tells whether the text was a number (then
 // HeightMm holds it); the result is the message when it is no number or not above 150 mm,
 // empty otherwise.
@@ -46,42 +33,5 @@ QString CheckPalletHeight(const QString &Text, double &HeightMm, bool &IsNumber)
 // box: the message (translated) names the pallet and both heights. Empty when there is room, the
 // loading is off or the pallet cannot be read (CheckTransportDimensions says that).
 QString CheckPalletDeck(bool OptimizePallet, const QString &PalletText, double MaxPalletHeightMm);
-
-// The tail that both parameter pages share, read after their search values have been accepted:
-// the pallet height (kept when it is a number, even when too low), then whether the pallet leaves
-// room under that height (CheckPalletDeck), then the pallet and the containers (kept only when
-// both passed). Fills Result's values, flags and message.
-template <typename TInput, typename TResult> TResult ReadTransportValues(const TInput &Input, TResult Result)
-{
-    bool heightIsNumber = false;
-    Result.Message = CheckPalletHeight(Input.MaxPalletHeight, Result.Values.MaxPalletHeightMm, heightIsNumber);
-    Result.StorePalletHeight = heightIsNumber;
-    if (!Result.Message.isEmpty())
-        return Result;
-    Result.Message = CheckPalletDeck(Input.OptimizePallet, Input.PalletId, Result.Values.MaxPalletHeightMm);
-    if (!Result.Message.isEmpty())
-        return Result;
-    Result.Values.PalletId = Input.PalletId.trimmed();
-    Result.Values.OptimizeContainer = Input.OptimizeContainer;
-    Result.Values.ContainerIdsJson = ListTextToJsonArray(Input.ContainerIds);
-    Result.StoreTransport = true;
-    return Result;
-}
-
-// Stores what ReadTransportValues flagged into the session's parameters of either search.
-template <typename TResult, typename TParameters> void ApplyTransportValues(const TResult &Result, TParameters &Target)
-{
-    if (Result.StorePalletHeight)
-        Target.MaxPalletHeightMm = Result.Values.MaxPalletHeightMm;
-    if (Result.StoreSearchValues) {
-        Target.PalletShippingCost = Result.Values.PalletShippingCost;
-        Target.ContainerShippingCost = Result.Values.ContainerShippingCost;
-    }
-    if (Result.StoreTransport) {
-        Target.PalletId = Result.Values.PalletId;
-        Target.OptimizeContainer = Result.Values.OptimizeContainer;
-        Target.ContainerIdsJson = Result.Values.ContainerIdsJson;
-    }
-}
 
 } // namespace Quorvik

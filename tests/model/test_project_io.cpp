@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Quorvik;
 using QuorvikTest::ReadAll;
@@ -416,6 +417,102 @@ TEST(ProjectFile, ShippingCostsAndTransportFiguresFollowTheOtherKeysAndReadBack)
     EXPECT_EQ(loaded.ImprovedResult()->Transport, session.ImprovedResult()->Transport);
     loaded.RandomParameters().ContainerIdsJson.clear(); // read back as "[]", written as it was
     EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(loaded)), WithoutTimestamp(ReadAll(path)));
+}
+
+namespace {
+
+// The pallet and container loading options of a parameter record as one comparable value.
+auto LoadingOptions(const TTransportSettings &Settings)
+{
+    return std::make_tuple(Settings.OptimizePallet, Settings.PalletId, Settings.MaxPalletHeightMm,
+                           Settings.OptimizeContainer, Settings.ContainerIdsJson, Settings.PalletShippingCost,
+                           Settings.ContainerShippingCost);
+}
+
+// The members of a parameter object from "optimizePallet" on.
+TJsonValue LoadingMembers(const TJsonValue &Session, const char *Record)
+{
+    TJsonValue tail = TJsonValue::Object();
+    const TJsonValue *parameters = Session.Find(QLatin1String(Record));
+    if (!parameters)
+        return tail;
+    bool loading = false;
+    for (const TJsonValue::TMember &member : parameters->Members()) {
+        loading = loading || member.first == QLatin1String("optimizePallet");
+        if (loading)
+            tail.Add(member.first, member.second);
+    }
+    return tail;
+}
+
+QStringList Keys(const TJsonValue &Object)
+{
+    QStringList keys;
+    for (const TJsonValue::TMember &member : Object.Members())
+        keys.append(member.first);
+    return keys;
+}
+
+} // namespace
+
+TEST(ProjectFile, BothParameterRecordsStoreTheirLoadingOptionsUnderTheSameKeysAndReadThemBack)
+{
+    struct TCase
+    {
+        const char *Name;
+        TTransportSettings Settings;
+        QStringList Keys; // of the loading options, in the order written
+    };
+    TTransportSettings chosen;
+    chosen.OptimizePallet = true;
+    chosen.PalletId = QStringLiteral("1200 × 800 × 144");
+    chosen.MaxPalletHeightMm = 1650.5;
+    chosen.OptimizeContainer = true;
+    chosen.ContainerIdsJson = QStringLiteral(R"(["№4","2400 × 1600 × 2000"])");
+    chosen.PalletShippingCost = 1250.5;
+    chosen.ContainerShippingCost = 90000;
+    TTransportSettings newTask;
+    ResetTransportSettings(newTask);
+    const TCase cases[] = {
+        {"every option set",
+         chosen,
+         {"optimizePallet", "palletId", "maxPalletHeightMm", "optimizeContainer", "containerIds", "palletShippingCost",
+          "containerShippingCost"}},
+        {"a new task", newTask, {"optimizePallet", "maxPalletHeightMm", "optimizeContainer", "containerIds"}},
+    };
+
+    QTemporaryDir dir;
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TQuorvikSession session;
+        static_cast<TTransportSettings &>(session.StandardParameters()) = c.Settings;
+        static_cast<TTransportSettings &>(session.RandomParameters()) = c.Settings;
+
+        const TJsonValue json = ProjectSessionJson(session);
+        const TJsonValue standard = LoadingMembers(json, "standardParameters");
+        EXPECT_EQ(Keys(standard), c.Keys);
+        EXPECT_EQ(WriteJson(standard), WriteJson(LoadingMembers(json, "randomParameters")));
+
+        const QString path = dir.filePath(QStringLiteral("loading.quorvik.json"));
+        SaveProjectFile(session, path);
+        TQuorvikSession loaded;
+        LoadProjectFile(loaded, path);
+        EXPECT_EQ(LoadingOptions(loaded.StandardParameters()), LoadingOptions(c.Settings));
+        EXPECT_EQ(LoadingOptions(loaded.RandomParameters()), LoadingOptions(c.Settings));
+    }
+
+    // A file without the keys gives both records the options of a new task.
+    const QString bare = WriteProject(
+        dir, "bare.quorvik.json",
+        R"({"format":"Velinor.Quorvik.Project","version":1,"session":{"standardParameters":{},"randomParameters":{}}})");
+    TQuorvikSession loaded;
+    loaded.StandardParameters().MaxPalletHeightMm = 900;
+    loaded.RandomParameters().PalletShippingCost = 5;
+    LoadProjectFile(loaded, bare);
+    EXPECT_EQ(LoadingOptions(loaded.StandardParameters()), LoadingOptions(newTask));
+    EXPECT_EQ(LoadingOptions(loaded.RandomParameters()), LoadingOptions(newTask));
+    EXPECT_EQ(newTask.MaxPalletHeightMm, 1800);
+    EXPECT_EQ(newTask.ContainerIdsJson, QStringLiteral("[]"));
 }
 
 // A file of an older version is rewritten step by step into the current one before it is read; a

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 using namespace Quorvik;
 using QuorvikTest::TLocaleGuard;
@@ -502,4 +503,51 @@ TEST_F(ParameterPagesTest, BothPagesRefuseAPalletThatLeavesNoRoomUnderTheHeight)
     EXPECT_DOUBLE_EQ(stored.MaxPalletHeightMm, 1800);
     EXPECT_NE(stored.PalletId, QStringLiteral("1200 x 800 x 2000"));
     EXPECT_FALSE(FSession.Modified());
+}
+
+TEST_F(ParameterPagesTest, BothPagesStoreAndShowTheLoadingGroupAlike)
+{
+    const auto shown = [](const TTransportInput &Texts) {
+        return std::make_tuple(Texts.OptimizePallet, Texts.PalletId, Texts.MaxPalletHeight, Texts.OptimizeContainer,
+                               Texts.ContainerIds, Texts.PalletShippingCost, Texts.ContainerShippingCost);
+    };
+    const auto stored = [](const TTransportSettings &Settings) {
+        return std::make_tuple(Settings.OptimizePallet, Settings.PalletId, Settings.MaxPalletHeightMm,
+                               Settings.OptimizeContainer, Settings.ContainerIdsJson, Settings.PalletShippingCost,
+                               Settings.ContainerShippingCost);
+    };
+    TTransportInput typed;
+    typed.OptimizePallet = true;
+    typed.PalletId = " 1200x1000 ";
+    typed.MaxPalletHeight = " 1650.5 ";
+    typed.OptimizeContainer = true;
+    typed.ContainerIds = "№4; 2400 × 1600 × 2000";
+    typed.PalletShippingCost = "1250.5";
+    typed.ContainerShippingCost = " 90000 ";
+
+    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
+    TRandomParametersInput random = RandomParametersPageTexts(FSession);
+    static_cast<TTransportInput &>(standard) = typed;
+    static_cast<TTransportInput &>(random) = typed;
+    ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(standard), FSession));
+    ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(random), FSession));
+
+    EXPECT_EQ(stored(FSession.StandardParameters()), stored(FSession.RandomParameters()));
+    EXPECT_EQ(stored(FSession.RandomParameters()),
+              std::make_tuple(true, QStringLiteral("1200x1000"), 1650.5, true,
+                              QStringLiteral(R"(["\u21164","2400 \u00D7 1600 \u00D7 2000"])"), 1250.5, 90000.0));
+    const TTransportInput expected = [] {
+        TTransportInput texts;
+        texts.OptimizePallet = true;
+        texts.PalletId = "1200 × 1000 — плоский ГОСТ 9078-84";
+        texts.MaxPalletHeight = "1650.5";
+        texts.OptimizeContainer = true;
+        texts.ContainerIds = "№4, 2400 × 1600 × 2000";
+        texts.PalletShippingCost = "1250.5";
+        texts.ContainerShippingCost = "90000";
+        return texts;
+    }();
+    EXPECT_EQ(shown(StandardParametersPageTexts(FSession.StandardParameters())), shown(expected));
+    EXPECT_EQ(shown(RandomParametersPageTexts(FSession)), shown(expected));
 }

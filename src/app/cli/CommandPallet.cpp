@@ -21,7 +21,8 @@ const char *const PalletUsage =
     "                           (default the third number of TEXT, else 150), --items: items per box,\n"
     "                           --placements adds the boxes of one layer";
 
-constexpr double DefaultMaxHeightMm = 1800;
+// The largest height with the pallet of a new task on the parameter pages.
+constexpr double DefaultMaxHeightMm = DefaultMaxPalletHeightMm;
 
 // What the command line asks for.
 struct TPalletRequest

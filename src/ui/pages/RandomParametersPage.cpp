@@ -7,11 +7,9 @@
 #include "ui/widgets/PageControls.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
 
 namespace Quorvik {
 
@@ -48,28 +46,10 @@ TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Paren
     FRandomSearchRows->AddRow({{FRandomIntermediatePackingCheck}, {ratioHint}});
     FRandomSearchRows->AllowNarrowing(ratioHint, 160);
 
-    const TTransportControls transport =
-        NewTransportGroup(this, "FRandomTransportGroup", "Random",
-                          QStringLiteral("Параметры поддона и контейнеров учитываются в критерии каждой точки поиска."),
-                          QRect(26, 280, 760, 256));
-    FRandomTransportGroup = transport.Group;
-    FRandomTransportRows = transport.Rows;
-    FRandomOptimizePalletCheck = transport.OptimizePallet;
-    FRandomPalletIdEdit = transport.PalletId;
-    FRandomMaxPalletHeightEdit = transport.MaxPalletHeight;
-    FRandomOptimizeContainerCheck = transport.OptimizeContainer;
-    FRandomContainerIdsEdit = transport.ContainerIds;
-    FRandomPalletDeckLabel = transport.PalletDeck;
-    FRandomPalletShippingCostEdit = transport.PalletShippingCost;
-    FRandomContainerShippingCostEdit = transport.ContainerShippingCost;
-}
-
-TTransportControls TRandomParametersPage::Transport() const
-{
-    return {FRandomTransportGroup,      FRandomOptimizePalletCheck,    FRandomPalletIdEdit,
-            FRandomMaxPalletHeightEdit, FRandomOptimizeContainerCheck, FRandomContainerIdsEdit,
-            FRandomPalletDeckLabel,     FRandomPalletShippingCostEdit, FRandomContainerShippingCostEdit,
-            FRandomTransportRows};
+    FRandomTransport = new TTransportGroup(
+        this, "FRandomTransportGroup", "Random",
+        QStringLiteral("Параметры поддона и контейнеров учитываются в критерии каждой точки поиска."),
+        QRect(26, 280, 760, 256));
 }
 
 void TRandomParametersPage::LayoutPage(const TPageSizes &Sizes)
@@ -78,12 +58,9 @@ void TRandomParametersPage::LayoutPage(const TPageSizes &Sizes)
     FitLabelFont(FRandomStartBoxLabel, 11);
     // The group boxes follow the page's width; on a narrow page their fields take more lines.
     FRandomSearchRows->Arrange(26, 44, Sizes.M);
-    FRandomTransportRows->Arrange(26, FRandomSearchGroup->geometry().bottom() + 1 + 18, Sizes.M);
+    FRandomTransport->Arrange(26, FRandomSearchGroup->geometry().bottom() + 1 + 18, Sizes.M);
     // The lists take the page's width where the group has room for it.
-    for (QComboBox *list : {FRandomPalletIdEdit, FRandomContainerIdsEdit}) {
-        const int room = FRandomTransportGroup->width() - 4 - list->x();
-        list->resize(std::max(200, std::min(Sizes.W - 346, room)), 27);
-    }
+    FRandomTransport->WidenLists(Sizes.W - 346);
 }
 
 void TRandomParametersPage::Fill()
@@ -103,16 +80,9 @@ void TRandomParametersPage::Fill()
     FRandomFinishRadiusEdit->setText(texts.FinishRadius);
     FRandomPointCountEdit->setText(texts.PointCount);
     FRandomRatioEdit->setText(texts.LengthWidthRatio);
-    FRandomMaxPalletHeightEdit->setText(texts.MaxPalletHeight);
     FRandomFixHeightCheck->setChecked(texts.FixHeight);
     FRandomIntermediatePackingCheck->setChecked(texts.IntermediatePacking);
-    FRandomOptimizePalletCheck->setChecked(texts.OptimizePallet);
-    FRandomOptimizeContainerCheck->setChecked(texts.OptimizeContainer);
-    FRandomPalletIdEdit->setEditText(texts.PalletId);
-    FRandomContainerIdsEdit->setEditText(texts.ContainerIds);
-    FRandomPalletShippingCostEdit->setText(texts.PalletShippingCost);
-    FRandomContainerShippingCostEdit->setText(texts.ContainerShippingCost);
-    UpdateTransportControls(Transport());
+    FRandomTransport->Fill(texts);
 }
 
 bool TRandomParametersPage::CheckBeforeNext()
@@ -134,13 +104,7 @@ bool TRandomParametersPage::Commit(bool ShowMessages)
     input.LengthWidthRatio = FRandomRatioEdit->text();
     input.FixHeight = FRandomFixHeightCheck->isChecked();
     input.IntermediatePacking = FRandomIntermediatePackingCheck->isChecked();
-    input.OptimizePallet = FRandomOptimizePalletCheck->isChecked();
-    input.PalletId = FRandomPalletIdEdit->currentText();
-    input.MaxPalletHeight = FRandomMaxPalletHeightEdit->text();
-    input.OptimizeContainer = FRandomOptimizeContainerCheck->isChecked();
-    input.ContainerIds = FRandomContainerIdsEdit->currentText();
-    input.PalletShippingCost = FRandomPalletShippingCostEdit->text();
-    input.ContainerShippingCost = FRandomContainerShippingCostEdit->text();
+    FRandomTransport->Read(input);
 
     const TRandomParametersPageResult result = CheckRandomParametersPage(input);
     const bool stored = ApplyRandomParametersPage(result, Session());

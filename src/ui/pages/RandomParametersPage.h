@@ -21,27 +21,16 @@ public:
     void LayoutPage(const TPageSizes &Sizes) override;
 
 private:
-    TTransportControls Transport() const;
-
     QLabel *FRandomStartBoxLabel = nullptr;
     QGroupBox *FRandomSearchGroup = nullptr;
-    QGroupBox *FRandomTransportGroup = nullptr;
     TGroupRows *FRandomSearchRows = nullptr;
-    TGroupRows *FRandomTransportRows = nullptr;
+    TTransportGroup *FRandomTransport = nullptr;
     QLineEdit *FRandomStartRadiusEdit = nullptr;
     QLineEdit *FRandomFinishRadiusEdit = nullptr;
     QLineEdit *FRandomPointCountEdit = nullptr;
     QLineEdit *FRandomRatioEdit = nullptr;
     QCheckBox *FRandomFixHeightCheck = nullptr;
     QCheckBox *FRandomIntermediatePackingCheck = nullptr;
-    QCheckBox *FRandomOptimizePalletCheck = nullptr;
-    QComboBox *FRandomPalletIdEdit = nullptr;
-    QLineEdit *FRandomMaxPalletHeightEdit = nullptr;
-    QCheckBox *FRandomOptimizeContainerCheck = nullptr;
-    QComboBox *FRandomContainerIdsEdit = nullptr;
-    QLabel *FRandomPalletDeckLabel = nullptr;
-    QLineEdit *FRandomPalletShippingCostEdit = nullptr;
-    QLineEdit *FRandomContainerShippingCostEdit = nullptr;
 };
 
 } // namespace Quorvik

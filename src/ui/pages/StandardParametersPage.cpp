@@ -7,7 +7,6 @@
 #include "ui/widgets/PageControls.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,34 +40,17 @@ TStandardParametersPage::TStandardParametersPage(IWizardShell &Shell, QWidget *P
     FStandardSearchRows->AddRow({{hint}});
     FStandardSearchRows->AllowNarrowing(hint, 160);
 
-    const TTransportControls transport =
-        NewTransportGroup(this, "FStandardTransportGroup", "",
-                          QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
-                          QRect(26, 216, 760, 256));
-    FStandardTransportGroup = transport.Group;
-    FStandardTransportRows = transport.Rows;
-    FOptimizePalletCheck = transport.OptimizePallet;
-    FPalletIdEdit = transport.PalletId;
-    FMaxPalletHeightEdit = transport.MaxPalletHeight;
-    FOptimizeContainerCheck = transport.OptimizeContainer;
-    FContainerIdsEdit = transport.ContainerIds;
-    FPalletDeckLabel = transport.PalletDeck;
-    FPalletShippingCostEdit = transport.PalletShippingCost;
-    FContainerShippingCostEdit = transport.ContainerShippingCost;
-}
-
-TTransportControls TStandardParametersPage::Transport() const
-{
-    return {FStandardTransportGroup,    FOptimizePalletCheck,  FPalletIdEdit,    FMaxPalletHeightEdit,
-            FOptimizeContainerCheck,    FContainerIdsEdit,     FPalletDeckLabel, FPalletShippingCostEdit,
-            FContainerShippingCostEdit, FStandardTransportRows};
+    FStandardTransport =
+        new TTransportGroup(this, "FStandardTransportGroup", "",
+                            QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
+                            QRect(26, 216, 760, 256));
 }
 
 void TStandardParametersPage::LayoutPage(const TPageSizes &Sizes)
 {
     // The group boxes follow the page's width; on a narrow page their fields take more lines.
     FStandardSearchRows->Arrange(26, 18, Sizes.M);
-    FStandardTransportRows->Arrange(26, FStandardSearchGroup->geometry().bottom() + 1 + 18, Sizes.M);
+    FStandardTransport->Arrange(26, FStandardSearchGroup->geometry().bottom() + 1 + 18, Sizes.M);
 }
 
 void TStandardParametersPage::Fill()
@@ -81,14 +63,7 @@ void TStandardParametersPage::Fill()
     FGroupingCountEdit->setText(texts.GroupingCount);
     FIntermediatePackingCheck->setChecked(texts.IntermediatePacking);
     FBestLayerPatternsCheck->setChecked(texts.BestLayerPatterns);
-    FOptimizePalletCheck->setChecked(texts.OptimizePallet);
-    FOptimizeContainerCheck->setChecked(texts.OptimizeContainer);
-    FPalletIdEdit->setEditText(texts.PalletId);
-    FMaxPalletHeightEdit->setText(texts.MaxPalletHeight);
-    FContainerIdsEdit->setEditText(texts.ContainerIds);
-    FPalletShippingCostEdit->setText(texts.PalletShippingCost);
-    FContainerShippingCostEdit->setText(texts.ContainerShippingCost);
-    UpdateTransportControls(Transport());
+    FStandardTransport->Fill(texts);
 }
 
 bool TStandardParametersPage::Commit(bool ShowMessages)
@@ -99,13 +74,7 @@ bool TStandardParametersPage::Commit(bool ShowMessages)
     input.GroupingCount = FGroupingCountEdit->text();
     input.IntermediatePacking = FIntermediatePackingCheck->isChecked();
     input.BestLayerPatterns = FBestLayerPatternsCheck->isChecked();
-    input.OptimizePallet = FOptimizePalletCheck->isChecked();
-    input.PalletId = FPalletIdEdit->currentText();
-    input.MaxPalletHeight = FMaxPalletHeightEdit->text();
-    input.OptimizeContainer = FOptimizeContainerCheck->isChecked();
-    input.ContainerIds = FContainerIdsEdit->currentText();
-    input.PalletShippingCost = FPalletShippingCostEdit->text();
-    input.ContainerShippingCost = FContainerShippingCostEdit->text();
+    FStandardTransport->Read(input);
 
     const TStandardParametersPageResult result = CheckStandardParametersPage(input);
     const bool stored = ApplyStandardParametersPage(result, Session());

@@ -5,8 +5,6 @@
 #include "ui/widgets/TransportGroup.h"
 #include "ui/wizard/WizardPage.h"
 
-class QLabel;
-
 namespace Quorvik {
 
 class TStandardParametersPage : public TWizardPage
@@ -20,25 +18,14 @@ public:
     void LayoutPage(const TPageSizes &Sizes) override;
 
 private:
-    TTransportControls Transport() const;
-
     QGroupBox *FStandardSearchGroup = nullptr;
-    QGroupBox *FStandardTransportGroup = nullptr;
     TGroupRows *FStandardSearchRows = nullptr;
-    TGroupRows *FStandardTransportRows = nullptr;
+    TTransportGroup *FStandardTransport = nullptr;
     QLineEdit *FMaxVariantsEdit = nullptr;
     QLineEdit *FAllowedDegradationEdit = nullptr;
     QLineEdit *FGroupingCountEdit = nullptr;
     QCheckBox *FIntermediatePackingCheck = nullptr;
     QCheckBox *FBestLayerPatternsCheck = nullptr;
-    QCheckBox *FOptimizePalletCheck = nullptr;
-    QComboBox *FPalletIdEdit = nullptr;
-    QLineEdit *FMaxPalletHeightEdit = nullptr;
-    QCheckBox *FOptimizeContainerCheck = nullptr;
-    QComboBox *FContainerIdsEdit = nullptr;
-    QLabel *FPalletDeckLabel = nullptr;
-    QLineEdit *FPalletShippingCostEdit = nullptr;
-    QLineEdit *FContainerShippingCostEdit = nullptr;
 };
 
 } // namespace Quorvik

@@ -1,0 +1,12 @@
+#include "TransportSettings.h"
+
+namespace Quorvik {
+
+void ResetTransportSettings(TTransportSettings &Settings)
+{
+    Settings = TTransportSettings();
+    Settings.MaxPalletHeightMm = DefaultMaxPalletHeightMm;
+    Settings.ContainerIdsJson = QStringLiteral("[]");
+}
+
+} // namespace Quorvik

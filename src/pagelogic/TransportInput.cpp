@@ -1,0 +1,67 @@
+#include "TransportInput.h"
+
+#include "model/NumberFormat.h"
+#include "search/TransportCatalog.h"
+#include "search/TransportChecks.h"
+
+namespace Quorvik {
+
+void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Texts)
+{
+    Texts.OptimizePallet = Settings.OptimizePallet;
+    Texts.PalletId = PalletDisplayText(Settings.PalletId);
+    Texts.MaxPalletHeight = FormatGeneralLocal(Settings.MaxPalletHeightMm);
+    Texts.OptimizeContainer = Settings.OptimizeContainer;
+    Texts.PalletShippingCost = FormatGeneralLocal(Settings.PalletShippingCost);
+    Texts.ContainerShippingCost = FormatGeneralLocal(Settings.ContainerShippingCost);
+    Texts.ContainerIds = JsonArrayDisplayText(Settings.ContainerIdsJson);
+}
+
+QString CheckTransportInput(const TTransportInput &Input, TTransportSettings &Values)
+{
+    const QString choice =
+        CheckTransportChoice(Input.OptimizePallet, Input.PalletId, Input.OptimizeContainer, Input.ContainerIds);
+    if (!choice.isEmpty())
+        return choice;
+    const QString costs = CheckShippingCosts(Input.PalletShippingCost, Input.ContainerShippingCost,
+                                             Values.PalletShippingCost, Values.ContainerShippingCost);
+    if (!costs.isEmpty())
+        return costs;
+    Values.OptimizePallet = Input.OptimizePallet;
+    return QString();
+}
+
+void ReadTransportValues(const TTransportInput &Input, TTransportSettings &Values, TParametersPageChecks &Checks)
+{
+    bool heightIsNumber = false;
+    Checks.Message = CheckPalletHeight(Input.MaxPalletHeight, Values.MaxPalletHeightMm, heightIsNumber);
+    Checks.StorePalletHeight = heightIsNumber;
+    if (!Checks.Message.isEmpty())
+        return;
+    Checks.Message = CheckPalletDeck(Input.OptimizePallet, Input.PalletId, Values.MaxPalletHeightMm);
+    if (!Checks.Message.isEmpty())
+        return;
+    Values.PalletId = Input.PalletId.trimmed();
+    Values.OptimizeContainer = Input.OptimizeContainer;
+    Values.ContainerIdsJson = ListTextToJsonArray(Input.ContainerIds);
+    Checks.StoreTransport = true;
+}
+
+void ApplyTransportValues(const TParametersPageChecks &Checks, const TTransportSettings &Values,
+                          TTransportSettings &Target)
+{
+    if (Checks.StoreSearchValues) {
+        Target.OptimizePallet = Values.OptimizePallet;
+        Target.PalletShippingCost = Values.PalletShippingCost;
+        Target.ContainerShippingCost = Values.ContainerShippingCost;
+    }
+    if (Checks.StorePalletHeight)
+        Target.MaxPalletHeightMm = Values.MaxPalletHeightMm;
+    if (Checks.StoreTransport) {
+        Target.PalletId = Values.PalletId;
+        Target.OptimizeContainer = Values.OptimizeContainer;
+        Target.ContainerIdsJson = Values.ContainerIdsJson;
+    }
+}
+
+} // namespace Quorvik

@@ -1,0 +1,57 @@
+#pragma once
+// The pallet and container loading group that both search parameter pages carry: the texts its
+// controls show, its checks and how its values are stored. Messages are the untranslated Russian
+// texts, but for those that name a pallet or containers, which come translated
+// (CheckTransportDimensions); the window passes them through its translation.
+
+#include "model/TransportSettings.h"
+
+#include <QString>
+
+namespace Quorvik {
+
+// What the group's controls hold (texts as typed, untrimmed).
+struct TTransportInput
+{
+    bool OptimizePallet = false;
+    QString PalletId;
+    QString MaxPalletHeight; // "Макс. высота с поддоном, мм"
+    bool OptimizeContainer = false;
+    QString PalletShippingCost;    // "Стоимость перевозки поддона"; empty counts as 0
+    QString ContainerShippingCost; // "Стоимость перевозки контейнера"; empty counts as 0
+    QString ContainerIds;          // "№1: …, №4: …"
+};
+
+// The control texts for the stored settings: the pallet as PalletDisplayText, the containers
+// joined by ", ", the numbers in the locale's form.
+void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Texts);
+
+// What the checks of a parameter page found, and which groups of its values may be stored. A
+// pallet height of 150 mm or less is rejected only after the page's search values have been
+// accepted: those stay stored (and so does the rejected height when it was a number), while the
+// pallet and container choice is not.
+struct TParametersPageChecks
+{
+    QString Message;                // the first failed check; empty when all passed
+    bool StoreSearchValues = false; // the page's own values, OptimizePallet and the shipping costs
+    bool StorePalletHeight = false; // MaxPalletHeightMm
+    bool StoreTransport = false;    // PalletId, OptimizeContainer, ContainerIdsJson
+    bool Passed() const { return Message.isEmpty(); }
+};
+
+// Checked with the page's search values: the pallet and container choice (CheckTransportChoice),
+// then the shipping costs (CheckShippingCosts). The message of the first failure, empty when both
+// pass; then OptimizePallet and the costs are in Values.
+QString CheckTransportInput(const TTransportInput &Input, TTransportSettings &Values);
+
+// Read after the page's search values have been accepted: the pallet height (kept when it is a
+// number, even when too low), then whether the pallet leaves room under that height
+// (CheckPalletDeck), then the pallet and the containers (kept only when both passed). Fills the
+// rest of Values, and Checks' message and flags.
+void ReadTransportValues(const TTransportInput &Input, TTransportSettings &Values, TParametersPageChecks &Checks);
+
+// Stores the groups of Values that Checks flags into Target.
+void ApplyTransportValues(const TParametersPageChecks &Checks, const TTransportSettings &Values,
+                          TTransportSettings &Target);
+
+} // namespace Quorvik
