@@ -116,6 +116,9 @@ QByteArray HashOf(const QByteArray &Bytes)
 
 // ---- Header checks -----------------------------------------------------------------------
 
+// What an index entry holds after the key: the block number, the number of records and a last word.
+constexpr int IndexEntryExtra = 6;
+
 bool HasDataHeader(const QByteArray &Header)
 {
     // Tables of format version 4 and later carry a second header part with the code page.
@@ -180,7 +183,7 @@ TLayout CheckLayout(const QByteArray &Bytes, const QString &Path, std::uint8_t E
         layout.FieldTypes.emplace_back(fieldType, length);
         sum += length;
     }
-    if (sum + (isIndex ? 6 : 0) != layout.RecordSize)
+    if (sum + (isIndex ? IndexEntryExtra : 0) != layout.RecordSize)
         FailNotParadox(Path, QStringLiteral("длины полей не сходятся с длиной записи"));
     // The last block may be cut short after its last record (tables written by some programs
     // are), so the blocks are not required to be whole here: WalkBlocks checks every record.
@@ -249,7 +252,7 @@ TIndexTree WalkIndex(const QByteArray &Bytes, const TLayout &Layout, const QStri
         return tree; // the index of an empty table
     if (root < 1 || root > Layout.FileBlocks || levels < 1 || levels > MaxIndexLevels)
         FailDamaged(TableName, QStringLiteral("неверный корень первичного индекса"));
-    const int keyLength = Layout.RecordSize - DataBlockHeaderSize;
+    const int keyLength = Layout.RecordSize - IndexEntryExtra;
     std::set<int> seen;
     const std::function<void(int, int)> walk = [&](int Block, int Level) {
         if (Block < 1 || Block > Layout.FileBlocks || !seen.insert(Block).second)
@@ -365,7 +368,7 @@ void ReadIndexHeader(TParadoxTable &Table, const QString &DataPath)
     try {
         const TLayout layout = CheckLayout(bytes, indexPath, PrimaryIndex);
         if (static_cast<int>(layout.FieldTypes.size()) != Table.KeyFieldCount() ||
-            layout.RecordSize != Table.KeyLength() + DataBlockHeaderSize)
+            layout.RecordSize != Table.KeyLength() + IndexEntryExtra)
             FailDamaged(Table.Name, QStringLiteral("первичный индекс не соответствует ключу таблицы"));
         const TIndexTree tree = WalkIndex(bytes, layout, Table.Name);
         Table.IndexHeader = bytes.left(layout.HeaderSize);
