@@ -180,7 +180,7 @@ TEST_F(XlsWorkbook, SmallWorkbooksLiveInTheMiniStream)
 
 TEST_F(XlsWorkbook, ReadsExcel95Workbooks)
 {
-    // BIFF5: no shared strings; texts are bytes of the workbook's code page (here 1251).
+    // BIFF5: no shared strings; texts are bytes of the workbook's code page.
     const auto bof = [](quint16 Kind) {
         QByteArray data;
         PutU16(data, 0x0500);
@@ -189,34 +189,47 @@ TEST_F(XlsWorkbook, ReadsExcel95Workbooks)
         PutU16(data, 0x07CC);
         return data;
     };
-    QByteArray globals;
-    TBiffBuilder::Record(globals, 0x0809, bof(0x0005));
-    QByteArray codePage;
-    PutU16(codePage, 1251);
-    TBiffBuilder::Record(globals, 0x0042, codePage);
-    QByteArray boundSheet;
-    PutU32(boundSheet, 0);
-    boundSheet.append(QByteArray("\0\0\6Sheet1", 9));
-    const qsizetype boundSheetAt = globals.size() + 4;
-    TBiffBuilder::Record(globals, 0x0085, boundSheet);
-    TBiffBuilder::Record(globals, 0x000A, {});
-    qToLittleEndian(quint32(globals.size()), globals.data() + boundSheetAt);
+    struct TCase
+    {
+        quint16 CodePage;
+        QByteArray Bytes;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {1251, "\xC1\xE0\xED\xEA\xE0", QStringLiteral("Банка")},
+        {1252, "\x93Tin\x94 \x96 \xE9t\xE9", QStringLiteral("“Tin” – été")},
+    };
+    for (const TCase &test : cases) {
+        SCOPED_TRACE(test.CodePage);
+        QByteArray globals;
+        TBiffBuilder::Record(globals, 0x0809, bof(0x0005));
+        QByteArray codePage;
+        PutU16(codePage, test.CodePage);
+        TBiffBuilder::Record(globals, 0x0042, codePage);
+        QByteArray boundSheet;
+        PutU32(boundSheet, 0);
+        boundSheet.append(QByteArray("\0\0\6Sheet1", 9));
+        const qsizetype boundSheetAt = globals.size() + 4;
+        TBiffBuilder::Record(globals, 0x0085, boundSheet);
+        TBiffBuilder::Record(globals, 0x000A, {});
+        qToLittleEndian(quint32(globals.size()), globals.data() + boundSheetAt);
 
-    QByteArray sheet;
-    TBiffBuilder::Record(sheet, 0x0809, bof(0x0010));
-    QByteArray label = TBiffBuilder::CellHead(1, 1);
-    PutU16(label, 5);
-    label.append("\xC1\xE0\xED\xEA\xE0"); // "Банка" in code page 1251
-    TBiffBuilder::Record(sheet, 0x0204, label);
-    QByteArray number = TBiffBuilder::CellHead(1, 2);
-    PutDouble(number, 0.33);
-    TBiffBuilder::Record(sheet, 0x0203, number);
-    TBiffBuilder::Record(sheet, 0x000A, {});
+        QByteArray sheet;
+        TBiffBuilder::Record(sheet, 0x0809, bof(0x0010));
+        QByteArray label = TBiffBuilder::CellHead(1, 1);
+        PutU16(label, quint16(test.Bytes.size()));
+        label.append(test.Bytes);
+        TBiffBuilder::Record(sheet, 0x0204, label);
+        QByteArray number = TBiffBuilder::CellHead(1, 2);
+        PutDouble(number, 0.33);
+        TBiffBuilder::Record(sheet, 0x0203, number);
+        TBiffBuilder::Record(sheet, 0x000A, {});
 
-    const TWorkbookRange range = ReadFirstWorksheet(Write(CompoundFile(QStringLiteral("Book"), globals + sheet)));
-    ASSERT_EQ(range.ColumnCount(), 2);
-    EXPECT_EQ(range.Cell(1, 1).Text, QStringLiteral("Банка"));
-    EXPECT_DOUBLE_EQ(range.Cell(1, 2).Number, 0.33);
+        const TWorkbookRange range = ReadFirstWorksheet(Write(CompoundFile(QStringLiteral("Book"), globals + sheet)));
+        ASSERT_EQ(range.ColumnCount(), 2);
+        EXPECT_EQ(range.Cell(1, 1).Text, test.Text);
+        EXPECT_DOUBLE_EQ(range.Cell(1, 2).Number, 0.33);
+    }
 }
 
 TEST_F(XlsWorkbook, ReadsAnExcel95WorkbookOfAnotherWriterWithItsValues)
