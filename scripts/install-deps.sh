@@ -5,6 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
+  # The fuzz harnesses of `./quorvik check`: clang, and its runtime libraries with libFuzzer
+  # and the sanitizers (only recommended by clang, so named here).
+  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -19,6 +19,7 @@ extern "C" {
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -115,6 +116,9 @@ QByteArray HashOf(const QByteArray &Bytes)
 
 // ---- Header checks -----------------------------------------------------------------------
 
+// What an index entry holds after the key: the block number, the number of records and a last word.
+constexpr int IndexEntryExtra = 6;
+
 bool HasDataHeader(const QByteArray &Header)
 {
     // Tables of format version 4 and later carry a second header part with the code page.
@@ -179,7 +183,7 @@ TLayout CheckLayout(const QByteArray &Bytes, const QString &Path, std::uint8_t E
         layout.FieldTypes.emplace_back(fieldType, length);
         sum += length;
     }
-    if (sum + (isIndex ? 6 : 0) != layout.RecordSize)
+    if (sum + (isIndex ? IndexEntryExtra : 0) != layout.RecordSize)
         FailNotParadox(Path, QStringLiteral("длины полей не сходятся с длиной записи"));
     // The last block may be cut short after its last record (tables written by some programs
     // are), so the blocks are not required to be whole here: WalkBlocks checks every record.
@@ -188,8 +192,29 @@ TLayout CheckLayout(const QByteArray &Bytes, const QString &Path, std::uint8_t E
     return layout;
 }
 
+// The stored records (or index entries) of one block. A block may end early where the file
+// ends, as long as every record it holds is whole.
+std::vector<QByteArray> BlockRecords(const QByteArray &Bytes, const TLayout &Layout, int Block,
+                                     const QString &TableName)
+{
+    const qint64 position = Layout.HeaderSize + static_cast<qint64>(Block - 1) * Layout.BlockSize;
+    if (position + DataBlockHeaderSize > Bytes.size())
+        FailDamaged(TableName, FormatMessage(QStringLiteral("файл обрывается перед блоком %d"), {Block}));
+    const auto lastOffset = static_cast<std::int16_t>(ReadHeaderWord(Bytes, static_cast<int>(position) + 4));
+    const int count = lastOffset / Layout.RecordSize + 1;
+    if (lastOffset % Layout.RecordSize != 0 || count < 0 ||
+        count * Layout.RecordSize > Layout.BlockSize - DataBlockHeaderSize)
+        FailDamaged(TableName, QStringLiteral("неверная длина блока"));
+    if (position + DataBlockHeaderSize + static_cast<qint64>(count) * Layout.RecordSize > Bytes.size())
+        FailDamaged(TableName, FormatMessage(QStringLiteral("файл обрывается посреди записей блока %d"), {Block}));
+    std::vector<QByteArray> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(Bytes.mid(position + DataBlockHeaderSize + i * Layout.RecordSize, Layout.RecordSize));
+    return records;
+}
+
 // Follows the chain of data blocks from the first one and gives the stored records in chain
-// order. A block may end early where the file ends, as long as every record it holds is whole.
+// order.
 std::vector<QByteArray> WalkBlocks(const QByteArray &Bytes, const TLayout &Layout, const QString &TableName)
 {
     std::vector<QByteArray> records;
@@ -198,22 +223,55 @@ std::vector<QByteArray> WalkBlocks(const QByteArray &Bytes, const TLayout &Layou
     while (block != 0) {
         if (block < 1 || block > Layout.FileBlocks || !seen.insert(block).second)
             FailDamaged(TableName, QStringLiteral("нарушена цепочка блоков"));
-        const qint64 position = Layout.HeaderSize + static_cast<qint64>(block - 1) * Layout.BlockSize;
-        if (position + DataBlockHeaderSize > Bytes.size())
-            FailDamaged(TableName, FormatMessage(QStringLiteral("файл обрывается перед блоком %d"), {block}));
-        const int next = ReadHeaderWord(Bytes, static_cast<int>(position));
-        const auto lastOffset = static_cast<std::int16_t>(ReadHeaderWord(Bytes, static_cast<int>(position) + 4));
-        const int count = lastOffset / Layout.RecordSize + 1;
-        if (lastOffset % Layout.RecordSize != 0 || count < 0 ||
-            count * Layout.RecordSize > Layout.BlockSize - DataBlockHeaderSize)
-            FailDamaged(TableName, QStringLiteral("неверная длина блока"));
-        if (position + DataBlockHeaderSize + static_cast<qint64>(count) * Layout.RecordSize > Bytes.size())
-            FailDamaged(TableName, FormatMessage(QStringLiteral("файл обрывается посреди записей блока %d"), {block}));
-        for (int i = 0; i < count; ++i)
-            records.push_back(Bytes.mid(position + DataBlockHeaderSize + i * Layout.RecordSize, Layout.RecordSize));
-        block = next;
+        const std::vector<QByteArray> inBlock = BlockRecords(Bytes, Layout, block, TableName);
+        records.insert(records.end(), inBlock.begin(), inBlock.end());
+        block = ReadHeaderWord(Bytes,
+                               static_cast<int>(Layout.HeaderSize + static_cast<qint64>(block - 1) * Layout.BlockSize));
     }
     return records;
+}
+
+// More levels than an index of the largest table (32767 blocks) can have.
+constexpr int MaxIndexLevels = 16;
+
+struct TIndexTree
+{
+    std::vector<TPrimaryIndexEntry> Entries; // the bottom level
+    QByteArray EntryTail;                    // the last two bytes of the entries
+};
+
+// Walks a primary index from the root block named in its header down to the bottom level. The
+// engine need not keep the root in the first block (it links it into the chain where it split),
+// so the chain of blocks is not followed here.
+TIndexTree WalkIndex(const QByteArray &Bytes, const TLayout &Layout, const QString &TableName)
+{
+    TIndexTree tree;
+    const int root = ReadHeaderWord(Bytes, IndexRoot);
+    const int levels = static_cast<unsigned char>(Bytes.at(IndexLevels));
+    if (ReadHeaderLong(Bytes, RecordCount) == 0 && root == 0)
+        return tree; // the index of an empty table
+    if (root < 1 || root > Layout.FileBlocks || levels < 1 || levels > MaxIndexLevels)
+        FailDamaged(TableName, QStringLiteral("неверный корень первичного индекса"));
+    const int keyLength = Layout.RecordSize - IndexEntryExtra;
+    std::set<int> seen;
+    const std::function<void(int, int)> walk = [&](int Block, int Level) {
+        if (Block < 1 || Block > Layout.FileBlocks || !seen.insert(Block).second)
+            FailDamaged(TableName, QStringLiteral("нарушено дерево первичного индекса"));
+        for (const QByteArray &entry : BlockRecords(Bytes, Layout, Block, TableName)) {
+            const auto below = DecodeParadoxInteger(entry.constData() + keyLength, 2);
+            const auto records = DecodeParadoxInteger(entry.constData() + keyLength + 2, 2);
+            if (!below || *below < 1 || !records || *records < 0)
+                FailDamaged(TableName, QStringLiteral("неверная запись первичного индекса"));
+            if (tree.EntryTail.isEmpty())
+                tree.EntryTail = entry.right(2);
+            if (Level > 1)
+                walk(*below, Level - 1);
+            else
+                tree.Entries.push_back({entry.left(keyLength), *below, *records});
+        }
+    };
+    walk(root, levels);
+    return tree;
 }
 
 void CheckEncryption(const QByteArray &Bytes, const QString &TableName)
@@ -304,19 +362,23 @@ void ReadIndexHeader(TParadoxTable &Table, const QString &DataPath)
     if (!QFileInfo::exists(indexPath))
         return;
     const QByteArray bytes = ReadFileBytes(indexPath, Table.Name);
-    const TLayout layout = CheckLayout(bytes, indexPath, PrimaryIndex);
-    if (static_cast<int>(layout.FieldTypes.size()) != Table.KeyFieldCount() ||
-        layout.RecordSize != Table.KeyLength() + 6)
-        FailDamaged(Table.Name, QStringLiteral("первичный индекс не соответствует ключу таблицы"));
-    Table.IndexHeader = bytes.left(layout.HeaderSize);
+    // The file as it is on disk, readable or not: a change made meanwhile by another program is
+    // still seen.
     Table.Signature.IndexHash = HashOf(bytes);
-    // Keep the last two bytes of an entry as this table's own index writes them. An index file
-    // cut short is not needed for reading: the next save writes it anew.
-    if (layout.FileBlocks > 0 && layout.FirstBlock > 0) {
-        const qint64 entry =
-            layout.HeaderSize + static_cast<qint64>(layout.FirstBlock - 1) * layout.BlockSize + DataBlockHeaderSize;
-        if (const QByteArray tail = bytes.mid(entry + layout.RecordSize - 2, 2); tail.size() == 2)
-            Table.IndexEntryTail = tail;
+    try {
+        const TLayout layout = CheckLayout(bytes, indexPath, PrimaryIndex);
+        if (static_cast<int>(layout.FieldTypes.size()) != Table.KeyFieldCount() ||
+            layout.RecordSize != Table.KeyLength() + IndexEntryExtra)
+            FailDamaged(Table.Name, QStringLiteral("первичный индекс не соответствует ключу таблицы"));
+        const TIndexTree tree = WalkIndex(bytes, layout, Table.Name);
+        Table.IndexHeader = bytes.left(layout.HeaderSize);
+        // The last two bytes of an entry as this table's own index writes them.
+        Table.IndexEntryTail = tree.EntryTail;
+    } catch (const ELegacyDataError &) {
+        // The index is not needed for reading: the table is read as one whose index is missing,
+        // and the next save writes a whole one in its place.
+        Table.IndexHeader.clear();
+        Table.IndexEntryTail.clear();
     }
 }
 
@@ -332,10 +394,12 @@ QByteArray EncodeIndexWord(int Value)
 // Index entries name blocks by stored short integers.
 constexpr int MaxBlocksInFile = 32767;
 
-// Lays records out in consecutive blocks chained 1 → 2 → … and returns the blocks.
-std::vector<QByteArray> BuildBlocks(const std::vector<QByteArray> &Records, int RecordSize, int BlockSize)
+// Lays records out in consecutive blocks chained 1 → 2 → …, PerBlock of them in a block (as
+// many as fit when 0), and returns the blocks.
+std::vector<QByteArray> BuildBlocks(const std::vector<QByteArray> &Records, int RecordSize, int BlockSize,
+                                    int PerBlock = 0)
 {
-    const int perBlock = (BlockSize - DataBlockHeaderSize) / RecordSize;
+    const int perBlock = PerBlock > 0 ? PerBlock : (BlockSize - DataBlockHeaderSize) / RecordSize;
     std::vector<QByteArray> blocks;
     const int count = static_cast<int>(Records.size());
     const int blockCount = (count + perBlock - 1) / perBlock;
@@ -384,7 +448,9 @@ TIndexImage BuildIndex(const TParadoxTable &Table, const QByteArray &IndexHeader
     const int entrySize = ReadHeaderWord(header, RecordSize);
     const int blockSize = static_cast<unsigned char>(header.at(BlockSizeCode)) * 0x400;
     const int keyLength = Table.KeyLength();
-    const int perBlock = (blockSize - DataBlockHeaderSize) / entrySize;
+    // The engine leaves one entry free in every index block it fills (203 of the 204 entries of
+    // a 4-byte key in a 2 KiB block), and so does this index.
+    const int perBlock = std::max(1, (blockSize - DataBlockHeaderSize) / entrySize - 1);
     const QByteArray tail = Table.IndexEntryTail.size() == 2 ? Table.IndexEntryTail : EncodeIndexWord(0);
     const int recordSize = Table.RecordSize();
 
@@ -426,20 +492,26 @@ TIndexImage BuildIndex(const TParadoxTable &Table, const QByteArray &IndexHeader
     if (levels == 2) {
         const int rootEntries = static_cast<int>(image.Entries.size() - level1.size());
         blocks = BuildBlocks(std::vector<QByteArray>(image.Entries.begin(), image.Entries.begin() + rootEntries),
-                             entrySize, blockSize);
-        const auto leaves = BuildBlocks(level1, entrySize, blockSize);
+                             entrySize, blockSize, perBlock);
+        const auto leaves = BuildBlocks(level1, entrySize, blockSize, perBlock);
         blocks.insert(blocks.end(), leaves.begin(), leaves.end());
         for (std::size_t b = 0; b < blocks.size(); ++b) {
             WriteHeaderWord(blocks[b], 0, b + 1 < blocks.size() ? static_cast<int>(b) + 2 : 0);
             WriteHeaderWord(blocks[b], 2, static_cast<int>(b));
         }
     } else {
-        blocks = BuildBlocks(image.Entries, entrySize, blockSize);
+        blocks = BuildBlocks(image.Entries, entrySize, blockSize, perBlock);
     }
 
     PatchBlockCounts(header, static_cast<int>(image.Entries.size()), static_cast<int>(blocks.size()));
     WriteHeaderWord(header, IndexRoot, root);
     header[IndexLevels] = static_cast<char>(levels);
+    // As the engine writes an index: the keys in the table's sort order, the table's change count
+    // that the index is up to date with, and no referential integrity (a header made by pxlib
+    // says 'ANSI Intl', a count of its own and whatever its memory held there).
+    header[ParadoxHeader::SortOrder] = Table.Header.at(ParadoxHeader::SortOrder);
+    header[IndexChangeCount] = Table.Header.at(ParadoxHeader::ChangeCount);
+    header[RefIntegrity] = 0;
     image.Bytes = header;
     for (const QByteArray &block : blocks)
         image.Bytes += block;
@@ -648,6 +720,12 @@ TParadoxTable ReadParadoxTable(const QString &DataPath, const QString &TableName
     if (table.IsKeyed())
         ReadIndexHeader(table, DataPath);
     return table;
+}
+
+std::vector<TPrimaryIndexEntry> ReadPrimaryIndex(const QString &IndexPath, const QString &TableName)
+{
+    const QByteArray bytes = ReadFileBytes(IndexPath, TableName);
+    return WalkIndex(bytes, CheckLayout(bytes, IndexPath, PrimaryIndex), TableName).Entries;
 }
 
 TTableSignature ReadTableSignature(const QString &DataPath)

@@ -26,9 +26,26 @@ QStringList SecondaryIndexFiles(const QString &DataPath);
 // Reads a whole table, with the memo texts that lie in its .MB file (ParadoxMemo.h). TableName
 // names it in messages. A missing file, a file that is not a Paradox table, or a damaged one
 // (a memo text the .MB file does not hold names its field and record) raises ELegacyDataError
-// naming it. A table whose last block, or whose primary index, ends early in the file is read
-// as long as every record is whole; the index is not needed for reading.
+// naming it. A table whose last block ends early in the file is read as long as every record is
+// whole. The primary index is not needed for reading: one that cannot be read (cut short, not
+// an index, made for another key) is passed over as if it were missing, and the next save
+// writes it whole.
 TParadoxTable ReadParadoxTable(const QString &DataPath, const QString &TableName);
+
+// One entry of the bottom level of a primary index: the key of the first record of a data
+// block, the block's number and the number of records in it.
+struct TPrimaryIndexEntry
+{
+    QByteArray Key;
+    int Block = 0;
+    int Records = 0;
+};
+
+// The bottom level of a primary index file, in key order, reached from the root block that the
+// header names (which need not be the first block of the file) through the levels the header
+// gives. A file that is not a primary index, or whose blocks do not make such a tree, raises
+// ELegacyDataError naming TableName.
+std::vector<TPrimaryIndexEntry> ReadPrimaryIndex(const QString &IndexPath, const QString &TableName);
 // The signature of the table's files as they are on disk now.
 TTableSignature ReadTableSignature(const QString &DataPath);
 

@@ -32,6 +32,9 @@ QString WorkbookProblemMessage(TWorkbookProblem Problem, const QString &FileName
         break;
     case wpNoDataRows:
         return QStringLiteral("В книге нет строк данных.");
+    case wpOldFormat:
+        return QStringLiteral(
+            "Книга Excel старого формата (Excel 4.0 или ранее) не поддерживается; сохраните её в формате .xlsx.");
     }
     return FormatMessage(text, {QDir::toNativeSeparators(FileName)});
 }
@@ -72,7 +75,27 @@ TWorkbookRange UsedRangeOf(std::vector<TSheetCell> Cells)
 
 namespace {
 
-enum TWorkbookFormat { wfUnknown, wfZip, wfCompoundFile };
+enum TWorkbookFormat { wfUnknown, wfZip, wfCompoundFile, wfOldExcel };
+
+// Excel 2.x to 4.0 wrote the records of one sheet (or, 4.0, of a workbook) straight into the
+// file, without a compound file around them: the file opens with a BOF record of BIFF2, BIFF3 or
+// BIFF4, whose data holds a version word and the kind of sheet.
+bool IsOldExcelFile(const QByteArray &Head)
+{
+    if (Head.size() < 8)
+        return false;
+    const auto word = [&Head](int At) {
+        return static_cast<quint16>(static_cast<unsigned char>(Head.at(At)) |
+                                    static_cast<unsigned char>(Head.at(At + 1)) << 8);
+    };
+    const quint16 type = word(0);
+    const quint16 length = word(2);
+    const quint16 kind = word(6);
+    const bool oldBof = type == 0x0009 || type == 0x0209 || type == 0x0409;
+    // Worksheet, chart, macro sheet, or the workbook of Excel 4.0.
+    const bool sheetKind = kind == 0x0010 || kind == 0x0020 || kind == 0x0040 || kind == 0x0100;
+    return oldBof && length >= 4 && length <= 16 && sheetKind;
+}
 
 TWorkbookFormat SniffFormat(const QString &FileName)
 {
@@ -86,6 +109,8 @@ TWorkbookFormat SniffFormat(const QString &FileName)
         return wfZip;
     if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
         return wfCompoundFile;
+    if (IsOldExcelFile(head))
+        return wfOldExcel;
     return wfUnknown;
 }
 
@@ -98,6 +123,8 @@ TWorkbookRange ReadFirstWorksheet(const QString &FileName)
         return ReadXlsxFirstWorksheet(FileName);
     case wfCompoundFile:
         return ReadXlsFirstWorksheet(FileName);
+    case wfOldExcel:
+        throw EWorkbookError(wpOldFormat, FileName);
     case wfUnknown:
         break;
     }

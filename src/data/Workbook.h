@@ -21,9 +21,11 @@ enum TWorkbookProblem : std::uint8_t {
     wpPasswordProtected, // encrypted; Excel would ask for the password
     wpNoWorksheet,       // a workbook without a single worksheet
     wpNoDataRows,        // readable, but nothing below the header row
+    wpOldFormat,         // a workbook of Excel 2.x to 4.0 (BIFF2 to BIFF4), which is not read
 };
 
 // "Книга Excel повреждена: <file>" and its kin, each naming the file; "В книге нет строк данных."
+// and the advice to save a workbook of an old format as .xlsx, which need not name it.
 QString WorkbookProblemMessage(TWorkbookProblem Problem, const QString &FileName);
 
 class EWorkbookError : public EQuorvikError

@@ -5,6 +5,7 @@
 #include "LegacyText.h"
 
 #include <QFile>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -22,6 +23,29 @@ constexpr quint8 SheetKindMacro = 1;
 constexpr quint8 SheetKindChart = 2;
 constexpr quint8 SheetKindModule = 6;
 constexpr quint16 CodePageCyrillic = 1251;
+constexpr quint16 CodePageWestern = 1252;
+
+// Code page 1252 at bytes 0x80 to 0x9F, where it differs from Latin-1; the five bytes it leaves
+// undefined keep their own code.
+constexpr std::array<char16_t, 32> Cp1252Controls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The 8-bit texts of a BIFF5 workbook in its code page: 1251 (Cyrillic), 1252 (Western), and
+// Latin-1 for any other.
+QString DecodeCodePageText(const QByteArray &Bytes, quint16 CodePage)
+{
+    if (CodePage == CodePageCyrillic)
+        return DecodeLegacyText(LegacyBytesToText(Bytes));
+    QString text = QString::fromLatin1(Bytes);
+    if (CodePage == CodePageWestern)
+        for (QChar &c : text)
+            if (c.unicode() >= 0x80 && c.unicode() < 0xA0)
+                c = QChar(Cp1252Controls[c.unicode() - 0x80]);
+    return text;
+}
 
 void Require(bool Condition)
 {
@@ -253,9 +277,7 @@ private:
         }
         const quint16 count = text.U16(0);
         Require(2 + qsizetype(count) <= text.Size);
-        const QByteArray bytes(text.Data + 2, count);
-        return FGlobals.CodePage == CodePageCyrillic ? DecodeLegacyText(LegacyBytesToText(bytes))
-                                                     : QString::fromLatin1(bytes);
+        return DecodeCodePageText(QByteArray(text.Data + 2, count), FGlobals.CodePage);
     }
 
     void Add(const TBiffRecord &Record, TWorkbookCell Value) { Add(Record.U16(0), Record.U16(2), std::move(Value)); }

@@ -452,6 +452,47 @@ TEST_F(LegacyStore, BadTablesGiveErrorsNamingWhatIsWrong)
         ErrorOf([&] { FStore.LoadCurrentSettings(&session, position); }).contains(QStringLiteral("statuquo.DB")));
 }
 
+TEST_F(LegacyStore, AnIndexThatCannotBeReadIsPassedOverAndWrittenWholeAtTheNextSave)
+{
+    // The index is not needed to read a table: one that cannot be read is taken as missing, and
+    // the next save writes a whole index in its place.
+    const QByteArray whole = ReadAll(Path("Org.PX"));
+    struct TCase
+    {
+        const char *Title;
+        QByteArray Bytes;
+    };
+    const TCase cases[] = {
+        {"one byte", QByteArray(1, '\x01')},
+        {"a header cut short", whole.left(0x40)},
+        {"a table, not an index", ReadAll(Path("items.DB"))},
+        {"blocks missing behind the header", whole.left(ReadHeaderWord(whole, ParadoxHeader::HeaderSize) + 3)},
+    };
+    for (const TCase &test : cases) {
+        SCOPED_TRACE(test.Title);
+        WriteAll(Path("Org.PX"), test.Bytes);
+        TOwningList<TOrganizationSnapshot> organizations;
+        FStore.LoadOrganizations(organizations);
+        ASSERT_EQ(organizations.size(), 4u);
+        EXPECT_TRUE(Table("Org.DB").IndexHeader.isEmpty());
+
+        organizations[2]->Phone = QStringLiteral("+7 343 000-00-00");
+        FStore.SaveOrganization(*organizations[2]);
+        const TParadoxTable saved = Table("Org.DB");
+        EXPECT_FALSE(saved.IndexHeader.isEmpty());
+        const std::vector<TPrimaryIndexEntry> entries = ReadPrimaryIndex(Path("Org.PX"), QStringLiteral("Org.DB"));
+        ASSERT_EQ(static_cast<int>(entries.size()), ReadHeaderWord(saved.Header, ParadoxHeader::FileBlocks));
+        EXPECT_EQ(entries.front().Key, saved.KeyOf(saved.Records.front()));
+        int records = 0;
+        for (const TPrimaryIndexEntry &entry : entries)
+            records += entry.Records;
+        EXPECT_EQ(records, 4);
+        EXPECT_EQ(ReadAll(Path("Org.PX")).size(), whole.size());
+        FStore.LoadOrganizations(organizations);
+        EXPECT_EQ(organizations[2]->Phone, QStringLiteral("+7 343 000-00-00"));
+    }
+}
+
 TEST_F(LegacyStore, NamesOfFilesAndColumnsAreFoundWithoutRegardToCase)
 {
     QFile::rename(Path("Org.DB"), Path("ORG.DB"));

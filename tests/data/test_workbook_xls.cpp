@@ -180,7 +180,7 @@ TEST_F(XlsWorkbook, SmallWorkbooksLiveInTheMiniStream)
 
 TEST_F(XlsWorkbook, ReadsExcel95Workbooks)
 {
-    // BIFF5: no shared strings; texts are bytes of the workbook's code page (here 1251).
+    // BIFF5: no shared strings; texts are bytes of the workbook's code page.
     const auto bof = [](quint16 Kind) {
         QByteArray data;
         PutU16(data, 0x0500);
@@ -189,34 +189,118 @@ TEST_F(XlsWorkbook, ReadsExcel95Workbooks)
         PutU16(data, 0x07CC);
         return data;
     };
-    QByteArray globals;
-    TBiffBuilder::Record(globals, 0x0809, bof(0x0005));
-    QByteArray codePage;
-    PutU16(codePage, 1251);
-    TBiffBuilder::Record(globals, 0x0042, codePage);
-    QByteArray boundSheet;
-    PutU32(boundSheet, 0);
-    boundSheet.append(QByteArray("\0\0\6Sheet1", 9));
-    const qsizetype boundSheetAt = globals.size() + 4;
-    TBiffBuilder::Record(globals, 0x0085, boundSheet);
-    TBiffBuilder::Record(globals, 0x000A, {});
-    qToLittleEndian(quint32(globals.size()), globals.data() + boundSheetAt);
+    struct TCase
+    {
+        quint16 CodePage;
+        QByteArray Bytes;
+        QString Text;
+    };
+    const TCase cases[] = {
+        {1251, "\xC1\xE0\xED\xEA\xE0", QStringLiteral("Банка")},
+        {1252, "\x93Tin\x94 \x96 \xE9t\xE9", QStringLiteral("“Tin” – été")},
+    };
+    for (const TCase &test : cases) {
+        SCOPED_TRACE(test.CodePage);
+        QByteArray globals;
+        TBiffBuilder::Record(globals, 0x0809, bof(0x0005));
+        QByteArray codePage;
+        PutU16(codePage, test.CodePage);
+        TBiffBuilder::Record(globals, 0x0042, codePage);
+        QByteArray boundSheet;
+        PutU32(boundSheet, 0);
+        boundSheet.append(QByteArray("\0\0\6Sheet1", 9));
+        const qsizetype boundSheetAt = globals.size() + 4;
+        TBiffBuilder::Record(globals, 0x0085, boundSheet);
+        TBiffBuilder::Record(globals, 0x000A, {});
+        qToLittleEndian(quint32(globals.size()), globals.data() + boundSheetAt);
 
-    QByteArray sheet;
-    TBiffBuilder::Record(sheet, 0x0809, bof(0x0010));
-    QByteArray label = TBiffBuilder::CellHead(1, 1);
-    PutU16(label, 5);
-    label.append("\xC1\xE0\xED\xEA\xE0"); // "Банка" in code page 1251
-    TBiffBuilder::Record(sheet, 0x0204, label);
-    QByteArray number = TBiffBuilder::CellHead(1, 2);
-    PutDouble(number, 0.33);
-    TBiffBuilder::Record(sheet, 0x0203, number);
-    TBiffBuilder::Record(sheet, 0x000A, {});
+        QByteArray sheet;
+        TBiffBuilder::Record(sheet, 0x0809, bof(0x0010));
+        QByteArray label = TBiffBuilder::CellHead(1, 1);
+        PutU16(label, quint16(test.Bytes.size()));
+        label.append(test.Bytes);
+        TBiffBuilder::Record(sheet, 0x0204, label);
+        QByteArray number = TBiffBuilder::CellHead(1, 2);
+        PutDouble(number, 0.33);
+        TBiffBuilder::Record(sheet, 0x0203, number);
+        TBiffBuilder::Record(sheet, 0x000A, {});
 
-    const TWorkbookRange range = ReadFirstWorksheet(Write(CompoundFile(QStringLiteral("Book"), globals + sheet)));
-    ASSERT_EQ(range.ColumnCount(), 2);
-    EXPECT_EQ(range.Cell(1, 1).Text, QStringLiteral("Банка"));
-    EXPECT_DOUBLE_EQ(range.Cell(1, 2).Number, 0.33);
+        const TWorkbookRange range = ReadFirstWorksheet(Write(CompoundFile(QStringLiteral("Book"), globals + sheet)));
+        ASSERT_EQ(range.ColumnCount(), 2);
+        EXPECT_EQ(range.Cell(1, 1).Text, test.Text);
+        EXPECT_DOUBLE_EQ(range.Cell(1, 2).Number, 0.33);
+    }
+}
+
+TEST_F(XlsWorkbook, ReadsAnExcel95WorkbookOfAnotherWriterWithItsValues)
+{
+    // Written by fixtures/excel95/make_excel95_workbook.py and read back by xlrd there: texts in
+    // code page 1251, numbers as RK, MULRK and NUMBER records, formulas with a cached number and a
+    // cached text, a boolean and a blank cell, and a second sheet after the first.
+    const QString path = SourceDir() + QStringLiteral("/tests/data/fixtures/excel95/excel95-products.xls");
+    const TWorkbookRange range = ReadImportWorkbook(path);
+    ASSERT_EQ(range.RowCount(), 41);
+    ASSERT_EQ(range.ColumnCount(), 9);
+    const QStringList headers{QStringLiteral("Название"), QStringLiteral("Тип"), QStringLiteral("L"),
+                              QStringLiteral("B"),        QStringLiteral("H"),   QStringLiteral("Масса"),
+                              QStringLiteral("DL"),       QStringLiteral("DB"),  QStringLiteral("DH")};
+    for (int column = 1; column <= 9; ++column)
+        EXPECT_EQ(range.Cell(1, column).Text, headers[column - 1]) << column;
+
+    struct TRow
+    {
+        int Row;
+        const char *Name;
+        double Numbers[8]; // type, L, B, H, mass, DL, DB, DH
+    };
+    const TRow rows[] = {
+        {2, "Банка №1 «Щ»", {1, 40, 25.5, 100, 250.125, 0.5, 1, 2}},
+        {5, "Туба №4 «ёЁ»", {4, 49, 26.25, 103, 1234.75, 0.5, 1, 2}}, // the mass is a formula's result
+        {7, "Флакон из формулы", {7, 55, 26.75, 105, 255.125, 0.5, 1, 2}},
+        {41, "Туба №40 «ёЁ»", {4, 157, 35.25, 139, 289.125, 0.5, 1, 2}},
+    };
+    for (const TRow &row : rows) {
+        SCOPED_TRACE(row.Row);
+        EXPECT_EQ(range.Cell(row.Row, 1).Kind, ckText);
+        EXPECT_EQ(range.Cell(row.Row, 1).Text, QString::fromUtf8(row.Name));
+        for (int column = 2; column <= 9; ++column) {
+            EXPECT_EQ(range.Cell(row.Row, column).Kind, ckNumber) << column;
+            EXPECT_DOUBLE_EQ(range.Cell(row.Row, column).Number, row.Numbers[column - 2]) << column;
+        }
+    }
+    EXPECT_EQ(range.Cell(9, 9).Kind, ckEmpty); // a BLANK record
+    EXPECT_EQ(range.Cell(11, 8).Kind, ckBoolean);
+    EXPECT_EQ(range.Cell(11, 8).Number, 1);
+}
+
+TEST_F(XlsWorkbook, WorkbooksOfExcel4AndEarlierAreNamedAsSuch)
+{
+    // The first record of the file: BOF of BIFF2, BIFF3 or BIFF4 with its version and sheet kind.
+    const auto bof = [](quint16 Type, quint16 Length, quint16 Kind) {
+        QByteArray bytes;
+        PutU16(bytes, Type);
+        PutU16(bytes, Length);
+        PutU16(bytes, 0x0002);
+        PutU16(bytes, Kind);
+        return bytes + QByteArray(Length - 4, '\0') + QByteArray("\x0A\0\0\0", 4);
+    };
+    const QByteArray old[] = {bof(0x0009, 4, 0x0010), bof(0x0209, 6, 0x0010), bof(0x0409, 6, 0x0010),
+                              bof(0x0409, 6, 0x0100)};
+    int number = 0;
+    for (const QByteArray &bytes : old) {
+        const QString path = Write(bytes, QStringLiteral("old%1.xls").arg(++number));
+        try {
+            ReadImportWorkbook(path);
+            ADD_FAILURE() << "read " << number;
+        } catch (const EWorkbookError &error) {
+            EXPECT_EQ(error.Problem(), wpOldFormat) << number;
+            EXPECT_EQ(error.Message(), QStringLiteral("Книга Excel старого формата (Excel 4.0 или ранее) не "
+                                                      "поддерживается; сохраните её в формате .xlsx."));
+        }
+    }
+    // Bytes that only begin like such a record are still no workbook.
+    EXPECT_EQ(ProblemOf(Write(bof(0x0409, 6, 0x7777), QStringLiteral("odd.xls"))), wpUnknownFormat);
+    EXPECT_EQ(ProblemOf(Write(QByteArray("\x09\x00\x04", 3), QStringLiteral("short.xls"))), wpUnknownFormat);
 }
 
 TEST_F(XlsWorkbook, FilesThatBrokeTheFormerReaderGiveAClearAnswer)
