@@ -54,6 +54,9 @@ TEST(WindowScreenshot, DrawsTheStepAfterItsSearchesAndLeavesNoAutomaticSave)
         {{QStringLiteral("--screenshot"), QStringLiteral("1"), picture, QStringLiteral("--size"),
           QStringLiteral("wide"), demo},
          2},
+        // A new task has no products: the search refuses it, and the program says so instead of
+        // stopping on the error.
+        {{QStringLiteral("--screenshot"), QStringLiteral("8"), picture}, 1},
     };
     for (const TCase &test : refused) {
         const TCliRun bad = RunProgram(QStringLiteral("quorvik"), test.Args, environment);

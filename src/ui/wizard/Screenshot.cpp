@@ -1,6 +1,7 @@
 #include "ui/wizard/Screenshot.h"
 
 #include "model/Localization.h"
+#include "model/QuorvikError.h"
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
 #include "ui/pages/RandomSearchPage.h"
@@ -43,8 +44,14 @@ QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &Fil
     Window.show();
     SettleWindow();
 
-    if (step >= wsStandardSearch && session.StandardResults().empty())
-        Window.FindPage<TStandardSearchPage>()->RunStandardSearch();
+    if (step >= wsStandardSearch && session.StandardResults().empty()) {
+        // A task the search refuses (no products chosen, no standard) has no picture of its results.
+        try {
+            Window.FindPage<TStandardSearchPage>()->RunStandardSearch();
+        } catch (const std::exception &Error) {
+            return QStringLiteral("The standard search cannot run: %1").arg(ErrorText(Error));
+        }
+    }
     if (step >= wsRandomParameters && !session.SelectedStandardResult()) {
         const TBoxResult *source = FirstBoxGroup(session);
         if (!source)
