@@ -1,5 +1,6 @@
 // Speed of the packers that the searches call for every candidate box and product: one
-// iteration packs a spread of box sizes (150…600 mm sides) with a few item sizes each.
+// iteration packs a spread of box sizes (150…600 mm sides) with a few item sizes each; and the
+// slowest call of the rectangle packer over small items in large layers.
 
 #include "geometry/Buckets.h"
 #include "geometry/Circles.h"
@@ -9,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 using namespace Quorvik;
@@ -78,6 +81,32 @@ void BM_PackRectangles(benchmark::State &State)
     SetItemsProcessed(State, Boxes().size() * std::size(RectangleItems));
 }
 BENCHMARK(BM_PackRectangles);
+
+// Items of 2 to 4 mm in layers of up to 2 100 mm: the pinwheel's hole is packed again and again,
+// hundreds of levels deep. One iteration counts the whole scan; "slowest_ms" is its slowest call.
+void BM_CountSmallRectanglesScan(benchmark::State &State)
+{
+    std::vector<double> Items;
+    for (double Side = 2; Side <= 4; Side += 0.29)
+        Items.push_back(Side);
+    double Slowest = 0;
+    std::size_t Calls = 0;
+    for (auto _ : State)
+        for (const double L : Items)
+            for (const double W : Items)
+                for (double X = 100.5; X <= 2100; X += 250)
+                    for (double Y = 100; Y <= X; Y += 250) {
+                        const auto Start = std::chrono::steady_clock::now();
+                        benchmark::DoNotOptimize(CountRectangles(X, Y, L, W));
+                        Slowest = std::max(
+                            Slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start)
+                                         .count());
+                        ++Calls;
+                    }
+    State.counters["slowest_ms"] = Slowest;
+    State.SetItemsProcessed(static_cast<int64_t>(Calls));
+}
+BENCHMARK(BM_CountSmallRectanglesScan)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_PackLenses(benchmark::State &State)
 {

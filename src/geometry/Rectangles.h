@@ -20,7 +20,8 @@ struct TMeroltRectangle
 
 using TMeroltRectangles = std::vector<TMeroltRectangle>;
 
-// The layout with the most rectangles that the method finds (L along X when not turned).
+// The layout with the most rectangles that the method finds (L along X when not turned). The
+// hole of every pinwheel is packed once for each of its sizes within one call.
 // Result is replaced; empty when any argument is ≤ 0. Its size is the count of the layout.
 void PackRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W);
 
@@ -28,7 +29,8 @@ void PackRectangles(TMeroltRectangles &Result, double X, double Y, double L, dou
 int CountRectangles(double X, double Y, double L, double W);
 
 // Block sizes of a pinwheel for items q along X and p along Y: block 1 (and the opposite block 4)
-// holds c1 columns × r1 rows of q × p, blocks 2 and 3 hold c2 × r2 turned items. All 0 if none.
+// holds c1 columns × r1 rows of q × p, blocks 2 and 3 hold c2 × r2 turned items. All 0 if none,
+// and for sizes the packers do not accept (PackableSizes.h).
 struct TPinwheelBlocks
 {
     int c1 = 0;

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace Quorvik;
 
@@ -207,6 +210,120 @@ bool Overlap(const TMeroltRectangle &A, const TMeroltRectangle &B)
     constexpr double Tolerance = 1e-6;
     return A.X + A.Width > B.X + Tolerance && B.X + B.Width > A.X + Tolerance && A.Y + A.Height > B.Y + Tolerance &&
            B.Y + B.Height > A.Y + Tolerance;
+}
+
+// Whether any two rectangles overlap: each is compared with those that start before its end
+// along X (the rectangles in order of X).
+bool AnyOverlap(TMeroltRectangles Rectangles)
+{
+    std::sort(Rectangles.begin(), Rectangles.end(),
+              [](const TMeroltRectangle &A, const TMeroltRectangle &B) { return A.X < B.X; });
+    for (std::size_t i = 0; i < Rectangles.size(); ++i)
+        for (std::size_t j = i + 1; j < Rectangles.size() && Rectangles[j].X < Rectangles[i].X + Rectangles[i].Width;
+             ++j)
+            if (Overlap(Rectangles[i], Rectangles[j]))
+                return true;
+    return false;
+}
+
+// The search for the pinwheel blocks tried in full, every column and row count of block 1 in
+// turn: the blocks the packer's search must find.
+TPinwheelBlocks AllPinwheelBlocks(double X, double Y, double q, double p)
+{
+    TPinwheelBlocks Blocks;
+    double Best = X * Y;
+    const int tr = static_cast<int>(std::floor(Y / 2 / q));
+    const int tc = static_cast<int>(std::floor(X / 2 / p));
+    for (int C1 = 1; C1 <= static_cast<int>(std::floor(X / q)); ++C1)
+        for (int R1 = 1; R1 <= static_cast<int>(std::floor(Y / p)); ++R1) {
+            int C2 = static_cast<int>(std::floor((X - C1 * q) / p));
+            int R2 = static_cast<int>(std::floor((Y - R1 * p) / q));
+            while (C2 > 0 && R2 > 0) {
+                const double Waste =
+                    (Y - R1 * p - R2 * q) * std::min(C2 * p, C1 * q) + (X - C1 * q - C2 * p) * std::min(R1 * p, R2 * q);
+                const bool Apart23 = R2 * q <= Y / 2 || C2 * p <= X / 2;
+                const bool Apart14 = R1 * p <= Y / 2 || C1 * q <= X / 2;
+                if (Waste < Best && Apart23 && Apart14) {
+                    Blocks = {C1, R1, C2, R2};
+                    Best = Waste;
+                }
+                if (Apart23)
+                    break;
+                const double RowsReduced =
+                    (Y - R1 * p - tr * q) * std::min(C2 * p, C1 * q) + (X - C1 * q - C2 * p) * std::min(tr * q, R1 * p);
+                const double ColumnsReduced =
+                    (X - C1 * q - tc * p) * std::min(R1 * p, R2 * q) + (Y - R1 * p - R2 * q) * std::min(tc * p, C1 * q);
+                // Where the count at half the side is still longer than half the side (by a
+                // rounding error), the state would not change any more.
+                if (RowsReduced < ColumnsReduced ? R2 == tr : C2 == tc)
+                    break;
+                if (RowsReduced < ColumnsReduced)
+                    R2 = tr;
+                else
+                    C2 = tc;
+            }
+        }
+    return Blocks;
+}
+
+// The packer's search passes the column counts that cannot beat the best waste found, and still
+// finds the very blocks of the full search, ties included (squares, fractions, items of a few
+// millimetres).
+TEST(Pinwheel, TheShortSearchFindsTheBlocksOfTheFullOne)
+{
+    const std::pair<double, double> Items[] = {{50, 30},     {4.2, 4.2}, {2.29, 2.8}, {2.7, 2.1}, {15.1, 2.6},
+                                               {33.3, 33.3}, {61, 17.5}, {120, 80},   {7.5, 2.6}, {3.05, 3.06}};
+    std::vector<std::array<double, 4>> Cases{// where half a side is not reached by whole items
+                                             {50.4, 1763.1, 4.2, 4.2},
+                                             {746.9, 201, 2.7, 2.1},
+                                             {935.1, 1757.6, 7.5, 2.6}};
+    for (const auto &[q, p] : Items)
+        for (double X = q + p; X <= 420; X = X * 1.37 + 0.3)
+            for (double Y = q + p; Y <= 420; Y = Y * 1.29 + 0.7)
+                Cases.push_back({X, Y, q, p});
+    for (const auto &[X, Y, q, p] : Cases) {
+        const TPinwheelBlocks Full = AllPinwheelBlocks(X, Y, q, p);
+        const TPinwheelBlocks Short = FindPinwheelBlocks(X, Y, q, p);
+        ASSERT_TRUE(Full.c1 == Short.c1 && Full.r1 == Short.r1 && Full.c2 == Short.c2 && Full.r2 == Short.r2)
+            << X << " x " << Y << ", item " << q << " x " << p << ": " << Short.c1 << " " << Short.r1 << " " << Short.c2
+            << " " << Short.r2 << " in place of " << Full.c1 << " " << Full.r1 << " " << Full.c2 << " " << Full.r2;
+    }
+    EXPECT_GT(Cases.size(), 500u);
+}
+
+// Half a side of 50.4 mm is 25.2 mm, but 6 items of 4.2 mm make 25.200000000000003 mm: the
+// blocks at half the side never come apart, and the search once went round for ever. Small items
+// in large layers (the pinwheel's hole packed again and again) take milliseconds, and the counts
+// and the rectangles built agree.
+TEST(Pinwheel, SmallItemsAndRoundingErrorsEndWithACount)
+{
+    struct TCase
+    {
+        double X, Y, L, W;
+        int Count;
+    };
+    const TCase Cases[] = {
+        {600, 400, 2.29, 2.8, 37420},     {600.5, 600.5, 2.29, 2.8, 56212}, {2060.5, 2060.5, 2.29, 2.8, 662112},
+        {50.4, 1763.1, 4.2, 4.2, 5028},   {746.9, 201, 2.7, 2.1, 26468},    {788.3, 1456, 15.1, 2.6, 29234},
+        {2100, 2100, 2.37, 2.37, 784996},
+    };
+    for (const TCase &Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.X << " x " << Case.Y << ", item " << Case.L << " x " << Case.W);
+        EXPECT_EQ(CountRectangles(Case.X, Case.Y, Case.L, Case.W), Case.Count);
+        TMeroltRectangles Result;
+        PackRectangles(Result, Case.X, Case.Y, Case.L, Case.W);
+        ASSERT_EQ(static_cast<int>(Result.size()), Case.Count);
+        double Area = 0;
+        for (const TMeroltRectangle &R : Result) {
+            ASSERT_TRUE(R.X >= -1e-6 && R.Y >= -1e-6 && R.X + R.Width <= Case.X + 1e-5 &&
+                        R.Y + R.Height <= Case.Y + 1e-5);
+            Area += R.Width * R.Height;
+        }
+        EXPECT_LE(Area, Case.X * Case.Y);
+        if (Case.Count <= 60000) {
+            EXPECT_FALSE(AnyOverlap(Result));
+        }
+    }
 }
 
 // Over a spread of containers and items: the rectangles are the items (either way round),
