@@ -354,6 +354,25 @@ QString CurrentLanguageFile()
     return State().CurrentFile;
 }
 
+QLocale::Language LanguageOfFile(const QString &LanguageFile)
+{
+    const QString name = QFileInfo(LanguageFile).completeBaseName();
+    for (int value = QLocale::C + 1; value <= QLocale::LastLanguage; ++value) {
+        const auto language = QLocale::Language(value);
+        if (QLocale::languageToString(language).compare(name, Qt::CaseInsensitive) == 0)
+            return language;
+    }
+    return QLocale::AnyLanguage;
+}
+
+QLocale InterfaceLocale()
+{
+    const QLocale::Language language = LanguageOfFile(CurrentLanguageFile());
+    if (language == QLocale::AnyLanguage || language == QLocale().language())
+        return QLocale();
+    return QLocale(language);
+}
+
 std::optional<QString> TranslateKnown(const QString &Text)
 {
     const TLocalizationState &state = State();

@@ -93,6 +93,11 @@ QString InitLanguage(QLocale::Language InterfaceLanguage);
 // written; the language then holds for this run only.
 bool SaveLanguageChoice(const QString &FileName);
 QString CurrentLanguageFile();
+// The language whose English name is the file's base name ("Russian.lng"), or AnyLanguage.
+QLocale::Language LanguageOfFile(const QString &LanguageFile);
+// The locale of the interface language, for the order of texts: the user's locale when it is of
+// that language or no language file names one, else the language's own.
+QLocale InterfaceLocale();
 
 // The text in the current language. Before any language is loaded the text comes back unchanged.
 // Otherwise the "&" marks are dropped and the text is looked up as a source text; a text already

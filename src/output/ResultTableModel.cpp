@@ -2,6 +2,29 @@
 
 namespace Quorvik {
 
+QVariant SortValue(const TTableRow &Row, int Column)
+{
+    if (Column < 0 || std::size_t(Column) >= Row.Values.size())
+        return Row.Cells.value(Column);
+    const TCellValue &value = Row.Values[std::size_t(Column)];
+    switch (value.Kind) {
+    case TCellValue::EKind::Text:
+        return value.Text;
+    case TCellValue::EKind::Numbers:
+        if (value.Numbers.size() == 1)
+            return value.Numbers.front();
+        else {
+            QVariantList numbers;
+            for (double number : value.Numbers)
+                numbers << number;
+            return numbers;
+        }
+    case TCellValue::EKind::None:
+        break;
+    }
+    return Row.Cells.value(Column);
+}
+
 TResultTableModel::TResultTableModel(QObject *Parent) : QAbstractTableModel(Parent) {}
 
 void TResultTableModel::SetTable(TTable Table)
@@ -44,6 +67,8 @@ QVariant TResultTableModel::data(const QModelIndex &Index, int Role) const
         return row.Cells.value(Index.column());
     case RowKeyRole:
         return row.Key;
+    case SortRole:
+        return SortValue(row, Index.column());
     case ImageIndexRole:
         return Index.column() == 0 && row.Image >= 0 ? QVariant(row.Image) : QVariant();
     case IconCaptionRole:

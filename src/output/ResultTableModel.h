@@ -15,7 +15,12 @@ enum ETableRole {
     ImageIndexRole = Qt::UserRole + 1,  // rows: the large picture of the icon view, -1 for none
     IconCaptionRole = Qt::UserRole + 2, // rows: the caption in the icon view, when it has one
     ColumnWidthRole = Qt::UserRole + 3, // headings: the width the column is given
+    SortRole = Qt::UserRole + 4,        // cells: what the list sorts by (SortValue)
 };
+
+// What a cell sorts by: a number as a double, a size as the list of its numbers, a text as it
+// stands; a cell without a value sorts by its shown text.
+QVariant SortValue(const TTableRow &Row, int Column);
 
 class TResultTableModel : public QAbstractTableModel
 {

@@ -396,7 +396,9 @@ public:
         row.Key = Key;
         for (const TTableColumn<TRow> *column : FColumns) {
             const TCellFormat &format = column->Formats[std::size_t(FOutput)];
-            row.Cells << (InScope(column->Scope, Box) ? CellText(column->Value(Row), format) : format.Missing);
+            const TCellValue value = InScope(column->Scope, Box) ? column->Value(Row) : TCellValue::Nothing();
+            row.Cells << CellText(value, format);
+            row.Values.push_back(value);
         }
         FTable.Rows.push_back(row);
         return FTable.Rows.back();
@@ -620,6 +622,7 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
         row.Key = int(table.Rows.size());
         row.Cells << (Output == ETableOutput::Window ? Translate(caption) : caption)
                   << CellText(standard, column.Formats[output]) << CellText(improved, column.Formats[output]);
+        row.Values = {TCellValue::OfText(row.Cells.front()), standard, improved};
         if (Output == ETableOutput::Window) {
             const bool numeric = standard.Kind == TCellValue::EKind::Numbers &&
                                  improved.Kind == TCellValue::EKind::Numbers && standard.Numbers.size() == 1;
@@ -632,9 +635,15 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
                 const QString sectioned = QStringLiteral("+0.00;-0.00;0.00");
                 row.Cells << FormatPictureLocal(difference, sectioned) + Translate(QStringLiteral(" п.п."))
                           << (base > 0 ? FormatPictureLocal(difference / base * 100, sectioned) : QStringLiteral("—"));
+                row.Values.push_back(TCellValue::OfNumber(difference));
+                row.Values.push_back(base > 0 ? TCellValue::OfNumber(difference / base * 100) : TCellValue::Nothing());
             } else {
                 const TDifferenceCells cells = ComparisonDifference(improved.Numbers.front(), standard.Numbers.front());
                 row.Cells << cells.Difference << cells.Relative;
+                const double base = standard.Numbers.front();
+                const double difference = improved.Numbers.front() - base;
+                row.Values.push_back(TCellValue::OfNumber(difference));
+                row.Values.push_back(TCellValue::OfNumber(std::abs(base) <= 1e-7 ? 0.0 : difference / base * 100));
             }
         }
         table.Rows.push_back(row);

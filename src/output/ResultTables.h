@@ -137,10 +137,13 @@ struct TProductRow
 
 // One row as an output writes it. Key names the record for the window: the index of the result
 // in the session's list, or the product's id. Image is the product picture (type − 1, -1 for
-// none), IconCaption the caption of the row in the icon view.
+// none), IconCaption the caption of the row in the icon view. Values are the cells' values as the
+// getters give them (a list sorts and exports by them); a cell without one (a text made by the
+// list itself, a figure out of the box's scope) has none.
 struct TTableRow
 {
     QStringList Cells;
+    std::vector<TCellValue> Values;
     int Key = -1;
     int Image = -1;
     QString IconCaption;

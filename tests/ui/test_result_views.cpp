@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -154,6 +155,57 @@ TEST_F(ResultViewsTest, StandardSearchFillsTheSearchAndResultPages)
     EXPECT_EQ(products->Text(0, 0), QStringLiteral("30"));
     EXPECT_EQ(products->Text(0, 5), QStringLiteral("—"));
     EXPECT_EQ(Text("FLayoutInfoLabel"), QStringLiteral("Флакон 30: в выбранных ГОСТах нет подходящего ящика."));
+}
+
+// The shown rows of a list from the top.
+QList<int> ShownRows(const TListView *List)
+{
+    QList<int> rows;
+    for (int position = 0; position < List->Count(); ++position)
+        rows << List->ShownRow(position);
+    return rows;
+}
+
+void ClickHeading(TListView *List, int Column)
+{
+    QHeaderView *header = List->TableView()->header();
+    const QPoint at(header->sectionViewportPosition(Column) + header->sectionSize(Column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+TEST_F(ResultViewsTest, AClickOnAHeadingSortsTheGroupsAndKeepsTheChosenBox)
+{
+    PrepareStandardTask();
+    Click("FStartSearchButton");
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsStandardResult);
+    auto *groups = Control<TListView>("FResultGroupsList");
+    auto *products = Control<TListView>("FResultProductsList");
+    Window().show();
+    ASSERT_EQ(groups->Count(), 3);
+    EXPECT_EQ(ShownRows(groups), (QList<int>{0, 1, 2}));
+    groups->SelectRow(1);
+    ASSERT_EQ(products->Count(), 1);
+    EXPECT_EQ(products->Text(0, 0), QStringLiteral("7"));
+
+    // The size: the pseudo group without a box ("—") after the sizes, then reversed by a second click.
+    const int size = 1;
+    ClickHeading(groups, size);
+    EXPECT_EQ(ShownRows(groups), (QList<int>{0, 1, 2}));
+    ClickHeading(groups, size);
+    EXPECT_EQ(ShownRows(groups), (QList<int>{2, 1, 0}));
+
+    // The criterion sorts as numbers; the chosen group and its products stay.
+    const auto &results = Session().StandardResults();
+    const bool firstIsLower = results[0]->GroupCriterion < results[1]->GroupCriterion;
+    ClickHeading(groups, 2);
+    EXPECT_EQ(ShownRows(groups), firstIsLower ? (QList<int>{0, 1, 2}) : (QList<int>{1, 0, 2}));
+    ClickHeading(groups, 2);
+    EXPECT_EQ(ShownRows(groups), firstIsLower ? (QList<int>{2, 1, 0}) : (QList<int>{2, 0, 1}));
+    EXPECT_EQ(groups->SelectedRow(), 1);
+    ASSERT_EQ(products->Count(), 1);
+    EXPECT_EQ(products->Text(0, 0), QStringLiteral("7"));
+    EXPECT_EQ(Session().StandardResults().size(), 3u);
 }
 
 TEST_F(ResultViewsTest, ASearchWithoutABoxForAnyProductSaysWhy)
@@ -438,6 +490,48 @@ protected:
 };
 
 } // namespace
+
+TEST_F(RandomSearchPageTest, ThePageShowsTheLastSeedAndRepeatsItsRun)
+{
+    PrepareSource();
+    Window().SetRandomSearchSource({});
+    auto *seedEdit = Control<QLineEdit>("FRandomSeedEdit");
+    auto *repeat = Control<QCheckBox>("FRepeatSeedCheckBox");
+    EXPECT_TRUE(seedEdit->text().isEmpty());
+    auto run = [this] {
+        Click("FStartRandomSearchButton");
+        const TBoxResult *improved = Session().ImprovedResult();
+        return improved
+                   ? QList<double>{improved->LengthMm, improved->WidthMm, improved->HeightMm, improved->GroupCriterion}
+                   : QList<double>{};
+    };
+
+    // A run from the clock shows its seed; the seed run again gives the same box, as the same
+    // seed gives the generator's draws (and "quorvik-cli search --seed").
+    const QList<double> first = run();
+    ASSERT_EQ(first.size(), 4);
+    bool ok = false;
+    const std::uint32_t seed = seedEdit->text().toUInt(&ok);
+    ASSERT_TRUE(ok) << seedEdit->text().toStdString();
+    repeat->setChecked(true);
+    EXPECT_EQ(run(), first);
+    EXPECT_EQ(seedEdit->text(), QString::number(seed));
+    Window().SetRandomSearchSource(SeededUniformIntegers(seed));
+    const QList<double> direct = run();
+    Window().SetRandomSearchSource({});
+    EXPECT_EQ(direct, first);
+
+    // Another seed typed in is taken and shown; one that is no seed stops the start with a message.
+    seedEdit->setText(QString::number(seed ^ 0x5a5a5a5aU));
+    run();
+    EXPECT_EQ(seedEdit->text(), QString::number(seed ^ 0x5a5a5a5aU));
+    const TBoxResult *before = Session().ImprovedResult();
+    seedEdit->setText(QStringLiteral("-3"));
+    run();
+    EXPECT_EQ(Session().ImprovedResult(), before);
+    EXPECT_EQ(Messages(EMessageKind::Information),
+              QStringList{QStringLiteral("Начальное число должно быть целым числом от 0 до 4294967295.")});
+}
 
 TEST_F(RandomSearchPageTest, SeededSearchGivesTheImprovedBoxAndShowsIt)
 {

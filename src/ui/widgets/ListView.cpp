@@ -1,6 +1,7 @@
 #include "ui/widgets/ListView.h"
 
 #include "output/ResultTableModel.h"
+#include "ui/widgets/ListSortModel.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -64,7 +65,13 @@ TListView::TListView(QWidget *Parent, QAbstractItemModel *Model)
 {
     if (Model) {
         FTable = new QTreeView(this);
-        FTable->setModel(Model);
+        FSorted = new TListSortModel(this);
+        FSorted->setSourceModel(Model);
+        FTable->setModel(FSorted);
+        // A click on a heading sorts by its column, a second one reverses; until then the rows
+        // stand in the model's order.
+        FTable->header()->setSortIndicator(-1, Qt::AscendingOrder);
+        FTable->setSortingEnabled(true);
     } else {
         FReport = new QTreeWidget(this);
         FTable = FReport;
@@ -112,9 +119,9 @@ TListView::TListView(QWidget *Parent, QAbstractItemModel *Model)
             emit ItemSelected(Selected());
     });
     connect(FTable, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex &Index) { emit RowDoubleClicked(Index.row()); });
+            [this](const QModelIndex &Index) { emit RowDoubleClicked(ModelRow(Index)); });
     connect(FIcons, &QListView::doubleClicked, this,
-            [this](const QModelIndex &Index) { emit RowDoubleClicked(Index.row()); });
+            [this](const QModelIndex &Index) { emit RowDoubleClicked(ModelRow(Index)); });
     if (Model) {
         connect(Model, &QAbstractItemModel::modelAboutToBeReset, this, &TListView::KeepColumnWidths);
         connect(Model, &QAbstractItemModel::modelReset, this, &TListView::RestoreColumnWidths);
@@ -332,6 +339,20 @@ void TListView::Clear()
     ScheduleFitColumns();
 }
 
+int TListView::ModelRow(const QModelIndex &Index) const
+{
+    if (!Index.isValid())
+        return -1;
+    return FSorted ? FSorted->mapToSource(Index).row() : Index.row();
+}
+
+QModelIndex TListView::ShownIndex(int Row, int Column) const
+{
+    if (!FSorted)
+        return FTable->model()->index(Row, Column);
+    return FSorted->mapFromSource(FSorted->sourceModel()->index(Row, Column));
+}
+
 int TListView::Count() const
 {
     return FTable->model()->rowCount();
@@ -339,18 +360,23 @@ int TListView::Count() const
 
 QString TListView::Text(int Row, int Column) const
 {
-    return FTable->model()->index(Row, Column).data().toString();
+    return ShownIndex(Row, Column).data().toString();
+}
+
+int TListView::ShownRow(int Position) const
+{
+    return ModelRow(FTable->model()->index(Position, 0));
 }
 
 int TListView::SelectedRow() const
 {
     const QModelIndexList rows = FTable->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.constFirst().row();
+    return rows.isEmpty() ? -1 : ModelRow(rows.constFirst());
 }
 
 void TListView::SelectRow(int Row)
 {
-    const QModelIndex index = FTable->model()->index(Row, 0);
+    const QModelIndex index = ShownIndex(Row, 0);
     if (index.isValid()) {
         FTable->setCurrentIndex(index);
         FTable->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -7,7 +7,10 @@
 // The list holds its own items (AddItem and the item functions), or shows the rows of a model
 // given when it is made (the result lists, output/ResultTableModel.h): the model then gives the
 // column captions, the widths the columns are given, the large pictures' numbers and the captions
-// of the icon view, and the list is read by rows (Count, Text, SelectedRow, SelectRow).
+// of the icon view, and the list is read by rows (Count, Text, SelectedRow, SelectRow). A click on
+// a heading of such a list sorts the rows by the column (ListSortModel.h); the rows the list is
+// read by stay the model's rows whatever order they are shown in, so that a sort changes no
+// choice.
 
 #include <QIcon>
 #include <QStackedWidget>
@@ -19,6 +22,8 @@ class QListView;
 class QTreeView;
 
 namespace Quorvik {
+
+class TListSortModel;
 
 class TListView : public QStackedWidget
 {
@@ -47,9 +52,11 @@ public:
     void SetIconSpacing(const QSize &Spacing);
 
     // Rows, in both kinds of list: their number, the text of a cell, and the selected row (-1 for
-    // none; selecting -1 clears the selection).
+    // none; selecting -1 clears the selection). Rows are the model's rows.
     int Count() const;
     QString Text(int Row, int Column) const;
+    // The row shown at a position from the top.
+    int ShownRow(int Position) const;
     int SelectedRow() const;
     void SelectRow(int Row);
     QStringList ColumnCaptions() const;
@@ -105,6 +112,9 @@ protected:
 
 private:
     QTreeWidgetItem *ItemAt(const QModelIndex &Index) const;
+    // The model's row of a shown cell, and the shown cell of the model's row.
+    int ModelRow(const QModelIndex &Index) const;
+    QModelIndex ShownIndex(int Row, int Column) const;
     void ScheduleFitColumns();
     void ApplyWidths(const QList<int> &Widths);
     // Before and after the model is reset: the columns keep the widths they had while the captions
@@ -113,6 +123,7 @@ private:
     void RestoreColumnWidths();
 
     QTreeWidget *FReport = nullptr;
+    TListSortModel *FSorted = nullptr;
     QTreeView *FTable;
     QListView *FIcons;
     QList<QIcon> FLargeImages;

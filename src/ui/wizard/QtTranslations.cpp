@@ -1,7 +1,8 @@
 #include "ui/wizard/QtTranslations.h"
 
+#include "model/Localization.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -15,18 +16,6 @@ std::unique_ptr<QTranslator> &InstalledTranslator()
 {
     static std::unique_ptr<QTranslator> translator;
     return translator;
-}
-
-// The language whose English name is the file's base name ("Russian"), or AnyLanguage.
-QLocale::Language LanguageOfFile(const QString &LanguageFile)
-{
-    const QString name = QFileInfo(LanguageFile).completeBaseName();
-    for (int value = QLocale::C + 1; value <= QLocale::LastLanguage; ++value) {
-        const auto language = QLocale::Language(value);
-        if (QLocale::languageToString(language).compare(name, Qt::CaseInsensitive) == 0)
-            return language;
-    }
-    return QLocale::AnyLanguage;
 }
 
 } // namespace
