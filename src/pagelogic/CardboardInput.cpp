@@ -17,7 +17,7 @@ constexpr int DefaultFluteIndex = 1;
 
 bool ReadNumber(const QString &Text, double &Value)
 {
-    return TryParseTypedNumber(Text, Value);
+    return TryParseLocalNumber(Text.trimmed(), Value);
 }
 
 } // namespace

@@ -26,16 +26,16 @@ TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInp
         result.Message = Message;
         return result;
     };
-    if (!TryParseTypedNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
+    if (!TryParseLocalNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
         return fail(QStringLiteral("Стартовый радиус должен быть больше нуля."));
-    if (!TryParseTypedNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))
+    if (!TryParseLocalNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))
         return fail(QStringLiteral("Финишный радиус должен быть больше нуля."));
     if (values.FinishRadiusMm > values.StartRadiusMm)
         return fail(QStringLiteral("Финишный радиус не может быть больше стартового."));
-    if (!TryParseTypedInteger(Input.PointCount.trimmed(), values.SearchPointCount) || values.SearchPointCount < 1 ||
+    if (!TryParseInteger(Input.PointCount.trimmed(), values.SearchPointCount) || values.SearchPointCount < 1 ||
         values.SearchPointCount > 10000000)
         return fail(QStringLiteral("Число точек поиска должно быть от 1 до 10000000."));
-    if (!TryParseTypedNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
+    if (!TryParseLocalNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
         return fail(QStringLiteral("Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное."));
     const QString transport = CheckTransportInput(Input, values);
     if (!transport.isEmpty())

@@ -139,13 +139,9 @@ TEST_F(ParameterPagesTest, CardboardStoresTrimmedTextsAndTheChosenItems)
     EXPECT_TRUE(stored.AutoSelectSheetFormat);
     EXPECT_EQ(stored.SheetFormatsJson, QStringLiteral(R"(["2100","1700","1400"])"));
 
-    // Under a point locale the comma of the flute table is read as well: either mark is a decimal mark.
-    texts.Price = "1 014.5";
-    const TCardboardPageResult result = CheckCardboardPage(texts);
-    ASSERT_TRUE(result.Passed()) << result.Message.toStdString();
-    ASSERT_TRUE(ApplyCardboardPage(result, FSession));
-    EXPECT_DOUBLE_EQ(FSession.Cardboard().PricePerSquareMeter, 1014.5);
-    EXPECT_DOUBLE_EQ(FSession.Cardboard().ThicknessMm, 1.8);
+    // Under a point locale the comma of the flute table is not a number.
+    texts.Price = "14.5";
+    EXPECT_EQ(CheckCardboardPage(texts).Message, QStringLiteral("Высота гофра должна быть больше 0 и не более 20 мм."));
 }
 
 TEST_F(ParameterPagesTest, CardboardComboItemsAndFluteHeights)

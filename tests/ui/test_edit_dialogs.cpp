@@ -246,7 +246,8 @@ TEST_F(EditDialogsTest, ProductChecksStopAtTheFirstFaultInOrder)
              SetText(D, "FLengthEdit", QStringLiteral("x"));
          },
          QStringLiteral("Поле «Масса / плотность» должно содержать число.")},
-        {"two decimal marks", [](QDialog &D) { SetText(D, "FLengthEdit", QStringLiteral("1.200,5")); },
+        {"a point where the locale writes a comma",
+         [](QDialog &D) { SetText(D, "FLengthEdit", QStringLiteral("12.5")); },
          QStringLiteral("Поле «L» должно содержать число.")},
         {"measures before the counts",
          [](QDialog &D) {
@@ -307,50 +308,6 @@ TEST_F(EditDialogsTest, FieldConversionMessagesStandAsWrittenUnderEveryLanguage)
             return int(QDialog::Accepted);
         });
         EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QString::fromUtf8(test.Message)) << test.Edit;
-    }
-    UnloadLanguage();
-}
-
-// Numbers as people type them, whatever the interface language: either decimal mark, and blanks
-// (the no-break ones too) between groups of three digits.
-TEST_F(EditDialogsTest, NumberFieldsTakeEitherDecimalMarkAndGroupBlanks)
-{
-    struct TCase
-    {
-        const char *Edit;
-        const char16_t *Typed;
-        double TProductSnapshot::*Field;
-        double Value;
-    };
-    const TCase cases[] = {
-        {"FLengthEdit", u"12,5", &TProductSnapshot::LengthMm, 12.5},
-        {"FLengthEdit", u"12.5", &TProductSnapshot::LengthMm, 12.5},
-        {"FLengthEdit", u"1 200,5", &TProductSnapshot::LengthMm, 1200.5},
-        {"FHeightEdit", u"1\u00A0200.25", &TProductSnapshot::HeightMm, 1200.25},
-        {"FWeightEdit", u"2\u202F500", &TProductSnapshot::WeightGram, 2500},
-        {"FMaxBoxWeightEdit", u"12.5", &TProductSnapshot::MaxBoxWeightKg, 12.5},
-    };
-    for (const char *language : {"Russian.lng", "English.lng"}) {
-        QuorvikTest::TEnvironmentGuard environment;
-        environment.Set("QUORVIK_LANG_DIR", QuorvikTest::SourceDir() + QStringLiteral("/lang"));
-        ASSERT_TRUE(LoadLanguage(QString::fromLatin1(language)));
-        for (const TCase &test : cases) {
-            auto product = Bottle();
-            Answer([&](QDialog &Dialog) {
-                SetText(Dialog, test.Edit, QString::fromUtf16(test.Typed));
-                return int(QDialog::Accepted);
-            });
-            EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QString()) << language << test.Edit;
-            EXPECT_DOUBLE_EQ((*product).*test.Field, test.Value) << language << " " << test.Edit;
-        }
-        // A count takes group blanks, but no fraction.
-        auto product = Bottle();
-        Answer([&](QDialog &Dialog) {
-            SetText(Dialog, "FMinItemsEdit", QStringLiteral("1 000"));
-            return int(QDialog::Accepted);
-        });
-        EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QString()) << language;
-        EXPECT_EQ(product->MinItemsPerBox, 1000) << language;
     }
     UnloadLanguage();
 }

@@ -291,7 +291,7 @@ TEST_F(OrganizationProductsTest, ProductsAreAddedEditedAndDeletedInTheTable)
 
     // A faulty field: its message, nothing stored.
     FDialogAnswer = [](QDialog &Dialog) {
-        SetText(Dialog, "FLengthEdit", QStringLiteral("7,3.1"));
+        SetText(Dialog, "FLengthEdit", QStringLiteral("7.3"));
         return int(QDialog::Accepted);
     };
     Products()->SetSelected(row);
