@@ -45,11 +45,11 @@ TEST_F(MainFormTest, FrameHasItsRegionsAndMenu)
         fileItems << item->text();
         shortcuts << item->shortcut().toString();
     }
-    EXPECT_EQ(fileItems, (QStringList{QStringLiteral("Новый проект"), QStringLiteral("Открыть..."),
-                                      QStringLiteral("Сохранить"), QStringLiteral("Сохранить как..."),
-                                      QStringLiteral("Последние проекты"), QString(), QStringLiteral("Выход")}));
+    EXPECT_EQ(fileItems,
+              (QStringList{QStringLiteral("Новый проект"), QStringLiteral("Открыть..."), QStringLiteral("Сохранить"),
+                           QStringLiteral("Сохранить как..."), QStringLiteral("Выход")}));
     EXPECT_EQ(shortcuts, (QStringList{QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+S"),
-                                      QString(), QString(), QString(), QStringLiteral("Ctrl+Q")}));
+                                      QString(), QStringLiteral("Ctrl+Q")}));
     EXPECT_EQ(window.menuBar()->actions().back()->menu()->actions().front()->shortcut(), QKeySequence(Qt::Key_F1));
     // One checked radio item per language file; the current one is checked.
     const QList<QAction *> languages = window.menuBar()->actions().at(1)->menu()->actions();
@@ -208,8 +208,7 @@ const std::vector<TPageControls> &NamedControls()
          "FRandomSearchPanel",
          {"FRandomSearchSourceLabel", "FRandomSearchBestLabel", "FRandomSearchMetricsLabel",
           "FRandomSearchProgressLabel", "FRandomSearchProgress", "FStartRandomSearchButton", "FStopRandomSearchButton",
-          "FRandomSearchReportButton", "FRandomSeedLabel", "FRandomSeedEdit", "FRepeatSeedCheckBox",
-          "FRandomLayoutsScrollBox", "FRandomSearchInfoLabel"}},
+          "FRandomSearchReportButton", "FRandomLayoutsScrollBox", "FRandomSearchInfoLabel"}},
         {wsFinalResult,
          "FFinalResultPanel",
          {"FFinalImprovementLabel", "FFinalReportButton", "FFinalGravantelButton", "FFinalLoadButton",

@@ -3,17 +3,13 @@
 
 #include "MainFormFixture.h"
 #include "model/FileIO.h"
-#include "model/IniFile.h"
 #include "ui/widgets/ListView.h"
-#include "ui/wizard/RecentProjects.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -262,68 +258,4 @@ TEST_F(MainFormTest, TheDemoOpensAsAnUnsavedCopyThatSaveDoesNotWriteOver)
     EXPECT_TRUE(QFileInfo::exists(FFileAnswer));
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("Velinor Quorvik — mine.quorvik.json"));
     EXPECT_EQ(QuorvikTest::ReadAll(demo), shipped);
-}
-
-TEST(RecentProjects, TheNewestComesFirstOnceAndTheListHoldsEight)
-{
-    const QString folder = QDir::temp().absolutePath() + QStringLiteral("/recent");
-    auto path = [&](int Number) { return folder + QStringLiteral("/p%1.quorvik.json").arg(Number); };
-    QStringList list;
-    for (int number = 1; number <= 10; ++number)
-        list = WithRecentProject(list, path(number));
-    ASSERT_EQ(list.size(), RecentProjectCount);
-    EXPECT_EQ(list.front(), path(10));
-    EXPECT_EQ(list.back(), path(3));
-    // A file already listed moves to the front, also when named another way.
-    list = WithRecentProject(list, folder + QStringLiteral("/../recent/p5.quorvik.json"));
-    EXPECT_EQ(list.size(), RecentProjectCount);
-    EXPECT_EQ(list.front(), path(5));
-    EXPECT_EQ(list.count(path(5)), 1);
-    EXPECT_EQ(list.mid(1, 3), (QStringList{path(10), path(9), path(8)}));
-}
-
-TEST_F(MainFormTest, TheFileMenuListsRecentProjectsAndDropsAMissingOne)
-{
-    Start();
-    auto entries = [this] {
-        QStringList texts;
-        for (QAction *item : Control<QMenu>("FRecentProjectsMenu")->actions())
-            texts << item->text();
-        return texts;
-    };
-    EXPECT_TRUE(entries().isEmpty());
-    EXPECT_FALSE(Control<QMenu>("FRecentProjectsMenu")->isEnabled());
-
-    const QString first = TempPath(QStringLiteral("first.quorvik.json"));
-    const QString second = TempPath(QStringLiteral("second.quorvik.json"));
-    FFileAnswer = first;
-    ASSERT_TRUE(Window().SaveProject(true));
-    FFileAnswer = second;
-    ASSERT_TRUE(Window().SaveProject(true));
-    EXPECT_EQ(entries(), (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(second),
-                                      QStringLiteral("&2 ") + QDir::toNativeSeparators(first)}));
-    // Opening puts the project first; the list is kept for the next start.
-    FFileAnswer = first;
-    Window().OpenProject();
-    EXPECT_EQ(Session().FileName(), first);
-    Start();
-    EXPECT_EQ(ReadRecentProjects(), (QStringList{first, second}));
-    EXPECT_TRUE(
-        TIniFile::Load(DataFolder() + QStringLiteral("/settings.ini")).HasSection(QStringLiteral("RecentProjects")));
-
-    // A project that is gone: a message names it and the list drops it; the task stays.
-    ASSERT_TRUE(QFile::remove(second));
-    Session().SetOrderNumber(QStringLiteral("31"));
-    Control<QMenu>("FRecentProjectsMenu")->actions().at(1)->trigger();
-    EXPECT_EQ(Messages(EMessageKind::Error),
-              QStringList{QStringLiteral("Файл проекта «%1» не найден; он убран из списка последних проектов.")
-                              .arg(QDir::toNativeSeparators(second))});
-    EXPECT_EQ(entries(), QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(first)});
-    EXPECT_EQ(ReadRecentProjects(), QStringList{first});
-    EXPECT_EQ(Session().OrderNumber(), QStringLiteral("31"));
-
-    // The listed one opens.
-    Session().SetModified(false);
-    Control<QMenu>("FRecentProjectsMenu")->actions().at(0)->trigger();
-    EXPECT_EQ(Session().FileName(), first);
 }

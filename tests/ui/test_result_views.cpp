@@ -491,48 +491,6 @@ protected:
 
 } // namespace
 
-TEST_F(RandomSearchPageTest, ThePageShowsTheLastSeedAndRepeatsItsRun)
-{
-    PrepareSource();
-    Window().SetRandomSearchSource({});
-    auto *seedEdit = Control<QLineEdit>("FRandomSeedEdit");
-    auto *repeat = Control<QCheckBox>("FRepeatSeedCheckBox");
-    EXPECT_TRUE(seedEdit->text().isEmpty());
-    auto run = [this] {
-        Click("FStartRandomSearchButton");
-        const TBoxResult *improved = Session().ImprovedResult();
-        return improved
-                   ? QList<double>{improved->LengthMm, improved->WidthMm, improved->HeightMm, improved->GroupCriterion}
-                   : QList<double>{};
-    };
-
-    // A run from the clock shows its seed; the seed run again gives the same box, as the same
-    // seed gives the generator's draws (and "quorvik-cli search --seed").
-    const QList<double> first = run();
-    ASSERT_EQ(first.size(), 4);
-    bool ok = false;
-    const std::uint32_t seed = seedEdit->text().toUInt(&ok);
-    ASSERT_TRUE(ok) << seedEdit->text().toStdString();
-    repeat->setChecked(true);
-    EXPECT_EQ(run(), first);
-    EXPECT_EQ(seedEdit->text(), QString::number(seed));
-    Window().SetRandomSearchSource(SeededUniformIntegers(seed));
-    const QList<double> direct = run();
-    Window().SetRandomSearchSource({});
-    EXPECT_EQ(direct, first);
-
-    // Another seed typed in is taken and shown; one that is no seed stops the start with a message.
-    seedEdit->setText(QString::number(seed ^ 0x5a5a5a5aU));
-    run();
-    EXPECT_EQ(seedEdit->text(), QString::number(seed ^ 0x5a5a5a5aU));
-    const TBoxResult *before = Session().ImprovedResult();
-    seedEdit->setText(QStringLiteral("-3"));
-    run();
-    EXPECT_EQ(Session().ImprovedResult(), before);
-    EXPECT_EQ(Messages(EMessageKind::Information),
-              QStringList{QStringLiteral("Начальное число должно быть целым числом от 0 до 4294967295.")});
-}
-
 TEST_F(RandomSearchPageTest, SeededSearchGivesTheImprovedBoxAndShowsIt)
 {
     PrepareSource();

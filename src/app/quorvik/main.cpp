@@ -117,7 +117,7 @@ int main(int argc, char **argv)
         if (!line.Project.isEmpty() && !hadAutosave)
             window.OpenProjectCopy(line.Project);
     } else if (!line.Project.isEmpty()) {
-        window.OpenProjectFile(line.Project, true);
+        window.OpenProjectFile(line.Project);
     }
 
     return QApplication::exec();

@@ -13,10 +13,8 @@
 #include "ui/widgets/PaintBox.h"
 #include "ui/wizard/ReportCommands.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,8 +30,6 @@ namespace {
 // The layouts stand in cells this high at least; the box shows the most of one row of them.
 constexpr int LeastLayoutCellHeight = 200;
 constexpr int LeastRandomLayoutsHeight = 150;
-// The diagrams stand under the buttons and the seed's line.
-constexpr int RandomLayoutsTop = 282;
 } // namespace
 
 TRandomSearchPage::TRandomSearchPage(IWizardShell &Shell, QWidget *Parent)
@@ -57,11 +53,6 @@ TRandomSearchPage::TRandomSearchPage(IWizardShell &Shell, QWidget *Parent)
         NewButton(page, "FRandomSearchReportButton", QStringLiteral("Отчет"), QRect(0, 202, 120, 36));
     FRandomSearchReportButton->setEnabled(false);
 
-    FRandomSeedLabel = NewLabel(page, QStringLiteral("Начальное число:"), QRect(26, 250, 140, 24), "FRandomSeedLabel");
-    FRandomSeedEdit = NewEdit(page, "FRandomSeedEdit", QRect(170, 248, 120, 24));
-    FRepeatSeedCheckBox = NewCheckBox(page, "FRepeatSeedCheckBox", QStringLiteral("Повторить поиск с этим числом"),
-                                      QRect(302, 248, 360, 24));
-
     FRandomLayoutsScrollBox = new QScrollArea(page);
     FRandomLayoutsScrollBox->setObjectName(QStringLiteral("FRandomLayoutsScrollBox"));
     FRandomLayoutsScrollBox->setFrameShape(QFrame::NoFrame);
@@ -69,7 +60,7 @@ TRandomSearchPage::TRandomSearchPage(IWizardShell &Shell, QWidget *Parent)
     FRandomLayoutsScrollBox->verticalScrollBar()->setTracking(true);
     FRandomLayoutsScrollBox->setWidgetResizable(false);
     SetBackgroundColor(FRandomLayoutsScrollBox->viewport(), Qt::white);
-    FRandomLayoutsScrollBox->setGeometry(26, RandomLayoutsTop, 720, 120);
+    FRandomLayoutsScrollBox->setGeometry(26, 256, 720, 120);
     FRandomSearchPaintBox = new TPaintBox();
     FRandomSearchPaintBox->setObjectName(QStringLiteral("FRandomSearchPaintBox"));
     FRandomSearchPaintBox->setGeometry(0, 0, 740, 210);
@@ -95,12 +86,10 @@ void TRandomSearchPage::LayoutPage(const TPageSizes &Sizes)
     FRandomSearchProgressLabel->setGeometry(26, 140, M, 20);
     FRandomSearchProgress->setGeometry(26, 164, M, 24);
     FRandomSearchReportButton->move(Sizes.W - 146, 202);
-    FRepeatSeedCheckBox->setGeometry(302, 248, std::min(360, M - 276), 24);
     // The text under the diagrams takes the lines it needs; the diagrams the rest, though not less
     // than the most of one row of them (the page then grows and scrolls).
     const int infoHeight = std::max(54, FRandomSearchInfoLabel->heightForWidth(M));
-    FRandomLayoutsScrollBox->setGeometry(
-        26, RandomLayoutsTop, M, std::max(LeastRandomLayoutsHeight, Sizes.H - (RandomLayoutsTop + 16) - infoHeight));
+    FRandomLayoutsScrollBox->setGeometry(26, 256, M, std::max(LeastRandomLayoutsHeight, Sizes.H - 272 - infoHeight));
     ArrangeRandomLayouts();
     const int infoTop = FRandomLayoutsScrollBox->geometry().bottom() + 1 + 8;
     FRandomSearchInfoLabel->setGeometry(26, infoTop, M, infoHeight);
@@ -173,11 +162,8 @@ void TRandomSearchPage::StartRandomSearchClick()
 {
     if (FShell.SearchRunning())
         return;
-    const std::optional<std::uint32_t> seed = NextSeed();
-    if (!seed)
-        return;
     try {
-        RunRandomSearch(*seed);
+        RunRandomSearch();
         Fill();
         FShell.AutosaveAfterChange();
     } catch (const std::exception &Error) {
@@ -193,25 +179,8 @@ void TRandomSearchPage::StopRandomSearchClick()
     FStopRandomSearchButton->setEnabled(false);
 }
 
-std::optional<std::uint32_t> TRandomSearchPage::NextSeed()
+void TRandomSearchPage::RunRandomSearch()
 {
-    if (!FRepeatSeedCheckBox->isChecked())
-        return ClockSeed();
-    bool ok = false;
-    const uint seed = FRandomSeedEdit->text().trimmed().toUInt(&ok);
-    if (ok)
-        return std::uint32_t(seed);
-    ShowInformation(window(),
-                    Translate(QStringLiteral("Начальное число должно быть целым числом от 0 до 4294967295.")));
-    FRandomSeedEdit->setFocus();
-    return std::nullopt;
-}
-
-void TRandomSearchPage::RunRandomSearch(std::uint32_t Seed)
-{
-    // The seed stays in view: the same seed and parameters give the same box again, here and with
-    // "quorvik-cli search --improve --seed".
-    FRandomSeedEdit->setText(QString::number(Seed));
     FRandomSearchCancelled = false;
     FRandomSearchRunning = true;
     FStartRandomSearchButton->setEnabled(false);
@@ -230,9 +199,7 @@ void TRandomSearchPage::RunRandomSearch(std::uint32_t Seed)
     const QString metricsFormat = Translate(QString::fromUtf8(RandomSearchMetricsFormat));
     const QString progressFormat = Translate(QString::fromUtf8(RandomSearchProgressFormat));
     TRandomSearchOptions options;
-    // The window's own generator, where one is set, stands for the seeded one.
-    const TUniformIntegerSource source = FShell.RandomSearchSource();
-    options.Random = source ? source : SeededUniformIntegers(Seed);
+    options.Random = FShell.RandomSearchSource();
     options.IsCancelled = [this] { return FRandomSearchCancelled; };
     options.Progress = [&, this](const TRandomSearchProgress &Progress) {
         FRandomSearchBestLabel->setText(FormatRandomSearchBest(Progress, bestFormat));

@@ -4,12 +4,7 @@
 
 #include "ui/wizard/WizardPage.h"
 
-#include <cstdint>
-#include <optional>
-
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPainter;
 class QProgressBar;
 class QPushButton;
@@ -34,10 +29,7 @@ public:
 
     void StartRandomSearchClick();
     void StopRandomSearchClick();
-    // The seed of the next run: the one typed in when the run repeats it, else one from the clock;
-    // none (and the user told why) when the typed one is no seed.
-    std::optional<std::uint32_t> NextSeed();
-    void RunRandomSearch(std::uint32_t Seed);
+    void RunRandomSearch();
 
 private:
     void ArrangeRandomLayouts();
@@ -51,10 +43,6 @@ private:
     QPushButton *FStartRandomSearchButton = nullptr;
     QPushButton *FStopRandomSearchButton = nullptr;
     QPushButton *FRandomSearchReportButton = nullptr;
-    // The generator's seed: the last run's, or one typed in to run again with.
-    QLabel *FRandomSeedLabel = nullptr;
-    QLineEdit *FRandomSeedEdit = nullptr;
-    QCheckBox *FRepeatSeedCheckBox = nullptr;
     QScrollArea *FRandomLayoutsScrollBox = nullptr;
     TPaintBox *FRandomSearchPaintBox = nullptr;
     QLabel *FRandomSearchInfoLabel = nullptr;

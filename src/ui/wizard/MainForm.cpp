@@ -225,11 +225,6 @@ void TMainForm::BuildMenu()
     FSaveMenuItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     FSaveAsMenuItem =
         FFileMenu->addAction(Translate(QStringLiteral("Сохранить как...")), this, [this] { SaveProject(true); });
-    FRecentProjectsMenu = FFileMenu->addMenu(Translate(QStringLiteral("Последние проекты")));
-    FRecentProjectsMenu->setObjectName(QStringLiteral("FRecentProjectsMenu"));
-    connect(FRecentProjectsMenu, &QMenu::aboutToShow, this, &TMainForm::FillRecentProjectsMenu);
-    FillRecentProjectsMenu();
-    FFileMenu->addSeparator();
     FExitMenuItem = FFileMenu->addAction(Translate(QStringLiteral("Выход")), this, &QWidget::close);
     // Quitting goes through closing the window, which writes the automatic save.
     const QKeySequence quit(QKeySequence::Quit);

@@ -84,12 +84,8 @@ public:
     void NewProject();
     void ResetTask();
     void OpenProject();
-    // Opens a project file (the command line's, or the one chosen in the open dialog); Remember
-    // puts it first among the recent projects of the File menu when it was read.
-    void OpenProjectFile(const QString &FileName, bool Remember = false);
-    // Opens a project of the File menu's recent ones; one that no longer exists is named in a
-    // message and taken out of the list.
-    void OpenRecentProject(const QString &FileName);
+    // Opens a project file (the command line's, or the one chosen in the open dialog).
+    void OpenProjectFile(const QString &FileName);
     // Opens a project file as an unsaved copy, without its file name: "Сохранить" asks for a name,
     // so that a shipped example is never written over.
     void OpenProjectCopy(const QString &FileName);
@@ -136,8 +132,6 @@ private:
     void BuildPages();
     void BuildNavigationBar();
     void BuildLanguageMenu();
-    void FillRecentProjectsMenu();
-    void RememberRecentProject(const QString &FileName);
     void RunStartupBlock();
     // Adds the page of the next step.
     void AddPage(TWizardPage *Page);
@@ -195,7 +189,6 @@ private:
     // Main menu.
     QMenuBar *FMainMenu = nullptr;
     QMenu *FFileMenu = nullptr;
-    QMenu *FRecentProjectsMenu = nullptr;
     QMenu *FLanguageMenu = nullptr;
     QMenu *FHelpMenu = nullptr;
     QActionGroup *FLanguageGroup = nullptr;

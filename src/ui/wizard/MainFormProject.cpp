@@ -13,12 +13,10 @@
 #include "ui/dialogs/FileDialogs.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/wizard/MainForm.h"
-#include "ui/wizard/RecentProjects.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenu>
 
 namespace Quorvik {
 
@@ -141,58 +139,21 @@ void TMainForm::OpenProject()
     const QString fileName = AskOpenFileName(
         this, Translate(QStringLiteral("Проекты Quorvik (*.quorvik.json)|*.quorvik.json|JSON (*.json)|*.json")));
     if (!fileName.isEmpty())
-        OpenProjectFile(fileName, true);
+        OpenProjectFile(fileName);
 }
 
-void TMainForm::OpenProjectFile(const QString &FileName, bool Remember)
+void TMainForm::OpenProjectFile(const QString &FileName)
 {
     FSessionFromAutosave = false;
     NotifyPages(ETaskChange::Replaced);
     try {
         LoadProjectFile(*FSession, FileName);
         DropInvalidStoredResults();
-        if (Remember)
-            RememberRecentProject(FileName);
     } catch (const std::exception &Error) {
         ShowError(this, ErrorText(Error));
     }
     // Also after a failure: a file that broke off midway leaves the session reset.
     ShowCurrentStep();
-}
-
-void TMainForm::OpenRecentProject(const QString &FileName)
-{
-    if (!QFileInfo::exists(FileName)) {
-        RemoveRecentProject(FileName);
-        FillRecentProjectsMenu();
-        const QString message = QStringLiteral("Файл проекта «%s» не найден; он убран из списка последних проектов.");
-        ShowError(this, TranslateFormat(message, {QDir::toNativeSeparators(FileName)}));
-        return;
-    }
-    if (!ConfirmDiscardChanges())
-        return;
-    OpenProjectFile(FileName, true);
-}
-
-void TMainForm::RememberRecentProject(const QString &FileName)
-{
-    AddRecentProject(FileName);
-    FillRecentProjectsMenu();
-}
-
-void TMainForm::FillRecentProjectsMenu()
-{
-    FRecentProjectsMenu->clear();
-    const QStringList files = ReadRecentProjects();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString file = files[i];
-        // "&1 name" … "&8 name": the number chooses the entry from the keyboard.
-        QAction *item =
-            FRecentProjectsMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(file)),
-                                           this, [this, file] { OpenRecentProject(file); });
-        item->setStatusTip(file);
-    }
-    FRecentProjectsMenu->setEnabled(!files.isEmpty());
 }
 
 void TMainForm::OpenProjectCopy(const QString &FileName)
@@ -222,7 +183,6 @@ bool TMainForm::SaveProject(bool SaveAs)
         ShowError(this, Translate(QStringLiteral("Не удалось сохранить проект: ")) + ErrorText(Error));
         return false;
     }
-    RememberRecentProject(fileName);
     ShowCurrentStep();
     return true;
 }

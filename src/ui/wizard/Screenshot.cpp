@@ -3,6 +3,7 @@
 #include "model/Localization.h"
 #include "model/QuorvikError.h"
 #include "search/LayoutSnapshot.h"
+#include "search/RandomSearch.h"
 #include "ui/pages/RandomSearchPage.h"
 #include "ui/pages/StandardSearchPage.h"
 #include "ui/wizard/MainForm.h"
@@ -59,7 +60,8 @@ QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &Fil
     }
     if (step >= wsRandomSearch && !session.ImprovedResult()) {
         // A fixed seed: the same task gives the same picture.
-        Window.FindPage<TRandomSearchPage>()->RunRandomSearch(7);
+        Window.SetRandomSearchSource(SeededUniformIntegers(7));
+        Window.FindPage<TRandomSearchPage>()->RunRandomSearch();
     }
 
     session.SetCurrentStep(step);
