@@ -58,7 +58,10 @@ void ApplyTransportValues(const TParametersPageChecks &Checks, const TTransportS
     if (Checks.StorePalletHeight)
         Target.MaxPalletHeightMm = Values.MaxPalletHeightMm;
     if (Checks.StoreTransport) {
-        Target.PalletId = Values.PalletId;
+        // A pallet shown as the list entry of its length and width and left as shown keeps the
+        // stored text: "1200 × 800 × 144" would otherwise lose its deck height to the entry's.
+        if (Values.PalletId != PalletDisplayText(Target.PalletId))
+            Target.PalletId = Values.PalletId;
         Target.OptimizeContainer = Values.OptimizeContainer;
         Target.ContainerIdsJson = Values.ContainerIdsJson;
     }

@@ -50,7 +50,8 @@ QString CheckTransportInput(const TTransportInput &Input, TTransportSettings &Va
 // rest of Values, and Checks' message and flags.
 void ReadTransportValues(const TTransportInput &Input, TTransportSettings &Values, TParametersPageChecks &Checks);
 
-// Stores the groups of Values that Checks flags into Target.
+// Stores the groups of Values that Checks flags into Target. A pallet text equal to what the page
+// shows for Target's pallet (PalletDisplayText) leaves Target's text as stored.
 void ApplyTransportValues(const TParametersPageChecks &Checks, const TTransportSettings &Values,
                           TTransportSettings &Target);
 

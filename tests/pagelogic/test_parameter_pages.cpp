@@ -551,3 +551,27 @@ TEST_F(ParameterPagesTest, BothPagesStoreAndShowTheLoadingGroupAlike)
     EXPECT_EQ(shown(StandardParametersPageTexts(FSession.StandardParameters())), shown(expected));
     EXPECT_EQ(shown(RandomParametersPageTexts(FSession)), shown(expected));
 }
+
+TEST_F(ParameterPagesTest, BothPagesKeepAStoredPalletWithItsDeckWhenItsShownEntryIsLeftAsIs)
+{
+    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    for (TTransportSettings *settings : {static_cast<TTransportSettings *>(&FSession.StandardParameters()),
+                                         static_cast<TTransportSettings *>(&FSession.RandomParameters())}) {
+        settings->OptimizePallet = true;
+        settings->PalletId = "1200 × 800 × 144";
+    }
+    const TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
+    const TRandomParametersInput random = RandomParametersPageTexts(FSession);
+    ASSERT_EQ(standard.PalletId, "1200 × 800 — плоский ГОСТ 9078-84");
+    ASSERT_EQ(random.PalletId, standard.PalletId);
+    ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(standard), FSession));
+    ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(random), FSession));
+    EXPECT_EQ(FSession.StandardParameters().PalletId, "1200 × 800 × 144");
+    EXPECT_EQ(FSession.RandomParameters().PalletId, "1200 × 800 × 144");
+
+    // A pallet the user picks is stored as picked.
+    TStandardParametersInput picked = StandardParametersPageTexts(FSession.StandardParameters());
+    picked.PalletId = "1200 × 1000 — плоский ГОСТ 9078-84";
+    ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(picked), FSession));
+    EXPECT_EQ(FSession.StandardParameters().PalletId, "1200 × 1000 — плоский ГОСТ 9078-84");
+}

@@ -369,7 +369,8 @@ TEST_F(MainFormTest, SearchParameterPagesShowAndStoreTheirValues)
     EXPECT_TRUE(FMessages.empty());
     EXPECT_EQ(Session().CurrentStep(), wsBoxType);
     EXPECT_TRUE(standard.OptimizePallet);
-    EXPECT_EQ(standard.PalletId, QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84"));
+    // The pallet was left as shown: the stored text keeps its deck of 130 mm.
+    EXPECT_EQ(standard.PalletId, QStringLiteral("1200 × 800 × 130"));
     EXPECT_DOUBLE_EQ(standard.MaxPalletHeightMm, 1650);
     EXPECT_EQ(JsonArrayDisplayText(standard.ContainerIdsJson), QStringLiteral("№2, №3"));
 
