@@ -62,8 +62,8 @@ public:
         for (int column = 0; column < Table.Headings.size(); ++column) {
             keep(worksheet_write_string(sheet, 0, lxw_col_t(column), Table.Headings[column].toUtf8().constData(),
                                         HeadingFormat()));
-            keep(worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column),
-                                      WorkbookColumnWidth(Table, column), nullptr));
+            keep(worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), WorkbookColumnWidth(Table, column),
+                                      nullptr));
         }
         lxw_row_t row = 1;
         for (const std::vector<TExportCell> &cells : Table.Rows) {

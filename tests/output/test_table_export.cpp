@@ -273,7 +273,9 @@ TEST(WorkbookSheetNames, AreWhatExcelAcceptsAndUnique)
         {long40, {}, long40.left(31)},
         {QString(), {}, QStringLiteral("Список")},
         {QStringLiteral("Группы"), {QStringLiteral("группы")}, QStringLiteral("Группы (2)")},
-        {QStringLiteral("Группы"), {QStringLiteral("Группы"), QStringLiteral("Группы (2)")}, QStringLiteral("Группы (3)")},
+        {QStringLiteral("Группы"),
+         {QStringLiteral("Группы"), QStringLiteral("Группы (2)")},
+         QStringLiteral("Группы (3)")},
         {long40, {long40.left(31)}, long40.left(27) + QStringLiteral(" (2)")},
     };
     for (const TCase &test : cases) {
@@ -295,8 +297,8 @@ TEST_F(TableExportTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
         const char *Name;
         bool Csv;
     };
-    for (const TCase &test : {TCase{"file/lists.csv", true}, TCase{"file/lists.xlsx", false},
-                              TCase{"folder.csv", true}, TCase{"folder.xlsx", false}}) {
+    for (const TCase &test : {TCase{"file/lists.csv", true}, TCase{"file/lists.xlsx", false}, TCase{"folder.csv", true},
+                              TCase{"folder.xlsx", false}}) {
         SCOPED_TRACE(test.Name);
         const QString path = Path(test.Name);
         try {

@@ -69,13 +69,10 @@ bool ExportList(const TListView &List, EListExportFormat Format)
     const TExportTable table = List.ExportRows(false);
     QWidget *owner = List.window();
     const QString extension = csv ? QStringLiteral("csv") : QStringLiteral("xlsx");
-    const QString path =
-        AskSaveFileName(owner,
-                        Translate(csv ? QStringLiteral("Экспорт списка в CSV")
-                                      : QStringLiteral("Экспорт списка в Excel")),
-                        Translate(csv ? QStringLiteral("Файлы CSV (*.csv)|*.csv")
-                                      : QStringLiteral("Книги Excel (*.xlsx)|*.xlsx")),
-                        extension, OfferedFileName(table.Title, extension));
+    const QString path = AskSaveFileName(
+        owner, Translate(csv ? QStringLiteral("Экспорт списка в CSV") : QStringLiteral("Экспорт списка в Excel")),
+        Translate(csv ? QStringLiteral("Файлы CSV (*.csv)|*.csv") : QStringLiteral("Книги Excel (*.xlsx)|*.xlsx")),
+        extension, OfferedFileName(table.Title, extension));
     if (path.isEmpty())
         return false;
     try {
