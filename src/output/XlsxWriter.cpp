@@ -10,7 +10,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <locale.h>
 
 namespace Quorvik {
 
@@ -128,9 +130,35 @@ private:
     QHash<QString, lxw_format *> FNumberFormats;
 };
 
+// The library prints the numbers of the workbook with the C library, which follows the numeric
+// locale: this thread writes them with a point while the object lives, whatever the user's locale.
+class TPointNumbers
+{
+public:
+    TPointNumbers()
+        : FLocale(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr))),
+          FPrevious(FLocale ? uselocale(FLocale) : locale_t(nullptr))
+    {
+    }
+    ~TPointNumbers()
+    {
+        if (!FLocale)
+            return;
+        uselocale(FPrevious);
+        freelocale(FLocale);
+    }
+    TPointNumbers(const TPointNumbers &) = delete;
+    TPointNumbers &operator=(const TPointNumbers &) = delete;
+
+private:
+    locale_t FLocale;
+    locale_t FPrevious;
+};
+
 // Writes the workbook into Path (a new file); an empty text, or the reason it failed.
 QString WriteWorkbook(const QString &Path, const std::vector<TExportTable> &Tables)
 {
+    const TPointNumbers points;
     TWorkbook book(Path);
     if (!book.IsOpen())
         return QString::fromUtf8(lxw_strerror(LXW_ERROR_MEMORY_MALLOC_FAILED));

@@ -286,7 +286,8 @@ TEST_F(CliSearchTest, CsvAndXlsxHoldThePrintedTables)
                                            "Стоимость, $", "Критерий"}));
     const QStringList group = texts(rows[1]);
     EXPECT_EQ(group.mid(0, 5), (QStringList{"9142-90-3", "ГОСТ 9142-90 / № 3", "600 × 500 × 400", "12, 7", "390"}));
-    EXPECT_TRUE(group[5].startsWith(QStringLiteral("2.016"))) << group[5].toStdString();
+    // The area printed as "2.016", written with every digit.
+    EXPECT_EQ(QString::number(group[5].toDouble(), 'f', 3), QStringLiteral("2.016")) << group[5].toStdString();
     EXPECT_TRUE(rows[3].toArray().isEmpty());
     EXPECT_EQ(texts(rows[4]), (QStringList{"Параметр", "Стандартный", "Улучшенный"}));
     EXPECT_EQ(texts(rows[5]).mid(0, 2), (QStringList{"Ящик", "ГОСТ 9142-90 / № 3"}));
@@ -325,7 +326,9 @@ TEST_F(CliSearchTest, CsvAndXlsxHoldThePrintedTables)
     ASSERT_EQ(russian.ExitCode, 0) << russian.Err.toStdString();
     const QJsonArray russianRows = QuorvikTest::ReadCsvWithPython(csv, QLatin1Char(';')).value("rows").toArray();
     ASSERT_EQ(russianRows.size(), 3);
-    EXPECT_TRUE(texts(russianRows[1])[5].startsWith(QStringLiteral("2,016")));
+    const QString area = texts(russianRows[1])[5];
+    EXPECT_TRUE(area.contains(QLatin1Char(','))) << area.toStdString();
+    EXPECT_EQ(QString::number(QLocale(QLocale::Russian).toDouble(area), 'f', 3), QStringLiteral("2.016"));
 }
 
 TEST_F(CliSearchTest, AnExportThatCannotBeWrittenFailsTheCommand)

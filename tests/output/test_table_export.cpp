@@ -170,8 +170,9 @@ TEST_F(TableExportTest, CsvReadsBackWithTheSameValuesInBothLanguages)
         const QJsonArray rows = read.value("rows").toArray();
         qsizetype line = 0;
         for (const TExportTable &table : tables) {
-            if (&table != &tables.front())
+            if (&table != &tables.front()) {
                 EXPECT_TRUE(rows.at(line++).toArray().isEmpty()) << "an empty line between the lists";
+            }
             QStringList heading;
             for (const QJsonValue &cell : rows.at(line++).toArray())
                 heading << cell.toString();
@@ -200,6 +201,8 @@ TEST_F(TableExportTest, CsvReadsBackWithTheSameValuesInBothLanguages)
 TEST_F(TableExportTest, WorkbooksHoldASheetPerListWithNumbersAsNumbers)
 {
     QuorvikTest::TLocaleGuard guard{Russian};
+    // The C library of a Russian desktop prints numbers with a comma: the workbook does not.
+    const QuorvikTest::TCNumericLocaleGuard numeric("ru_RU.UTF-8");
     const std::vector<TExportTable> tables = SessionLists(FSession);
     const QString path = Path("lists.xlsx");
     WriteXlsxFile(path, tables);
@@ -308,7 +311,8 @@ TEST_F(TableExportTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
                 WriteXlsxFile(path, tables);
             ADD_FAILURE() << "written";
         } catch (const EQuorvikFileError &error) {
-            EXPECT_TRUE(error.Message().contains(path)) << error.Message().toStdString();
+            // The message names the file, or the folder that could not be made for it.
+            EXPECT_TRUE(error.Message().contains(QFileInfo(path).absolutePath())) << error.Message().toStdString();
         }
         EXPECT_FALSE(QFileInfo(path).isFile());
     }

@@ -35,8 +35,9 @@ protected:
         const double costs[] = {5.25, 12, 0.5};
         int number = 0;
         for (const double cost : costs) {
+            ++number;
             auto result =
-                GroupResult(QStringLiteral("9142-%1").arg(++number), 300 + number, 200, 150.5, QStringLiteral("1, 2"));
+                GroupResult(QStringLiteral("9142-%1").arg(number), 300 + number, 200, 150.5, QStringLiteral("1, 2"));
             result->Cost = cost;
             result->GroupCriterion = cost / 10;
             Session().StandardResults().push_back(std::move(result));

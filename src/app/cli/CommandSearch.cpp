@@ -19,6 +19,7 @@
 #include "search/TransportTexts.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -244,7 +245,8 @@ void PrintComparison(QTextStream &Out, const TQuorvikSession &Session, const TBo
 }
 
 // Writes the printed tables into the files asked for; false (with the message on standard
-// error) when one cannot be written.
+// error) when one cannot be written. The CSV file writes its numbers as the tables print them,
+// in the conventions of the user's locale.
 bool ExportTables(const TSearchArguments &Arguments, const TPrintedTables &Printed)
 {
     std::vector<TExportTable> tables;
@@ -252,7 +254,7 @@ bool ExportTables(const TSearchArguments &Arguments, const TPrintedTables &Print
         tables.push_back(ExportTable(table));
     try {
         if (!Arguments.CsvPath.isEmpty())
-            WriteCsvFile(Arguments.CsvPath, tables, InterfaceCsvFormat());
+            WriteCsvFile(Arguments.CsvPath, tables, CsvFormatOf(QLocale()));
         if (!Arguments.XlsxPath.isEmpty())
             WriteXlsxFile(Arguments.XlsxPath, tables);
     } catch (const EQuorvikError &error) {
