@@ -12,6 +12,9 @@ packages=(
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev pxlib-dev libzip-dev
+  # The workbooks the result lists are exported to, and the independent reader the tests check
+  # them with.
+  libxlsxwriter-dev python3-openpyxl
   fonts-dejavu-core
   chromium
   locales

@@ -90,12 +90,20 @@ QString ProductIconCaption(const TProductSnapshot &Product)
     return caption;
 }
 
+namespace {
+
+// The pictures of a difference with its sign and of a difference in per cent.
+const char *const DifferencePicture = "+0.####;-0.####;0";
+const char *const RelativeDifferencePicture = "+0.00;-0.00;0.00";
+
+} // namespace
+
 TDifferenceCells ComparisonDifference(double ImprovedValue, double StandardValue)
 {
     const double difference = ImprovedValue - StandardValue;
     const double relative = std::abs(StandardValue) <= 1e-7 ? 0.0 : difference / StandardValue * 100;
-    return {FormatPictureLocal(difference, QStringLiteral("+0.####;-0.####;0")),
-            FormatPictureLocal(relative, QStringLiteral("+0.00;-0.00;0.00"))};
+    return {FormatPictureLocal(difference, QString::fromLatin1(DifferencePicture)),
+            FormatPictureLocal(relative, QString::fromLatin1(RelativeDifferencePicture))};
 }
 
 TLayoutFigures LayoutFigures(const TProductSnapshot *Product, const TBoxResult *Box, ELayerPatterns Patterns)
@@ -124,6 +132,16 @@ QString CellText(const TCellValue &Value, const TCellFormat &Format)
     for (double number : Value.Numbers)
         args.append(number);
     return FormatMessage(Format.Format, args);
+}
+
+QString NumberPicture(const TCellFormat &Format)
+{
+    if (!Format.Format.contains(QLatin1Char('%')))
+        return Format.Format;
+    // A whole number with a word after it ("%d шт.") is still one whole number.
+    return Format.Format.count(QLatin1Char('%')) == 1 && Format.Format.contains(QLatin1String("%d"))
+               ? QStringLiteral("0")
+               : QString();
 }
 
 namespace {
@@ -244,8 +262,9 @@ const std::vector<TTableColumn<TBoxRow>> &BoxColumns()
           TCellFormat{QStringLiteral("0.####"), QStringLiteral("—")},
           TCellFormat{QStringLiteral("0.0000"), QStringLiteral("-")}},
          [](const TRow &Row) { return BoxNumber(Row, &TBoxResult::BlankAreaM2); }},
+        // The board price is per square metre in dollars, and so is the cost of the blank.
         {QStringLiteral("cost"), QStringLiteral("Стоимость"), QString(), ReportDashes("0.00"),
-         [](const TRow &Row) { return BoxNumber(Row, &TBoxResult::Cost); }},
+         [](const TRow &Row) { return BoxNumber(Row, &TBoxResult::Cost); }, EColumnScope::Always, QStringLiteral("$")},
         {QStringLiteral("individualCriterion"), QStringLiteral("Индивидуальный критерий"), QString(),
          ReportDashes("0.0000"), [](const TRow &Row) { return BoxNumber(Row, &TBoxResult::IndividualCriterion); }},
         {QStringLiteral("criterion"), QStringLiteral("Критерий"), QString(), ReportDashes("0.0000"),
@@ -356,6 +375,13 @@ const TTableColumn<TRow> &FindColumn(const std::vector<TTableColumn<TRow>> &Colu
     return Columns.front();
 }
 
+// A caption or title as an output writes it: translated in the window, the program's own Russian
+// elsewhere.
+QString ShownText(const QString &Text, ETableOutput Output)
+{
+    return Output == ETableOutput::Window ? Translate(Text) : Text;
+}
+
 // A column of a list: its key, the window's width, and a caption of its own in this list.
 struct TListColumn
 {
@@ -374,9 +400,10 @@ template <typename TRow> class TListBuilder
 {
 public:
     TListBuilder(const std::vector<TTableColumn<TRow>> &Catalog, const TListColumns &Columns, ETableOutput Output,
-                 bool Pallets, bool Containers)
+                 bool Pallets, bool Containers, const char *Title)
         : FOutput(Output)
     {
+        FTable.Title = ShownText(QString::fromUtf8(Title), Output);
         for (const TListColumn &entry : Columns) {
             const TTableColumn<TRow> &column = FindColumn(Catalog, entry.Key);
             if ((column.Scope == EColumnScope::Pallet && !Pallets) ||
@@ -384,7 +411,8 @@ public:
                 continue;
             FColumns.push_back(&column);
             const QString heading = entry.Caption ? QString::fromUtf8(entry.Caption) : column.Heading();
-            FTable.Headings << (Output == ETableOutput::Window ? Translate(heading) : heading);
+            FTable.Headings << ShownText(heading, Output);
+            FTable.ExportHeadings << ShownText(column.ExportHeading(heading), Output);
             FTable.Widths << entry.Width;
         }
     }
@@ -399,6 +427,7 @@ public:
             const TCellValue value = InScope(column->Scope, Box) ? column->Value(Row) : TCellValue::Nothing();
             row.Cells << CellText(value, format);
             row.Values.push_back(value);
+            row.Pictures << NumberPicture(format);
         }
         FTable.Rows.push_back(row);
         return FTable.Rows.back();
@@ -412,9 +441,11 @@ private:
     TTable FTable;
 };
 
-TTable BoxResultsTable(const TQuorvikSession &Session, const TListColumns &Columns, ETableOutput Output)
+TTable BoxResultsTable(const TQuorvikSession &Session, const TListColumns &Columns, ETableOutput Output,
+                       const char *Title)
 {
-    TListBuilder<TBoxRow> list(BoxColumns(), Columns, Output, AnyPalletFigures(Session.StandardResults()), false);
+    TListBuilder<TBoxRow> list(BoxColumns(), Columns, Output, AnyPalletFigures(Session.StandardResults()), false,
+                               Title);
     int number = 0;
     for (const auto &result : Session.StandardResults()) {
         const TBoxRow row{result.get(), number + 1, &Session, nullptr};
@@ -424,6 +455,10 @@ TTable BoxResultsTable(const TQuorvikSession &Session, const TListColumns &Colum
     }
     return list.Take();
 }
+
+// The names of the lists in exported files.
+const char *const SearchResultsTitle = "Результаты поиска";
+const char *const GroupProductsTitle = "Изделия группы";
 
 } // namespace
 
@@ -444,7 +479,7 @@ TTable StandardSearchTable(const TQuorvikSession &Session, ETableOutput Output)
                                 {"boxesPerPallet", PalletColumnWidth},
                                 {"itemsPerPallet", PalletColumnWidth},
                                 {"palletAreaUse", PalletColumnWidth}},
-                               Output);
+                               Output, SearchResultsTitle);
     case ETableOutput::CommandLine:
         return BoxResultsTable(Session,
                                {{"id", 0, "№"},
@@ -455,7 +490,7 @@ TTable StandardSearchTable(const TQuorvikSession &Session, ETableOutput Output)
                                 {"area"},
                                 {"cost"},
                                 {"criterion"}},
-                               Output);
+                               Output, SearchResultsTitle);
     case ETableOutput::Report:
         break;
     }
@@ -468,7 +503,7 @@ TTable StandardSearchTable(const TQuorvikSession &Session, ETableOutput Output)
                             {"cost"},
                             {"boxesPerPallet"},
                             {"palletAreaUse"}},
-                           Output);
+                           Output, SearchResultsTitle);
 }
 
 TTable ResultGroupsTable(const TQuorvikSession &Session)
@@ -481,7 +516,7 @@ TTable ResultGroupsTable(const TQuorvikSession &Session)
                             {"boxesPerPallet", PalletColumnWidth},
                             {"itemsPerPallet", PalletColumnWidth},
                             {"palletAreaUse", PalletColumnWidth}},
-                           ETableOutput::Window);
+                           ETableOutput::Window, "Группы изделий");
 }
 
 TTable ImprovementGroupsTable(const TQuorvikSession &Session)
@@ -493,7 +528,7 @@ TTable ImprovementGroupsTable(const TQuorvikSession &Session)
                             {"boxesPerPallet", PalletColumnWidth},
                             {"itemsPerPallet", PalletColumnWidth},
                             {"palletAreaUse", PalletColumnWidth}},
-                           ETableOutput::Window);
+                           ETableOutput::Window, "Группы изделий");
 }
 
 TTable GroupProductsTable(const TQuorvikSession &Session, EGroupProductsList List, const TBoxResult *Group,
@@ -515,7 +550,7 @@ TTable GroupProductsTable(const TQuorvikSession &Session, EGroupProductsList Lis
                                    {"itemsPerPallet", PalletColumnWidth},
                                    {"palletAreaUse", PalletColumnWidth}});
     TListBuilder<TProductRow> list(ProductColumns(), columns, ETableOutput::Window, Box && Box->Transport.HasPallet,
-                                   false);
+                                   false, GroupProductsTitle);
     const ELayerPatterns patterns = SessionLayerPatterns(Session);
     for (const TProductSnapshot *product : GroupProducts(Session, Group)) {
         TTableRow &row = list.Add({product, Box, patterns}, Box, product->Id);
@@ -537,7 +572,7 @@ TTable ReportGroupProductsTable(const TQuorvikSession &Session, const TBoxResult
                                     {"layers"},
                                     {"count"},
                                     {"orientation"}},
-                                   ETableOutput::Report, false, false);
+                                   ETableOutput::Report, false, false, GroupProductsTitle);
     const ELayerPatterns patterns = SessionLayerPatterns(Session);
     for (const TProductSnapshot *product : GroupProducts(Session, &Result))
         list.Add({product, box, patterns}, box, product->Id);
@@ -550,7 +585,7 @@ TTable ReportImprovementProductsTable(const TQuorvikSession &Session, const TBox
     TListBuilder<TProductRow> list(
         ProductColumns(),
         {{"id"}, {"name", 0, "Изделие"}, {"type"}, {"dimensions"}, {"sourceCount"}, {"improvedCount"}},
-        ETableOutput::Report, false, false);
+        ETableOutput::Report, false, false, GroupProductsTitle);
     const ELayerPatterns patterns = SessionLayerPatterns(Session);
     const TBoxResult *group = GroupProductIds(&Improved).empty() ? &Standard : &Improved;
     for (const TProductSnapshot *product : GroupProducts(Session, group))
@@ -563,6 +598,7 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
 {
     TListColumns parameters;
     TTable table;
+    table.Title = ShownText(QStringLiteral("Сравнение ящиков"), Output);
     switch (Output) {
     case ETableOutput::Window:
         table.Headings = QStringList{Translate(QStringLiteral("Параметр")), Translate(QStringLiteral("Стандартный")),
@@ -603,6 +639,7 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
         parameters = {{"standard"}, {"size"}, {"criterion"}, {"blankArea"}, {"cost"}};
         break;
     }
+    table.ExportHeadings = table.Headings;
     if (!Standard || !Improved)
         return table;
     const bool pallets = Standard->Transport.HasPallet || Improved->Transport.HasPallet;
@@ -620,9 +657,12 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
         const TCellValue improved = column.Value(improvedRow);
         TTableRow row;
         row.Key = int(table.Rows.size());
-        row.Cells << (Output == ETableOutput::Window ? Translate(caption) : caption)
-                  << CellText(standard, column.Formats[output]) << CellText(improved, column.Formats[output]);
-        row.Values = {TCellValue::OfText(row.Cells.front()), standard, improved};
+        row.Cells << ShownText(caption, Output) << CellText(standard, column.Formats[output])
+                  << CellText(improved, column.Formats[output]);
+        // The parameter's value is its caption with the unit of its figures, as the exports write it.
+        row.Values = {TCellValue::OfText(ShownText(column.ExportHeading(caption), Output)), standard, improved};
+        const QString picture = NumberPicture(column.Formats[output]);
+        row.Pictures << QString() << picture << picture;
         if (Output == ETableOutput::Window) {
             const bool numeric = standard.Kind == TCellValue::EKind::Numbers &&
                                  improved.Kind == TCellValue::EKind::Numbers && standard.Numbers.size() == 1;
@@ -632,11 +672,12 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
                 // The fill is a share of the box already: its difference is in percentage points.
                 const double base = standard.Numbers.front();
                 const double difference = improved.Numbers.front() - base;
-                const QString sectioned = QStringLiteral("+0.00;-0.00;0.00");
+                const QString sectioned = QString::fromLatin1(RelativeDifferencePicture);
                 row.Cells << FormatPictureLocal(difference, sectioned) + Translate(QStringLiteral(" п.п."))
                           << (base > 0 ? FormatPictureLocal(difference / base * 100, sectioned) : QStringLiteral("—"));
                 row.Values.push_back(TCellValue::OfNumber(difference));
                 row.Values.push_back(base > 0 ? TCellValue::OfNumber(difference / base * 100) : TCellValue::Nothing());
+                row.Pictures << sectioned << sectioned;
             } else {
                 const TDifferenceCells cells = ComparisonDifference(improved.Numbers.front(), standard.Numbers.front());
                 row.Cells << cells.Difference << cells.Relative;
@@ -644,6 +685,8 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
                 const double difference = improved.Numbers.front() - base;
                 row.Values.push_back(TCellValue::OfNumber(difference));
                 row.Values.push_back(TCellValue::OfNumber(std::abs(base) <= 1e-7 ? 0.0 : difference / base * 100));
+                row.Pictures << QString::fromLatin1(DifferencePicture)
+                             << QString::fromLatin1(RelativeDifferencePicture);
             }
         }
         table.Rows.push_back(row);

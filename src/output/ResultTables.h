@@ -107,12 +107,23 @@ template <typename TRow> struct TTableColumn
     std::array<TCellFormat, TableOutputCount> Formats;
     TCellValue (*Value)(const TRow &Row) = nullptr;
     EColumnScope Scope = EColumnScope::Always;
+    // The unit of the numbers where the lists' heading leaves it out (the cost, in the currency of
+    // the board price); the exported lists add it to the heading.
+    QString ValueUnit = QString();
 
     QString Heading() const { return Unit.isEmpty() ? Caption : Caption + QStringLiteral(", ") + Unit; }
+    // The heading a list shows (its own caption, or Heading()) with the unit of the numbers.
+    QString ExportHeading(const QString &Shown) const
+    {
+        return ValueUnit.isEmpty() ? Shown : Shown + QStringLiteral(", ") + ValueUnit;
+    }
 };
 
 // The text of a value as an output writes it with the format.
 QString CellText(const TCellValue &Value, const TCellFormat &Format);
+// The picture a single number is shown with in that format, for the exports that keep numbers as
+// numbers ("0.00"; "0" for a whole number written with %d); empty for a size or a text.
+QString NumberPicture(const TCellFormat &Format);
 
 // A box result as a row of a list, or as one side of a comparison.
 struct TBoxRow
@@ -139,19 +150,25 @@ struct TProductRow
 // in the session's list, or the product's id. Image is the product picture (type − 1, -1 for
 // none), IconCaption the caption of the row in the icon view. Values are the cells' values as the
 // getters give them (a list sorts and exports by them); a cell without one (a text made by the
-// list itself, a figure out of the box's scope) has none.
+// list itself, a figure out of the box's scope) has none. Pictures are those the numbers of the
+// cells are shown with (NumberPicture), for the exports.
 struct TTableRow
 {
     QStringList Cells;
     std::vector<TCellValue> Values;
+    QStringList Pictures;
     int Key = -1;
     int Image = -1;
     QString IconCaption;
 };
 
+// Title names the list in an exported file (a sheet of a workbook); ExportHeadings are the
+// headings with the units of the numbers (the list's own where they carry them already).
 struct TTable
 {
+    QString Title;
     QStringList Headings;
+    QStringList ExportHeadings;
     QList<int> Widths; // the window's column widths
     std::vector<TTableRow> Rows;
 };

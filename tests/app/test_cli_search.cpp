@@ -1,5 +1,6 @@
 #include "CliRun.h"
 #include "search/SearchFixtures.h"
+#include "support/TableFileReader.h"
 #include "support/TestSupport.h"
 
 #include "model/Models.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 using namespace Quorvik;
@@ -257,4 +259,92 @@ TEST_F(CliSearchTest, ThePalletFlagsOfTheProjectApplyAndTheirFiguresArePrinted)
     standard.OptimizePallet = false;
     SaveProjectFile(*project, FProject);
     EXPECT_FALSE(RunCli({FProject, QStringLiteral("--catalog"), FCatalog}).Out.contains(QStringLiteral("поддон")));
+}
+
+// --csv and --xlsx write the tables the command prints: CSV in the conventions of the locale's
+// decimal mark, a workbook with a sheet per table; both read back by python's csv module and
+// openpyxl hold the same values.
+TEST_F(CliSearchTest, CsvAndXlsxHoldThePrintedTables)
+{
+    const QString csv = FDir.filePath(QStringLiteral("tables.csv"));
+    const QString xlsx = FDir.filePath(QStringLiteral("tables.xlsx"));
+    const TCliRun run =
+        RunCli({FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--improve"), QStringLiteral("--seed"),
+                QStringLiteral("17"), QStringLiteral("--csv"), csv, QStringLiteral("--xlsx=") + xlsx});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+
+    const QJsonArray rows = QuorvikTest::ReadCsvWithPython(csv, QLatin1Char(',')).value("rows").toArray();
+    // The groups, an empty line, the comparison.
+    ASSERT_EQ(rows.size(), 3 + 1 + 10);
+    auto texts = [](const QJsonValue &Row) {
+        QStringList cells;
+        for (const QJsonValue &cell : Row.toArray())
+            cells << cell.toString();
+        return cells;
+    };
+    EXPECT_EQ(texts(rows[0]), (QStringList{"№", "ГОСТ / номер", "Размеры, мм", "Изделия (№)", "В ящиках", "Площадь, м²",
+                                           "Стоимость, $", "Критерий"}));
+    const QStringList group = texts(rows[1]);
+    EXPECT_EQ(group.mid(0, 5), (QStringList{"9142-90-3", "ГОСТ 9142-90 / № 3", "600 × 500 × 400", "12, 7", "390"}));
+    // The area printed as "2.016", written with every digit.
+    EXPECT_EQ(QString::number(group[5].toDouble(), 'f', 3), QStringLiteral("2.016")) << group[5].toStdString();
+    EXPECT_TRUE(rows[3].toArray().isEmpty());
+    EXPECT_EQ(texts(rows[4]), (QStringList{"Параметр", "Стандартный", "Улучшенный"}));
+    EXPECT_EQ(texts(rows[5]).mid(0, 2), (QStringList{"Ящик", "ГОСТ 9142-90 / № 3"}));
+
+    const QJsonArray sheets = QuorvikTest::ReadXlsxWithPython(xlsx).value("sheets").toArray();
+    ASSERT_EQ(sheets.size(), 2);
+    EXPECT_EQ(sheets[0].toObject().value("name").toString(), QStringLiteral("Результаты поиска"));
+    EXPECT_EQ(sheets[1].toObject().value("name").toString(), QStringLiteral("Сравнение ящиков"));
+    // Cell by cell the workbook holds what the CSV file holds, numbers as numbers.
+    qsizetype line = 0;
+    int numbers = 0;
+    for (const QJsonValue &sheet : sheets) {
+        for (const QJsonValue &sheetRow : sheet.toObject().value("rows").toArray()) {
+            const QStringList expected = texts(rows[line++]);
+            const QJsonArray cells = sheetRow.toArray();
+            ASSERT_EQ(cells.size(), expected.size()) << line;
+            for (qsizetype i = 0; i < cells.size(); ++i) {
+                const QJsonObject cell = cells[i].toObject();
+                if (cell.value("type") == QStringLiteral("number")) {
+                    ++numbers;
+                    EXPECT_NEAR(cell.value("value").toDouble(), expected[i].toDouble(), 1e-9) << line << ':' << i;
+                } else {
+                    EXPECT_EQ(cell.value("value").toString(), expected[i]) << line << ':' << i;
+                }
+            }
+        }
+        ++line; // the empty line between the tables
+    }
+    EXPECT_GE(numbers, 10);
+
+    // Under Russian settings the separator is ";" and the decimal mark a comma.
+    const TCliRun russian = QuorvikTest::RunCli(
+        {QStringLiteral("search"), FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--csv"), csv},
+        {{QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8")},
+         {QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8")}});
+    ASSERT_EQ(russian.ExitCode, 0) << russian.Err.toStdString();
+    const QJsonArray russianRows = QuorvikTest::ReadCsvWithPython(csv, QLatin1Char(';')).value("rows").toArray();
+    ASSERT_EQ(russianRows.size(), 3);
+    const QString area = texts(russianRows[1])[5];
+    EXPECT_TRUE(area.contains(QLatin1Char(','))) << area.toStdString();
+    EXPECT_EQ(QString::number(QLocale(QLocale::Russian).toDouble(area), 'f', 3), QStringLiteral("2.016"));
+}
+
+TEST_F(CliSearchTest, AnExportThatCannotBeWrittenFailsTheCommand)
+{
+    const QString blocker = FDir.filePath(QStringLiteral("file"));
+    QuorvikTest::WriteAll(blocker, "kept");
+    for (const char *option : {"--csv", "--xlsx"}) {
+        const QString target = blocker + QStringLiteral("/tables");
+        const TCliRun run =
+            RunCli({FProject, QStringLiteral("--catalog"), FCatalog, QString::fromLatin1(option), target});
+        EXPECT_EQ(run.ExitCode, 1) << option;
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("Не удалось экспортировать таблицы"))) << run.Err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target));
+    }
+    EXPECT_EQ(QuorvikTest::ReadAll(blocker), QByteArray("kept"));
+    const TCliRun missing = RunCli({FProject, QStringLiteral("--csv")});
+    EXPECT_EQ(missing.ExitCode, 2);
+    EXPECT_TRUE(missing.Err.contains(QStringLiteral("Option --csv needs a value.")));
 }

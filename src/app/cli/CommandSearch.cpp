@@ -1,7 +1,8 @@
 // quorvik-cli search PROJECT: the standard search of a project, its groups as a table, and
 // optionally the random search for an improved box of one group. The project file is only read:
 // the task with its results is written into --out FILE, or back into the project with
-// --in-place. Ctrl+C stops a running search like the Stop button.
+// --in-place. --csv FILE and --xlsx FILE export the tables it prints. Ctrl+C stops a running
+// search like the Stop button.
 
 #include "CliCommand.h"
 #include "CliTable.h"
@@ -9,13 +10,16 @@
 #include "model/Models.h"
 #include "model/NumberFormat.h"
 #include "model/ProjectIO.h"
+#include "output/CsvWriter.h"
 #include "output/ResultTables.h"
+#include "output/XlsxWriter.h"
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
 #include "search/StandardSearch.h"
 #include "search/TransportTexts.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -29,6 +33,8 @@ struct TSearchArguments
     QString ProjectPath;
     QString CatalogPath;
     QString OutPath;
+    QString CsvPath;
+    QString XlsxPath;
     bool InPlace = false;
     bool Improve = false;
     QString ImproveId; // empty: the first group with a standard box
@@ -38,10 +44,14 @@ struct TSearchArguments
 
 const char *const SearchUsage =
     "search PROJECT [--catalog FILE] [--out FILE | --in-place] [--improve [ID]] [--seed N]\n"
+    "                           [--csv FILE] [--xlsx FILE]\n"
     "                           standard search of a project, then the random search for a better\n"
     "                           box of group ID (or of the first group); prints the results and\n"
     "                           leaves the project as it is: --out FILE writes the task with its\n"
-    "                           results into FILE, --in-place writes them back into PROJECT";
+    "                           results into FILE, --in-place writes them back into PROJECT;\n"
+    "                           --csv FILE writes the printed tables into a CSV file (one after\n"
+    "                           another, an empty line between), --xlsx FILE into a workbook (a\n"
+    "                           sheet each)";
 
 // Options take their value from the next argument or after "="; --improve takes the next
 // argument as its group only when that is not an option and a project was already named.
@@ -75,6 +85,10 @@ bool ParseArguments(const QStringList &Args, TSearchArguments &Parsed, QString &
             if (!takeValue())
                 return false;
             Parsed.OutPath = value;
+        } else if (name == QLatin1String("--csv") || name == QLatin1String("--xlsx")) {
+            if (!takeValue())
+                return false;
+            (name == QLatin1String("--csv") ? Parsed.CsvPath : Parsed.XlsxPath) = value;
         } else if (name == QLatin1String("--in-place")) {
             if (hasValue) {
                 Error = QStringLiteral("Option --in-place takes no value.");
@@ -190,7 +204,11 @@ void PrintTransportFigures(QTextStream &Out, const TQuorvikSession &Session, con
         Out << "  " << line << '\n';
 }
 
-void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, const TStandardSearchOutcome &Outcome)
+// The tables printed, in their order, for --csv and --xlsx.
+using TPrintedTables = std::vector<TTable>;
+
+void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, const TStandardSearchOutcome &Outcome,
+                          TPrintedTables &Printed)
 {
     int groups = 0;
     int withoutBox = 0;
@@ -209,7 +227,8 @@ void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, cons
             << '\n';
     Out << "Поиск завершён. Совместимых групп: " << groups << "; групп без ящика: " << withoutBox << '\n';
     Out << "Проверено типоразмеров: " << Outcome.EvaluatedCount << " из " << Outcome.CandidateCount << '\n';
-    PrintTable(Out, TableLines(StandardSearchTable(Session, ETableOutput::CommandLine)));
+    Printed.push_back(StandardSearchTable(Session, ETableOutput::CommandLine));
+    PrintTable(Out, TableLines(Printed.back()));
     Out << "Суммарный критерий: " << FormatPictureLocal(total, QStringLiteral("0.0000")) << '\n';
     const QString reason = NoBoxReasonText(Outcome.NoBoxReason);
     if (!reason.isEmpty())
@@ -219,9 +238,30 @@ void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, cons
 }
 
 void PrintComparison(QTextStream &Out, const TQuorvikSession &Session, const TBoxResult &Source,
-                     const TBoxResult &Improved)
+                     const TBoxResult &Improved, TPrintedTables &Printed)
 {
-    PrintTable(Out, TableLines(ComparisonTable(Session, &Source, &Improved, ETableOutput::CommandLine)));
+    Printed.push_back(ComparisonTable(Session, &Source, &Improved, ETableOutput::CommandLine));
+    PrintTable(Out, TableLines(Printed.back()));
+}
+
+// Writes the printed tables into the files asked for; false (with the message on standard
+// error) when one cannot be written. The CSV file writes its numbers as the tables print them,
+// in the conventions of the user's locale.
+bool ExportTables(const TSearchArguments &Arguments, const TPrintedTables &Printed)
+{
+    std::vector<TExportTable> tables;
+    for (const TTable &table : Printed)
+        tables.push_back(ExportTable(table));
+    try {
+        if (!Arguments.CsvPath.isEmpty())
+            WriteCsvFile(Arguments.CsvPath, tables, CsvFormatOf(QLocale()));
+        if (!Arguments.XlsxPath.isEmpty())
+            WriteXlsxFile(Arguments.XlsxPath, tables);
+    } catch (const EQuorvikError &error) {
+        CliErr() << "Не удалось экспортировать таблицы: " << error.Message() << '\n';
+        return false;
+    }
+    return true;
 }
 
 // The group to improve: by its identifier (exactly, else without regard to case), or the first
@@ -291,7 +331,8 @@ int RunSearch(const QStringList &Args)
             return 1;
         }
     }
-    PrintStandardResults(out, session, standard);
+    TPrintedTables printed;
+    PrintStandardResults(out, session, standard, printed);
 
     if (arguments.Improve && standard.Cancelled)
         out << "Случайный поиск не запускался: стандартный поиск остановлен.\n";
@@ -332,10 +373,12 @@ int RunSearch(const QStringList &Args)
         out << FormatRandomSearchMetrics(random.SourceCriterion, random.BestCriterion,
                                          QString::fromUtf8(RandomSearchMetricsFormat))
             << '\n';
-        PrintComparison(out, session, *session.SelectedStandardResult(), *session.ImprovedResult());
+        PrintComparison(out, session, *session.SelectedStandardResult(), *session.ImprovedResult(), printed);
         PrintTransportFigures(out, session, *session.ImprovedResult());
     }
 
+    if (!ExportTables(arguments, printed))
+        return 1;
     const QString target = arguments.InPlace ? arguments.ProjectPath : arguments.OutPath;
     if (target.isEmpty()) {
         out.flush();

@@ -1,11 +1,14 @@
 #include "ui/widgets/ListView.h"
 
 #include "output/ResultTableModel.h"
+#include "ui/widgets/ListExport.h"
 #include "ui/widgets/ListSortModel.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMenu>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -114,9 +117,18 @@ TListView::TListView(QWidget *Parent, QAbstractItemModel *Model)
     connect(FTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (FFilling)
             return;
-        emit RowSelected(SelectedRow());
+        FReportedRow = SelectedRow();
+        emit RowSelected(FReportedRow);
         if (FReport)
             emit ItemSelected(Selected());
+    });
+    // Among several selected rows the current one is read: a move of the current row alone (Shift
+    // with an arrow key) may choose another.
+    connect(FTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (FFilling || !FSorted || SelectedRow() == FReportedRow)
+            return;
+        FReportedRow = SelectedRow();
+        emit RowSelected(FReportedRow);
     });
     connect(FTable, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &Index) { emit RowDoubleClicked(ModelRow(Index)); });
@@ -126,6 +138,15 @@ TListView::TListView(QWidget *Parent, QAbstractItemModel *Model)
         connect(Model, &QAbstractItemModel::modelAboutToBeReset, this, &TListView::KeepColumnWidths);
         connect(Model, &QAbstractItemModel::modelReset, this, &TListView::RestoreColumnWidths);
         ApplyWidths({});
+        if (IsResultList())
+            for (QAbstractItemView *view :
+                 {static_cast<QAbstractItemView *>(FTable), static_cast<QAbstractItemView *>(FIcons)}) {
+                view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+                view->setContextMenuPolicy(Qt::CustomContextMenu);
+                view->installEventFilter(this);
+                connect(view, &QWidget::customContextMenuRequested, this,
+                        [this, view](const QPoint &Position) { ShowContextMenu(view, Position); });
+            }
         return;
     }
     connect(FReport, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *Item, int) { emit ItemClicked(Item); });
@@ -207,7 +228,40 @@ bool TListView::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == FTable->viewport() && Event->type() == QEvent::Resize)
         ScheduleFitColumns();
+    // The views copy only the current cell themselves; a list of results copies its selected rows.
+    if ((Watched == FTable || Watched == FIcons) && Event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(Event)->matches(QKeySequence::Copy)) {
+        CopyListRows(*this);
+        return true;
+    }
     return QStackedWidget::eventFilter(Watched, Event);
+}
+
+void TListView::ShowContextMenu(QAbstractItemView *View, const QPoint &Position)
+{
+    QMenu *menu = NewListExportMenu(*this, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(View->viewport()->mapToGlobal(Position));
+}
+
+bool TListView::IsResultList() const
+{
+    return FSorted && qobject_cast<const TResultTableModel *>(FSorted->sourceModel());
+}
+
+TExportTable TListView::ExportRows(bool SelectedOnly) const
+{
+    const auto *model = FSorted ? qobject_cast<const TResultTableModel *>(FSorted->sourceModel()) : nullptr;
+    if (!model)
+        return TExportTable();
+    std::vector<int> rows;
+    const QItemSelectionModel *selection = FTable->selectionModel();
+    for (int position = 0; position < FSorted->rowCount(); ++position) {
+        const QModelIndex shown = FSorted->index(position, 0);
+        if (!SelectedOnly || selection->isRowSelected(position, QModelIndex()))
+            rows.push_back(FSorted->mapToSource(shown).row());
+    }
+    return ExportTable(model->Table(), rows);
 }
 
 void TListView::ScheduleFitColumns()
@@ -370,7 +424,12 @@ int TListView::ShownRow(int Position) const
 
 int TListView::SelectedRow() const
 {
-    const QModelIndexList rows = FTable->selectionModel()->selectedRows();
+    // Of several selected rows, the one clicked last.
+    const QItemSelectionModel *selection = FTable->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row(), current.parent()))
+        return ModelRow(current);
+    const QModelIndexList rows = selection->selectedRows();
     return rows.isEmpty() ? -1 : ModelRow(rows.constFirst());
 }
 

@@ -11,6 +11,13 @@
 // a heading of such a list sorts the rows by the column (ListSortModel.h); the rows the list is
 // read by stay the model's rows whatever order they are shown in, so that a sort changes no
 // choice.
+//
+// A list of results (over a result table model) lets several rows be selected, and has a context
+// menu that copies the selected rows (also Ctrl+C) and exports the list as it is shown to a CSV file
+// or an Excel workbook (ListExport.h). The row the list is read by is then the current one, the
+// last row clicked.
+
+#include "output/TableExport.h"
 
 #include <QIcon>
 #include <QStackedWidget>
@@ -60,6 +67,11 @@ public:
     int SelectedRow() const;
     void SelectRow(int Row);
     QStringList ColumnCaptions() const;
+
+    // A list of results: its rows as the exports write them, in the order they are shown; only
+    // the selected ones when asked. Nothing for a list of other rows.
+    bool IsResultList() const;
+    TExportTable ExportRows(bool SelectedOnly) const;
 
     // Items of a list that holds its own. Texts are the caption and the sub-items; ImageIndex
     // points into the large images (-1 for none); Data is what the item carries for its owner.
@@ -111,6 +123,7 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    void ShowContextMenu(QAbstractItemView *View, const QPoint &Position);
     QTreeWidgetItem *ItemAt(const QModelIndex &Index) const;
     // The model's row of a shown cell, and the shown cell of the model's row.
     int ModelRow(const QModelIndex &Index) const;
@@ -131,6 +144,8 @@ private:
     EViewStyle FViewStyle = vsReport;
     bool FCheckBoxes = false;
     bool FFilling = false;
+    // The row last reported as the selected one.
+    int FReportedRow = -1;
     // The widths the columns were given, and whether the user has changed one since.
     QList<int> FGivenWidths;
     bool FFittingColumns = false;
