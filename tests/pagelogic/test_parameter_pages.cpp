@@ -328,6 +328,7 @@ TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
     const char *order = "Финишный радиус не может быть больше стартового.";
     const char *points = "Число точек поиска должно быть от 1 до 10000000.";
     const char *ratio = "Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное.";
+    const char *sides = "Предел сторон должен быть 0 (без предела) или не меньше 1.";
     const TCase cases[] = {
         {"start 0", [](auto &t) { t.StartRadius = "0"; }, start},
         {"start text", [](auto &t) { t.StartRadius = "far"; }, start},
@@ -340,6 +341,13 @@ TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
         {"ratio negative", [](auto &t) { t.LengthWidthRatio = "-0.5"; }, ratio},
         {"ratio empty", [](auto &t) { t.LengthWidthRatio = ""; }, ratio},
         {"ratio 1.5", [](auto &t) { t.LengthWidthRatio = "1.5"; }, ""},
+        {"side factor negative", [](auto &t) { t.MaxSideFactor = "-1.5"; }, sides},
+        {"side factor below 1", [](auto &t) { t.MaxSideFactor = "0.99"; }, sides},
+        {"side factor empty", [](auto &t) { t.MaxSideFactor = " "; }, sides},
+        {"side factor text", [](auto &t) { t.MaxSideFactor = "1.5x"; }, sides},
+        {"side factor 0", [](auto &t) { t.MaxSideFactor = "0"; }, ""},
+        {"side factor 1", [](auto &t) { t.MaxSideFactor = "1"; }, ""},
+        {"side factor 1.5", [](auto &t) { t.MaxSideFactor = " 1.5 "; }, ""},
         {"pallet missing", [](auto &t) { t.OptimizePallet = true; }, "Укажите код или размеры поддона."},
         {"containers missing", [](auto &t) { t.OptimizeContainer = true; }, "Укажите хотя бы один контейнер."},
         {"height 150", [](auto &t) { t.MaxPalletHeight = "150"; },
@@ -387,6 +395,40 @@ TEST_F(ParameterPagesTest, RandomParametersStoreAllOrTheSearchValuesOnly)
     EXPECT_EQ(stored.ContainerIdsJson.count(QStringLiteral("13800")), 1);
     EXPECT_TRUE(FSession.Modified());
     EXPECT_EQ(RandomParametersPageTexts(FSession).PalletId, QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84"));
+}
+
+TEST_F(ParameterPagesTest, RandomParametersShowAndStoreThePlantSizes)
+{
+    // A stored project without them shows no limit; a new task the limits it starts with.
+    TRandomParametersInput texts = RandomParametersPageTexts(FSession);
+    EXPECT_EQ(texts.MaxSideFactor, QStringLiteral("0"));
+    EXPECT_FALSE(texts.BlankWithinSheetFormat);
+    FSession.StartNewTask();
+    texts = RandomParametersPageTexts(FSession);
+    EXPECT_EQ(texts.MaxSideFactor, QStringLiteral("1.5"));
+    EXPECT_TRUE(texts.BlankWithinSheetFormat);
+
+    texts.MaxSideFactor = "2.25";
+    texts.BlankWithinSheetFormat = false;
+    ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    EXPECT_EQ(FSession.RandomParameters().MaxSideFactor, 2.25);
+    EXPECT_FALSE(FSession.RandomParameters().BlankWithinSheetFormat);
+
+    // A refused factor stores nothing of the search values.
+    texts.MaxSideFactor = "0.5";
+    texts.BlankWithinSheetFormat = true;
+    EXPECT_FALSE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    EXPECT_EQ(FSession.RandomParameters().MaxSideFactor, 2.25);
+    EXPECT_FALSE(FSession.RandomParameters().BlankWithinSheetFormat);
+
+    // Under a decimal-comma language the factor is shown and read with its comma.
+    const QuorvikTest::TLocaleGuard russian(QLocale::Russian);
+    FSession.RandomParameters().MaxSideFactor = 1.5;
+    texts = RandomParametersPageTexts(FSession);
+    EXPECT_EQ(texts.MaxSideFactor, QStringLiteral("1,5"));
+    texts.MaxSideFactor = "1,75";
+    ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    EXPECT_EQ(FSession.RandomParameters().MaxSideFactor, 1.75);
 }
 
 TEST_F(ParameterPagesTest, BothPagesCheckTheShippingCostsAndTheTransportSizes)
