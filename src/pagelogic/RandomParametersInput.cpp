@@ -28,19 +28,19 @@ TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInp
         result.Message = Message;
         return result;
     };
-    if (!TryParseLocalNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
+    if (!TryParseFieldNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
         return fail(QStringLiteral("Стартовый радиус должен быть больше нуля."));
-    if (!TryParseLocalNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))
+    if (!TryParseFieldNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))
         return fail(QStringLiteral("Финишный радиус должен быть больше нуля."));
     if (values.FinishRadiusMm > values.StartRadiusMm)
         return fail(QStringLiteral("Финишный радиус не может быть больше стартового."));
-    if (!TryParseInteger(Input.PointCount.trimmed(), values.SearchPointCount) || values.SearchPointCount < 1 ||
+    if (!TryParseFieldInteger(Input.PointCount.trimmed(), values.SearchPointCount) || values.SearchPointCount < 1 ||
         values.SearchPointCount > 10000000)
         return fail(QStringLiteral("Число точек поиска должно быть от 1 до 10000000."));
-    if (!TryParseLocalNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
+    if (!TryParseFieldNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
         return fail(QStringLiteral("Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное."));
     // Below 1 even the source box would be too large.
-    if (!TryParseLocalNumber(Input.MaxSideFactor.trimmed(), values.MaxSideFactor) ||
+    if (!TryParseFieldNumber(Input.MaxSideFactor.trimmed(), values.MaxSideFactor) ||
         !(values.MaxSideFactor == 0 || values.MaxSideFactor >= 1))
         return fail(QStringLiteral("Предел сторон должен быть 0 (без предела) или не меньше 1."));
     const QString transport = CheckTransportInput(Input, values);
