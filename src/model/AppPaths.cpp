@@ -38,4 +38,12 @@ QString ReadSetting(const QString &Section, const QString &Key, const char *Envi
     return fromFile.isEmpty() ? Default : fromFile;
 }
 
+bool ReadAnyDecimalMarkSetting()
+{
+    const QString value =
+        ReadSetting(QStringLiteral("Input"), QStringLiteral("AnyDecimalMark"), "QUORVIK_ANY_DECIMAL_MARK").trimmed();
+    return value == QLatin1String("1") || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+           value.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace Quorvik

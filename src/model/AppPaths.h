@@ -18,4 +18,8 @@ QString SettingsFilePath();
 QString ReadSetting(const QString &Section, const QString &Key, const char *EnvironmentVariable,
                     const QString &Default = QString());
 
+// The choice for the number fields, "[Input] AnyDecimalMark" (1, true or yes: on; see
+// SetAnyDecimalMark), or the environment variable QUORVIK_ANY_DECIMAL_MARK. Off by default.
+bool ReadAnyDecimalMarkSetting();
+
 } // namespace Quorvik

@@ -119,6 +119,8 @@ void TQuorvikSession::Reset()
     random.LengthWidthRatio = 0;
     random.FixHeight = false;
     random.IntermediatePacking = false;
+    random.MaxSideFactor = 0;
+    random.BlankWithinSheetFormat = false;
     ResetTransportSettings(random);
 
     TCardboardParameters &board = *FCardboard;
@@ -140,6 +142,8 @@ void TQuorvikSession::StartNewTask()
 {
     Reset();
     FStandardParameters->BestLayerPatterns = true;
+    FRandomParameters->MaxSideFactor = DefaultMaxSideFactor;
+    FRandomParameters->BlankWithinSheetFormat = true;
 }
 
 QString ProductTypeName(int ProductType)

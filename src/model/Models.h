@@ -147,6 +147,8 @@ public:
 };
 
 // The random search's values and its own pallet and container loading options.
+// A new task lets each side of a box grow to one and a half times the source box's side.
+inline constexpr double DefaultMaxSideFactor = 1.5;
 class TRandomSearchParameters : public TTransportSettings
 {
 public:
@@ -156,6 +158,11 @@ public:
     double LengthWidthRatio = 0;
     bool FixHeight = false;
     bool IntermediatePacking = false;
+    // The sizes the plant can make, for products that set no limits of their own: each side of a
+    // sampled box at most this many times the source box's side (0: no limit), and the blank within
+    // the largest sheet format of the board. Both off for the projects stored before the options.
+    double MaxSideFactor = 0;
+    bool BlankWithinSheetFormat = false;
 };
 
 // The items of one product of a group on one pallet and in one container.
@@ -240,10 +247,12 @@ public:
     TQuorvikSession(const TQuorvikSession &) = delete;
     TQuorvikSession &operator=(const TQuorvikSession &) = delete;
 
-    // Empties the session; the choices that stored projects lack (the best known layer patterns)
-    // stay off, as in a project read from a file without them.
+    // Empties the session; the choices that stored projects lack (the best known layer patterns,
+    // the plant's sizes in the random search) stay off, as in a project read from a file without them.
     void Reset();
-    // Reset for a task the user starts anew: the best known layer patterns are switched on.
+    // Reset for a task the user starts anew: the best known layer patterns are switched on, and the
+    // random search keeps to the plant's sizes (sides up to DefaultMaxSideFactor times the source
+    // box's, the blank within the largest sheet format).
     void StartNewTask();
     void MarkModified() { FModified = true; }
 

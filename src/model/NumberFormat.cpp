@@ -235,6 +235,61 @@ bool TryParseLocalNumber(const QString &Text, double &Value)
     return TryParseInvariantNumber(text, Value);
 }
 
+namespace {
+
+bool AnyDecimalMarkOn = false;
+
+// The typed text without its group blanks and with "." for its mark; empty when the blanks do not
+// part groups of three digits or there is more than one mark.
+QString UngroupTyped(const QString &Text)
+{
+    static const QRegularExpression grouped(
+        QStringLiteral(R"(^([+-]?)(\d{1,3}(?:[ \x{00A0}\x{202F}]\d{3})+)([.,]\d*)?$)"));
+    static const QRegularExpression blanks(QStringLiteral(R"([ \x{00A0}\x{202F}])"));
+    QString text = Text.trimmed();
+    if (text.contains(blanks)) {
+        if (!grouped.match(text).hasMatch())
+            return QString();
+        text.remove(blanks);
+    }
+    if (text.count(QLatin1Char(',')) + text.count(QLatin1Char('.')) > 1)
+        return QString();
+    return text.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+} // namespace
+
+bool TryParseTypedNumber(const QString &Text, double &Value)
+{
+    return TryParseInvariantNumber(UngroupTyped(Text), Value);
+}
+
+bool TryParseTypedInteger(const QString &Text, int &Value)
+{
+    const QString text = UngroupTyped(Text);
+    return !text.contains(QLatin1Char('.')) && TryParseInteger(text, Value);
+}
+
+void SetAnyDecimalMark(bool On)
+{
+    AnyDecimalMarkOn = On;
+}
+
+bool AnyDecimalMark()
+{
+    return AnyDecimalMarkOn;
+}
+
+bool TryParseFieldNumber(const QString &Text, double &Value)
+{
+    return AnyDecimalMarkOn ? TryParseTypedNumber(Text, Value) : TryParseLocalNumber(Text, Value);
+}
+
+bool TryParseFieldInteger(const QString &Text, int &Value)
+{
+    return AnyDecimalMarkOn ? TryParseTypedInteger(Text, Value) : TryParseInteger(Text, Value);
+}
+
 bool TryParseInteger(const QString &Text, int &Value)
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^[+-]?\d+$)"));

@@ -25,6 +25,24 @@ QString FormatPictureLocal(double Value, const QString &Picture);
 // Reads a number typed by the user under the user's locale: surrounding blanks are ignored,
 // the locale's decimal separator is required for a fraction; no group separators.
 bool TryParseLocalNumber(const QString &Text, double &Value);
+// Reads a number as people type it, in any interface language: both "," and "." are decimal marks
+// (so "1,200" is 1.2, never 1200), and the digits before the mark may stand in groups of three
+// parted by blanks (" ", the no-break U+00A0 or the narrow no-break U+202F): "12,5", "12.5",
+// "1 200,5". Surrounding blanks are ignored; one mark at most.
+bool TryParseTypedNumber(const QString &Text, double &Value);
+// The same for a whole number: "1 200" but not "2,5".
+bool TryParseTypedInteger(const QString &Text, int &Value);
+
+// The user's choice for the number fields of the interface ("[Input] AnyDecimalMark" of the
+// settings): off (as until it is set), a field reads as TryParseLocalNumber and TryParseInteger,
+// the interface language's decimal mark only; on, as TryParseTypedNumber and TryParseTypedInteger.
+// Numbers are shown in the interface language's form either way; files are never read through it.
+void SetAnyDecimalMark(bool On);
+bool AnyDecimalMark();
+// Every number field of the interface reads through these.
+bool TryParseFieldNumber(const QString &Text, double &Value);
+bool TryParseFieldInteger(const QString &Text, int &Value);
+
 // Reads a number written with "." (files, other programs).
 bool TryParseInvariantNumber(const QString &Text, double &Value);
 // Reads a whole number in decimal, optionally signed, surrounding blanks ignored.

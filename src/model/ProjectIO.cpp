@@ -22,6 +22,10 @@ const char *const ProjectFormatName = "Velinor.Quorvik.Project";
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 // The key of the standard parameters' choice of layer patterns.
 const char *const BestLayerPatternsKey = "bestLayerPatterns";
+// The keys of the random search's keeping to the plant's sizes; written only when in use, after
+// the other random parameters, so the files of projects without them stay exactly as they were.
+const char *const MaxSideFactorKey = "maxSideFactor";
+const char *const BlankWithinSheetFormatKey = "blankWithinSheetFormat";
 // The keys of the shipping costs of both parameter records and of the transport figures of a box
 // result. They follow the other keys and are written only when in use, so the files of projects
 // without pallet and container loading stay exactly as they were.
@@ -289,6 +293,15 @@ void AddShippingCosts(TJsonValue &Object, const TTransportSettings &Parameters)
         Object.Add(Key(ContainerShippingCostKey), TJsonValue::Number(Parameters.ContainerShippingCost));
 }
 
+// The plant's sizes of the random search after its other parameters, each when in use.
+void AddPlantSizes(TJsonValue &Object, const TRandomSearchParameters &Parameters)
+{
+    if (Parameters.MaxSideFactor != 0)
+        Object.Add(Key(MaxSideFactorKey), TJsonValue::Number(Parameters.MaxSideFactor));
+    if (Parameters.BlankWithinSheetFormat)
+        Object.Add(Key(BlankWithinSheetFormatKey), TJsonValue::Boolean(true));
+}
+
 // [{"productId":…,"<ItemsKey>":…}, …] of the products of a group.
 TJsonValue ProductItemsToJson(const TTransportFigures &Figures, bool Container)
 {
@@ -371,6 +384,7 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
                     !Session.StandardResults().empty());
     session.Add(QStringLiteral("selectedStandardResult"), OptionalResultToJson(Session.SelectedStandardResult()));
     TJsonValue randomParameters = RecordToJson(Session.RandomParameters(), RandomParameterFields());
+    AddPlantSizes(randomParameters, Session.RandomParameters());
     AddShippingCosts(randomParameters, Session.RandomParameters());
     session.Add(QStringLiteral("randomParameters"), randomParameters);
     session.Add(QStringLiteral("improvedResult"), OptionalResultToJson(Session.ImprovedResult()));
@@ -575,6 +589,14 @@ qint64 ReadInteger64(const TJsonValue *Value)
     return ok ? result : 0;
 }
 
+// A project without the keys keeps to no plant sizes: its search finds what it found before.
+void ReadPlantSizes(const TJsonValue &Parent, TRandomSearchParameters &Parameters)
+{
+    const TJsonValue *object = FindObject(Parent, "randomParameters");
+    Parameters.MaxSideFactor = object ? ReadReal(object->Find(Key(MaxSideFactorKey)), 0) : 0;
+    Parameters.BlankWithinSheetFormat = object && ReadBoolean(object->Find(Key(BlankWithinSheetFormatKey)), false);
+}
+
 void ReadShippingCosts(const TJsonValue &Parent, const char *ObjectKey, TTransportSettings &Parameters)
 {
     const TJsonValue *object = FindObject(Parent, ObjectKey);
@@ -679,6 +701,7 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     Session.SetSelectedStandardResult(ReadOptionalResult(Object, "selectedStandardResult"));
     ReadInto(Object, "randomParameters", Session.RandomParameters(), RandomParameterFields(),
              RandomParameterDefaults());
+    ReadPlantSizes(Object, Session.RandomParameters());
     ReadShippingCosts(Object, "randomParameters", Session.RandomParameters());
     Session.SetImprovedResult(ReadOptionalResult(Object, "improvedResult"));
     Session.ImprovedResultInputs() = ReadSearchInputs(Object, ImprovedResultInputsKey);

@@ -17,7 +17,7 @@ constexpr int DefaultFluteIndex = 1;
 
 bool ReadNumber(const QString &Text, double &Value)
 {
-    return TryParseLocalNumber(Text.trimmed(), Value);
+    return TryParseFieldNumber(Text.trimmed(), Value);
 }
 
 } // namespace
@@ -125,7 +125,7 @@ TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input)
     const QStringList parts = formatsText.split(QLatin1Char(','));
     for (const QString &part : parts) {
         int format = 0;
-        if (!TryParseInteger(part.trimmed(), format) || format < 100 || format > 10000)
+        if (!TryParseFieldInteger(part.trimmed(), format) || format < 100 || format > 10000)
             return fail(QStringLiteral("Каждый формат должен быть целым числом от 100 до 10000 мм."));
         formats.Append(TJsonValue::String(QString::number(format)));
     }

@@ -14,6 +14,8 @@ TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session)
     texts.LengthWidthRatio = FormatGeneralLocal(parameters.LengthWidthRatio);
     texts.FixHeight = parameters.FixHeight;
     texts.IntermediatePacking = parameters.IntermediatePacking;
+    texts.MaxSideFactor = FormatGeneralLocal(parameters.MaxSideFactor);
+    texts.BlankWithinSheetFormat = parameters.BlankWithinSheetFormat;
     FillTransportTexts(parameters, texts);
     return texts;
 }
@@ -26,23 +28,28 @@ TRandomParametersPageResult CheckRandomParametersPage(const TRandomParametersInp
         result.Message = Message;
         return result;
     };
-    if (!TryParseLocalNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
+    if (!TryParseFieldNumber(Input.StartRadius.trimmed(), values.StartRadiusMm) || !(values.StartRadiusMm > 0))
         return fail(QStringLiteral("Стартовый радиус должен быть больше нуля."));
-    if (!TryParseLocalNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))
+    if (!TryParseFieldNumber(Input.FinishRadius.trimmed(), values.FinishRadiusMm) || !(values.FinishRadiusMm > 0))
         return fail(QStringLiteral("Финишный радиус должен быть больше нуля."));
     if (values.FinishRadiusMm > values.StartRadiusMm)
         return fail(QStringLiteral("Финишный радиус не может быть больше стартового."));
-    if (!TryParseInteger(Input.PointCount.trimmed(), values.SearchPointCount) || values.SearchPointCount < 1 ||
+    if (!TryParseFieldInteger(Input.PointCount.trimmed(), values.SearchPointCount) || values.SearchPointCount < 1 ||
         values.SearchPointCount > 10000000)
         return fail(QStringLiteral("Число точек поиска должно быть от 1 до 10000000."));
-    if (!TryParseLocalNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
+    if (!TryParseFieldNumber(Input.LengthWidthRatio.trimmed(), values.LengthWidthRatio) || values.LengthWidthRatio < 0)
         return fail(QStringLiteral("Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное."));
+    // Below 1 even the source box would be too large.
+    if (!TryParseFieldNumber(Input.MaxSideFactor.trimmed(), values.MaxSideFactor) ||
+        !(values.MaxSideFactor == 0 || values.MaxSideFactor >= 1))
+        return fail(QStringLiteral("Предел сторон должен быть 0 (без предела) или не меньше 1."));
     const QString transport = CheckTransportInput(Input, values);
     if (!transport.isEmpty())
         return fail(transport);
 
     values.FixHeight = Input.FixHeight;
     values.IntermediatePacking = Input.IntermediatePacking;
+    values.BlankWithinSheetFormat = Input.BlankWithinSheetFormat;
     result.StoreSearchValues = true;
     ReadTransportValues(Input, values, result);
     return result;
@@ -59,6 +66,8 @@ bool ApplyRandomParametersPage(const TRandomParametersPageResult &Result, TQuorv
         target.LengthWidthRatio = values.LengthWidthRatio;
         target.FixHeight = values.FixHeight;
         target.IntermediatePacking = values.IntermediatePacking;
+        target.MaxSideFactor = values.MaxSideFactor;
+        target.BlankWithinSheetFormat = values.BlankWithinSheetFormat;
     }
     ApplyTransportValues(Result, values, target);
     if (!Result.Passed())

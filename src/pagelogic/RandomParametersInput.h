@@ -19,12 +19,14 @@ struct TRandomParametersInput : TTransportInput
     QString LengthWidthRatio; // "0 — произвольное отношение"
     bool FixHeight = false;
     bool IntermediatePacking = false;
+    QString MaxSideFactor; // "Стороны не более, × исходного ящика"; 0: no limit
+    bool BlankWithinSheetFormat = false; // "Заготовка в пределах формата листа"
 };
 
 // The control texts for the stored parameters.
 TRandomParametersInput RandomParametersPageTexts(const TQuorvikSession &Session);
 
-// The search values are StartRadiusMm … IntermediatePacking.
+// The search values are StartRadiusMm … IntermediatePacking, MaxSideFactor and BlankWithinSheetFormat.
 struct TRandomParametersPageResult : TParametersPageChecks
 {
     TRandomSearchParameters Values; // the values of the groups flagged

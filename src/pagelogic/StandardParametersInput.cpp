@@ -24,13 +24,13 @@ TStandardParametersPageResult CheckStandardParametersPage(const TStandardParamet
         result.Message = Message;
         return result;
     };
-    if (!TryParseInteger(Input.MaxVariants.trimmed(), values.MaxBoxVariants) || values.MaxBoxVariants < 1 ||
+    if (!TryParseFieldInteger(Input.MaxVariants.trimmed(), values.MaxBoxVariants) || values.MaxBoxVariants < 1 ||
         values.MaxBoxVariants > 10000)
         return fail(QStringLiteral("Максимальное число вариантов должно быть от 1 до 10000."));
-    if (!TryParseLocalNumber(Input.AllowedDegradation.trimmed(), values.AllowedCriterionDegradationPercent) ||
+    if (!TryParseFieldNumber(Input.AllowedDegradation.trimmed(), values.AllowedCriterionDegradationPercent) ||
         values.AllowedCriterionDegradationPercent < 0)
         return fail(QStringLiteral("Допустимое ухудшение критерия не может быть отрицательным."));
-    if (!TryParseInteger(Input.GroupingCount.trimmed(), values.GroupingVariantCount) ||
+    if (!TryParseFieldInteger(Input.GroupingCount.trimmed(), values.GroupingVariantCount) ||
         values.GroupingVariantCount < 1 || values.GroupingVariantCount > 100)
         return fail(QStringLiteral("Число вариантов группировки должно быть от 1 до 100."));
     const QString transport = CheckTransportInput(Input, values);

@@ -2,6 +2,7 @@
 
 #include "BoxEconomics.h"
 #include "LayoutSnapshot.h"
+#include "PlantSizes.h"
 #include "SearchInputs.h"
 #include "model/DateTimeFormat.h"
 #include "model/MessageFormat.h"
@@ -59,7 +60,7 @@ public:
     TRandomSearchRun(const TQuorvikSession &Session, const TBoxResult &Source, const TRandomSearchOptions &Options,
                      TTransportOptions Transport)
         : FParameters(Session.RandomParameters()), FOptions(Options),
-          FEvaluator(Session, &Source, std::move(Transport)),
+          FEvaluator(Session, &Source, std::move(Transport)), FPlantSizes(Session, Source),
           FRandom(Options.Random ? Options.Random : SeededUniformIntegers(ClockSeed()))
     {
     }
@@ -125,6 +126,9 @@ private:
         const TBox point{ClampAndRound(length), ClampAndRound(width),
                          ClampAndRound(FRadius * std::sin(theta) + FCentre.H)};
         ++FOutcome.Points;
+        // A box the plant cannot make is no improvement, however cheap per item.
+        if (!FPlantSizes.Allows(point.L, point.W, point.H))
+            return false;
         const TGroupBoxEvaluation evaluation = FEvaluator.Evaluate(point.L, point.W, point.H);
         if (!evaluation.Valid || !(evaluation.Criterion < FOutcome.BestCriterion))
             return false;
@@ -158,6 +162,7 @@ private:
     const TRandomSearchParameters &FParameters;
     const TRandomSearchOptions &FOptions;
     const TGroupBoxEvaluator FEvaluator;
+    const TPlantSizes FPlantSizes;
     TUniformIntegerSource FRandom;
     TRandomSearchOutcome FOutcome;
     TBox FBest;

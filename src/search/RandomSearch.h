@@ -4,7 +4,8 @@
 // centre in (length, width, height). A pass that improves the group criterion moves the centre
 // to the best box; a pass without improvement shrinks R by a quarter. The search ends when R
 // falls below the finish radius or when it is stopped; its best box becomes the session's
-// improved result "RANDOM-" + time stamp.
+// improved result "RANDOM-" + time stamp. Where the parameters ask for it, a box outside the sizes
+// the plant can make (PlantSizes.h) is no improvement.
 //
 // It runs on the caller's thread and reports its progress every 20 points and at the end of
 // every pass; the window lets the user interface process its messages there. The stop flag is

@@ -22,7 +22,7 @@ QString CheckShippingCosts(const QString &PalletText, const QString &ContainerTe
 {
     const auto read = [](const QString &Text, double &Cost) {
         Cost = 0;
-        return Text.trimmed().isEmpty() || (TryParseLocalNumber(Text.trimmed(), Cost) && Cost >= 0);
+        return Text.trimmed().isEmpty() || (TryParseFieldNumber(Text.trimmed(), Cost) && Cost >= 0);
     };
     if (!read(PalletText, PalletCost))
         return QStringLiteral("В поле «Стоимость перевозки поддона» должно быть число не меньше 0.");
@@ -33,7 +33,7 @@ QString CheckShippingCosts(const QString &PalletText, const QString &ContainerTe
 
 QString CheckPalletHeight(const QString &Text, double &HeightMm, bool &IsNumber)
 {
-    IsNumber = TryParseLocalNumber(Text.trimmed(), HeightMm);
+    IsNumber = TryParseFieldNumber(Text.trimmed(), HeightMm);
     if (!IsNumber || !(HeightMm > 150))
         return QString::fromUtf8(PalletHeightMessage);
     return QString();

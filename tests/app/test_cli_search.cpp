@@ -141,6 +141,33 @@ TEST_F(CliSearchTest, ImproveWithASeedRepeatsTheRandomSearch)
     EXPECT_EQ(x.LayoutSnapshotJson, QStringLiteral("{\"method\":\"MEROLT random search\",\"productIds\":\"12, 7\"}"));
 }
 
+TEST_F(CliSearchTest, TheRandomSearchKeepsToThePlantsSizesOfTheProject)
+{
+    // The project's own values count: with sides at most the source box's, the improved box of the
+    // group 600 × 500 × 400 stays within it; without a limit the same seed finds a larger one.
+    auto improvedBox = [this](double Factor) {
+        const auto project = Load(FProject);
+        project->RandomParameters().MaxSideFactor = Factor;
+        SaveProjectFile(*project, FProject);
+        const QString out = FDir.filePath(QStringLiteral("improved.quorvik.json"));
+        const TCliRun run =
+            RunCli({FProject, QStringLiteral("--catalog"), FCatalog, QStringLiteral("--improve"),
+                    QStringLiteral("9142-90-3"), QStringLiteral("--seed=17"), QStringLiteral("--out"), out});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+        const auto saved = Load(out);
+        const TBoxResult *box = saved->ImprovedResult();
+        return box ? std::vector<double>{box->LengthMm, box->WidthMm, box->HeightMm} : std::vector<double>{};
+    };
+    const std::vector<double> free = improvedBox(0);
+    ASSERT_EQ(free.size(), 3u);
+    ASSERT_TRUE(free[0] > 600 || free[1] > 500 || free[2] > 400);
+    const std::vector<double> bounded = improvedBox(1);
+    ASSERT_EQ(bounded.size(), 3u);
+    EXPECT_LE(bounded[0], 600);
+    EXPECT_LE(bounded[1], 500);
+    EXPECT_LE(bounded[2], 400);
+}
+
 TEST_F(CliSearchTest, FailuresPrintTheMessageExitNonZeroAndWriteNothing)
 {
     const QByteArray before = QuorvikTest::ReadAll(FProject);

@@ -135,3 +135,95 @@ TEST(ParseNumber, UserLocaleAndInvariantForms)
     EXPECT_FALSE(TryParseInteger(QStringLiteral("2.5"), integer));
     EXPECT_FALSE(TryParseInteger(QStringLiteral("99999999999"), integer));
 }
+
+TEST(ParseNumber, TypedNumbersTakeEitherMarkAndGroupBlanksInBothLanguages)
+{
+    struct TCase
+    {
+        const char16_t *Text;
+        bool Accepted;
+        double Value;
+    };
+    const TCase cases[] = {
+        {u"12,5", true, 12.5},
+        {u"12.5", true, 12.5},
+        {u" -0,75 ", true, -0.75},
+        {u"1 200,5", true, 1200.5},
+        {u"1 200.5", true, 1200.5},
+        {u"1\u00A0200\u00A0000", true, 1200000},
+        {u"12\u202F345,25", true, 12345.25},
+        {u"1,200", true, 1.2}, // both marks are decimal marks; blanks alone group the digits
+        {u"1.200", true, 1.2},
+        {u",5", true, 0.5},
+        {u"1,5E3", true, 1500},
+        {u"1,200.5", false, 0},  // two marks
+        {u"1.200,5", false, 0},  // two marks
+        {u"1 20,5", false, 0},   // a group of two
+        {u"12 5", false, 0},     // a group of one
+        {u"1  200", false, 0},   // two blanks
+        {u"1 200 E3", false, 0}, // a blank before the exponent
+        {u"abc", false, 0},
+        {u"", false, 0},
+    };
+    for (const QLocale &locale :
+         {QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        TLocaleGuard guard{locale};
+        for (const TCase &test : cases) {
+            const QString text = QString::fromUtf16(test.Text);
+            double value = 7;
+            EXPECT_EQ(TryParseTypedNumber(text, value), test.Accepted)
+                << locale.name().toStdString() << " " << text.toStdString();
+            EXPECT_DOUBLE_EQ(value, test.Accepted ? test.Value : 7) << text.toStdString();
+        }
+        int integer = 0;
+        EXPECT_TRUE(TryParseTypedInteger(QString::fromUtf16(u"1\u00A0200"), integer));
+        EXPECT_EQ(integer, 1200);
+        EXPECT_TRUE(TryParseTypedInteger(QStringLiteral(" 35 "), integer));
+        EXPECT_EQ(integer, 35);
+        EXPECT_FALSE(TryParseTypedInteger(QStringLiteral("2,5"), integer));
+        EXPECT_FALSE(TryParseTypedInteger(QStringLiteral("2.5"), integer));
+        EXPECT_FALSE(TryParseTypedInteger(QStringLiteral("1 20"), integer));
+    }
+}
+
+TEST(ParseNumber, FieldsReadEitherMarkOnlyWithTheOption)
+{
+    struct TCase
+    {
+        const char16_t *Text;
+        bool Russian; // accepted under Russian settings with the option off
+        bool English; // and under English settings
+        bool On;      // accepted with the option on, in both
+    };
+    const TCase cases[] = {
+        {u"12,5", true, false, true},          {u"12.5", false, true, true},      {u"1 200,5", false, false, true},
+        {u"1\u00A0200.5", false, false, true}, {u"1.200,5", false, false, false},
+    };
+    ASSERT_FALSE(AnyDecimalMark()) << "off until the settings turn it on";
+    for (const bool on : {false, true}) {
+        SetAnyDecimalMark(on);
+        for (const QLocale::Language language : {QLocale::Russian, QLocale::English}) {
+            TLocaleGuard guard{language};
+            for (const TCase &test : cases) {
+                double value = 0;
+                const bool expected = on ? test.On : (language == QLocale::Russian ? test.Russian : test.English);
+                EXPECT_EQ(TryParseFieldNumber(QString::fromUtf16(test.Text), value), expected)
+                    << on << ' ' << language << ' ' << QString::fromUtf16(test.Text).toStdString();
+            }
+            int integer = 0;
+            EXPECT_EQ(TryParseFieldInteger(QStringLiteral("1 000"), integer), on);
+            EXPECT_TRUE(TryParseFieldInteger(QStringLiteral("1000"), integer));
+            EXPECT_FALSE(TryParseFieldInteger(QStringLiteral("2,5"), integer));
+        }
+    }
+    SetAnyDecimalMark(false);
+    // The files keep their form: the readers of stored numbers never take the other mark.
+    double value = 0;
+    SetAnyDecimalMark(true);
+    EXPECT_FALSE(TryParseInvariantNumber(QStringLiteral("12,5"), value));
+    {
+        TLocaleGuard russian{QLocale::Russian};
+        EXPECT_FALSE(TryParseLocalNumber(QStringLiteral("12.5"), value));
+    }
+    SetAnyDecimalMark(false);
+}

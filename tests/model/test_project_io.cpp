@@ -320,8 +320,11 @@ TEST(ProjectFile, BestLayerPatternsAreOnForANewTaskAndOffWithoutTheKey)
     session.StartNewTask();
     EXPECT_TRUE(session.StandardParameters().BestLayerPatterns);
 
-    // Off: the file is the file of a project stored before the option, without the key.
+    // Off: the file is the file of a project stored before the option, without the key (the
+    // random search's plant sizes, which a new task switches on too, are off as well).
     session.StandardParameters().BestLayerPatterns = false;
+    session.RandomParameters().MaxSideFactor = 0;
+    session.RandomParameters().BlankWithinSheetFormat = false;
     const QString offPath = dir.filePath(QStringLiteral("off.quorvik.json"));
     SaveProjectFile(session, offPath);
     const QByteArray offBytes = ReadAll(offPath);
@@ -344,6 +347,57 @@ TEST(ProjectFile, BestLayerPatternsAreOnForANewTaskAndOffWithoutTheKey)
         WriteProject(dir, "bare.quorvik.json", R"({"format":"Velinor.Quorvik.Project","version":1,"session":{}})");
     LoadProjectFile(loaded, bare);
     EXPECT_FALSE(loaded.StandardParameters().BestLayerPatterns);
+}
+
+TEST(ProjectFile, ThePlantSizesOfTheRandomSearchAreOnForANewTaskAndOffWithoutTheKeys)
+{
+    QTemporaryDir dir;
+    TQuorvikSession session;
+    EXPECT_EQ(session.RandomParameters().MaxSideFactor, 0);
+    EXPECT_FALSE(session.RandomParameters().BlankWithinSheetFormat);
+    session.StartNewTask();
+    EXPECT_EQ(session.RandomParameters().MaxSideFactor, 1.5);
+    EXPECT_TRUE(session.RandomParameters().BlankWithinSheetFormat);
+
+    // On: the keys follow the other random parameters and read back.
+    const QString onPath = dir.filePath(QStringLiteral("on.quorvik.json"));
+    SaveProjectFile(session, onPath);
+    EXPECT_TRUE(ReadAll(onPath).contains(
+        R"("containerIds":"[]","maxSideFactor":1.5,"blankWithinSheetFormat":true},"improvedResult")"));
+    TQuorvikSession loaded;
+    LoadProjectFile(loaded, onPath);
+    EXPECT_EQ(loaded.RandomParameters().MaxSideFactor, 1.5);
+    EXPECT_TRUE(loaded.RandomParameters().BlankWithinSheetFormat);
+
+    // Each key is written on its own, when it differs from off.
+    session.RandomParameters().BlankWithinSheetFormat = false;
+    session.RandomParameters().MaxSideFactor = 2.25;
+    SaveProjectFile(session, onPath);
+    EXPECT_FALSE(ReadAll(onPath).contains("blankWithinSheetFormat"));
+    LoadProjectFile(loaded, onPath);
+    EXPECT_EQ(loaded.RandomParameters().MaxSideFactor, 2.25);
+    EXPECT_FALSE(loaded.RandomParameters().BlankWithinSheetFormat);
+
+    // A file without the keys reads as off, even into a session of a new task, and is written back
+    // byte for byte.
+    const QString offPath = dir.filePath(QStringLiteral("off.quorvik.json"));
+    const QByteArray stored = Golden("empty-session.quorvik.json");
+    WriteAll(offPath, stored);
+    ASSERT_FALSE(stored.contains("maxSideFactor"));
+    loaded.StartNewTask();
+    LoadProjectFile(loaded, offPath);
+    EXPECT_EQ(loaded.RandomParameters().MaxSideFactor, 0);
+    EXPECT_FALSE(loaded.RandomParameters().BlankWithinSheetFormat);
+    SaveProjectFile(loaded, offPath);
+    EXPECT_EQ(WithoutTimestamp(ReadAll(offPath)), WithoutTimestamp(stored));
+
+    // A file without random parameters at all is off too.
+    const QString bare =
+        WriteProject(dir, "bare.quorvik.json", R"({"format":"Velinor.Quorvik.Project","version":1,"session":{}})");
+    loaded.StartNewTask();
+    LoadProjectFile(loaded, bare);
+    EXPECT_EQ(loaded.RandomParameters().MaxSideFactor, 0);
+    EXPECT_FALSE(loaded.RandomParameters().BlankWithinSheetFormat);
 }
 
 TEST(ProjectFile, AStoredProjectWithoutPalletOrContainerLoadingIsWrittenBackByteForByte)

@@ -4,6 +4,8 @@
 #include "pagelogic/RandomParametersInput.h"
 #include "pagelogic/StandardParametersInput.h"
 
+#include "model/NumberFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -328,6 +330,7 @@ TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
     const char *order = "Финишный радиус не может быть больше стартового.";
     const char *points = "Число точек поиска должно быть от 1 до 10000000.";
     const char *ratio = "Отношение длины к ширине должно быть неотрицательным; 0 означает произвольное.";
+    const char *sides = "Предел сторон должен быть 0 (без предела) или не меньше 1.";
     const TCase cases[] = {
         {"start 0", [](auto &t) { t.StartRadius = "0"; }, start},
         {"start text", [](auto &t) { t.StartRadius = "far"; }, start},
@@ -340,6 +343,13 @@ TEST_F(ParameterPagesTest, RandomParametersChecksReportTheFirstFailure)
         {"ratio negative", [](auto &t) { t.LengthWidthRatio = "-0.5"; }, ratio},
         {"ratio empty", [](auto &t) { t.LengthWidthRatio = ""; }, ratio},
         {"ratio 1.5", [](auto &t) { t.LengthWidthRatio = "1.5"; }, ""},
+        {"side factor negative", [](auto &t) { t.MaxSideFactor = "-1.5"; }, sides},
+        {"side factor below 1", [](auto &t) { t.MaxSideFactor = "0.99"; }, sides},
+        {"side factor empty", [](auto &t) { t.MaxSideFactor = " "; }, sides},
+        {"side factor text", [](auto &t) { t.MaxSideFactor = "1.5x"; }, sides},
+        {"side factor 0", [](auto &t) { t.MaxSideFactor = "0"; }, ""},
+        {"side factor 1", [](auto &t) { t.MaxSideFactor = "1"; }, ""},
+        {"side factor 1.5", [](auto &t) { t.MaxSideFactor = " 1.5 "; }, ""},
         {"pallet missing", [](auto &t) { t.OptimizePallet = true; }, "Укажите код или размеры поддона."},
         {"containers missing", [](auto &t) { t.OptimizeContainer = true; }, "Укажите хотя бы один контейнер."},
         {"height 150", [](auto &t) { t.MaxPalletHeight = "150"; },
@@ -387,6 +397,129 @@ TEST_F(ParameterPagesTest, RandomParametersStoreAllOrTheSearchValuesOnly)
     EXPECT_EQ(stored.ContainerIdsJson.count(QStringLiteral("13800")), 1);
     EXPECT_TRUE(FSession.Modified());
     EXPECT_EQ(RandomParametersPageTexts(FSession).PalletId, QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84"));
+}
+
+TEST_F(ParameterPagesTest, RandomParametersShowAndStoreThePlantSizes)
+{
+    // A stored project without them shows no limit; a new task the limits it starts with.
+    TRandomParametersInput texts = RandomParametersPageTexts(FSession);
+    EXPECT_EQ(texts.MaxSideFactor, QStringLiteral("0"));
+    EXPECT_FALSE(texts.BlankWithinSheetFormat);
+    FSession.StartNewTask();
+    texts = RandomParametersPageTexts(FSession);
+    EXPECT_EQ(texts.MaxSideFactor, QStringLiteral("1.5"));
+    EXPECT_TRUE(texts.BlankWithinSheetFormat);
+
+    texts.MaxSideFactor = "2.25";
+    texts.BlankWithinSheetFormat = false;
+    ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    EXPECT_EQ(FSession.RandomParameters().MaxSideFactor, 2.25);
+    EXPECT_FALSE(FSession.RandomParameters().BlankWithinSheetFormat);
+
+    // A refused factor stores nothing of the search values.
+    texts.MaxSideFactor = "0.5";
+    texts.BlankWithinSheetFormat = true;
+    EXPECT_FALSE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    EXPECT_EQ(FSession.RandomParameters().MaxSideFactor, 2.25);
+    EXPECT_FALSE(FSession.RandomParameters().BlankWithinSheetFormat);
+
+    // Under a decimal-comma language the factor is shown and read with its comma.
+    const QuorvikTest::TLocaleGuard russian(QLocale::Russian);
+    FSession.RandomParameters().MaxSideFactor = 1.5;
+    texts = RandomParametersPageTexts(FSession);
+    EXPECT_EQ(texts.MaxSideFactor, QStringLiteral("1,5"));
+    texts.MaxSideFactor = "1,75";
+    ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(texts), FSession));
+    EXPECT_EQ(FSession.RandomParameters().MaxSideFactor, 1.75);
+}
+
+// The option of the number fields, for one test.
+class TAnyDecimalMark
+{
+public:
+    explicit TAnyDecimalMark(bool On) { SetAnyDecimalMark(On); }
+    ~TAnyDecimalMark() { SetAnyDecimalMark(false); }
+    TAnyDecimalMark(const TAnyDecimalMark &) = delete;
+    TAnyDecimalMark &operator=(const TAnyDecimalMark &) = delete;
+};
+
+TEST_F(ParameterPagesTest, NumberFieldsTakeEitherDecimalMarkOnlyWithTheOption)
+{
+    // A field of each page, typed as people type: with the option off only the interface
+    // language's mark; with it on either mark and blanks between groups of three digits.
+    struct TField
+    {
+        const char *Name;
+        std::function<QString(const QString &)> Check; // the message for the typed text
+        std::function<double()> Stored;
+    };
+    auto random = [this](std::function<void(TRandomParametersInput &)> Type) {
+        TRandomParametersInput texts = RandomParametersPageTexts(FSession);
+        Type(texts);
+        const TRandomParametersPageResult result = CheckRandomParametersPage(texts);
+        ApplyRandomParametersPage(result, FSession);
+        return result.Message;
+    };
+    auto standard = [this](std::function<void(TStandardParametersInput &)> Type) {
+        TStandardParametersInput texts = StandardParametersPageTexts(FSession.StandardParameters());
+        Type(texts);
+        const TStandardParametersPageResult result = CheckStandardParametersPage(texts);
+        ApplyStandardParametersPage(result, FSession);
+        return result.Message;
+    };
+    const TField fields[] = {
+        {"start radius", [&](const QString &T) { return random([&](auto &t) { t.StartRadius = T; }); },
+         [this] { return FSession.RandomParameters().StartRadiusMm; }},
+        {"pallet height", [&](const QString &T) { return random([&](auto &t) { t.MaxPalletHeight = T; }); },
+         [this] { return FSession.RandomParameters().MaxPalletHeightMm; }},
+        {"allowed degradation", [&](const QString &T) { return standard([&](auto &t) { t.AllowedDegradation = T; }); },
+         [this] { return FSession.StandardParameters().AllowedCriterionDegradationPercent; }},
+        {"board price",
+         [this](const QString &T) {
+             TCardboardPageInput texts = CardboardPageTexts(FSession.Cardboard());
+             texts.Price = T;
+             const TCardboardPageResult result = CheckCardboardPage(texts);
+             ApplyCardboardPage(result, FSession);
+             return result.Message;
+         },
+         [this] { return FSession.Cardboard().PricePerSquareMeter; }},
+    };
+    struct TInput
+    {
+        const char16_t *Typed;
+        double Value;
+        bool Russian; // taken with the option off under Russian settings
+        bool English; // and under English settings
+    };
+    const TInput inputs[] = {
+        {u"1212,5", 1212.5, true, false},
+        {u"1212.5", 1212.5, false, true},
+        {u"1 212,5", 1212.5, false, false},
+        {u"1 212.5", 1212.5, false, false},
+    };
+    for (const bool on : {false, true}) {
+        const TAnyDecimalMark option(on);
+        for (const QLocale::Language language : {QLocale::Russian, QLocale::English}) {
+            const QuorvikTest::TLocaleGuard locale(language);
+            for (const TField &field : fields) {
+                for (const TInput &input : inputs) {
+                    FSession.Reset();
+                    const QString typed = QString::fromUtf16(input.Typed);
+                    const bool taken = on || (language == QLocale::Russian ? input.Russian : input.English);
+                    const std::string where = std::string(field.Name) + (on ? " on " : " off ") + typed.toStdString();
+                    EXPECT_EQ(field.Check(typed).isEmpty(), taken) << where << ' ' << language;
+                    if (taken) {
+                        EXPECT_DOUBLE_EQ(field.Stored(), input.Value) << where;
+                    }
+                }
+            }
+            // Whole numbers take group blanks only with the option.
+            EXPECT_EQ(random([](auto &t) { t.PointCount = QStringLiteral("1 000"); }).isEmpty(), on);
+            TCardboardPageInput board = CardboardPageTexts(FSession.Cardboard());
+            board.SheetFormats = QStringLiteral("2 100; 1 700");
+            EXPECT_EQ(CheckCardboardPage(board).Passed(), on);
+        }
+    }
 }
 
 TEST_F(ParameterPagesTest, BothPagesCheckTheShippingCostsAndTheTransportSizes)

@@ -2,6 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "model/Models.h"
+#include "model/ProjectIO.h"
 #include "search/BoxEconomics.h"
 #include "search/LayoutSnapshot.h"
 #include "search/RandomSearch.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -293,6 +296,144 @@ TEST_F(RandomSearchTest, RefusalsLeaveTheSessionAsItWas)
 
     FSession.SetSelectedStandardResult(nullptr);
     expectError(QStringLiteral("Не выбран исходный стандартный ящик."));
+}
+
+TEST_F(RandomSearchTest, TheSideFactorBoundsEverySide)
+{
+    // Only the 100 mm cubes, every draw φ = 0 with the height fixed: the point (L + R, W, H). At
+    // R = 150 the source 300 × 200 × 150 becomes 450 × 200 × 150 (eight cubes for six), exactly
+    // 1.5 times its length; the next point, 600 long, is beyond the bound and the radius shrinks.
+    FSession.Products().pop_back();
+    TRandomSearchParameters &parameters = FSession.RandomParameters();
+    parameters.StartRadiusMm = 150;
+    parameters.FinishRadiusMm = 150;
+    parameters.SearchPointCount = 1;
+    parameters.FixHeight = true;
+    FOptions.Random = [](int, int) { return 0; };
+    const struct
+    {
+        double Factor;
+        double Length;
+        int Passes;
+    } cases[] = {
+        {0, 0, 0},     // no limit: the length keeps growing (checked below)
+        {1.5, 450, 2}, // the bound itself fits
+        {1.49, 300, 1},
+    };
+    for (const auto &c : cases) {
+        parameters.MaxSideFactor = c.Factor;
+        const TRandomSearchOutcome outcome = RunRandomSearch(FSession, FOptions);
+        if (c.Factor == 0) {
+            EXPECT_GT(FSession.ImprovedResult()->LengthMm, 450);
+            continue;
+        }
+        EXPECT_EQ(FSession.ImprovedResult()->LengthMm, c.Length) << c.Factor;
+        EXPECT_EQ(outcome.Passes, c.Passes) << c.Factor;
+    }
+}
+
+TEST_F(RandomSearchTest, TheBlankStaysWithinTheLargestSheetFormat)
+{
+    // Only the 100 mm cubes; φ = 0 and θ drawn as 313 point almost straight up (see above): from
+    // 300 × 200 × 150 to 301 × 200 × 200, whose blank is 1042 × 400 mm (the smaller side H + W).
+    FSession.Products().pop_back();
+    TRandomSearchParameters &parameters = FSession.RandomParameters();
+    parameters.StartRadiusMm = 50;
+    parameters.FinishRadiusMm = 50;
+    parameters.SearchPointCount = 1;
+    FOptions.Random = [](int, int High) { return High == 313 ? 313 : 0; };
+    const struct
+    {
+        const char *Formats;
+        bool Used;
+        double Height;
+    } cases[] = {
+        {"[1400,400]", true, 200}, // the bound itself fits
+        {R"(["399","350"])", true, 150},
+        {"[399]", false, 200}, // the formats are not used
+        {"[]", true, 200},     // no format, no limit
+    };
+    for (const auto &c : cases) {
+        FSession.Cardboard().SheetFormatsJson = QString::fromUtf8(c.Formats);
+        parameters.BlankWithinSheetFormat = c.Used;
+        RunRandomSearch(FSession, FOptions);
+        EXPECT_EQ(FSession.ImprovedResult()->HeightMm, c.Height) << c.Formats << ' ' << c.Used;
+    }
+}
+
+// The blank's smaller side, and each side against the source's 300 × 200 × 150.
+double BlankSmallerSide(const TQuorvikSession &Session, double L, double W, double H)
+{
+    const TBoxBlank blank = CalculateBoxBlank(Session, L, W, H);
+    return std::min(blank.BlankLengthMm, blank.BlankWidthMm);
+}
+
+TEST_F(RandomSearchTest, SeededSearchKeepsToThePlantsSizesWhenAsked)
+{
+    // More cubes per box cost less each, so without limits the search grows the box well beyond
+    // the source; with the limits of a new task every best box it passes through keeps to them.
+    TRandomSearchParameters &parameters = FSession.RandomParameters();
+    parameters.StartRadiusMm = 300;
+    parameters.SearchPointCount = 100;
+    FSession.Cardboard().SheetFormatsJson = QStringLiteral("[450,500]");
+    std::vector<TRandomSearchProgress> reports;
+    FOptions.Progress = [&](const TRandomSearchProgress &progress) { reports.push_back(progress); };
+    auto run = [&] {
+        reports.clear();
+        FOptions.Random = SeededUniformIntegers(2026);
+        RunRandomSearch(FSession, FOptions);
+        const TBoxResult &best = *FSession.ImprovedResult();
+        reports.push_back({best.LengthMm, best.WidthMm, best.HeightMm});
+    };
+
+    run();
+    const TBoxResult unlimited = *FSession.ImprovedResult()->Clone();
+    ASSERT_GT(BlankSmallerSide(FSession, unlimited.LengthMm, unlimited.WidthMm, unlimited.HeightMm), 500);
+    ASSERT_TRUE(unlimited.LengthMm > 450 || unlimited.WidthMm > 300 || unlimited.HeightMm > 225);
+
+    parameters.BlankWithinSheetFormat = true;
+    run();
+    for (const TRandomSearchProgress &box : reports)
+        EXPECT_LE(BlankSmallerSide(FSession, box.BestLengthMm, box.BestWidthMm, box.BestHeightMm), 500);
+    EXPECT_LT(FSession.ImprovedResult()->GroupCriterion, SourceCriterion());
+
+    parameters.BlankWithinSheetFormat = false;
+    parameters.MaxSideFactor = DefaultMaxSideFactor;
+    run();
+    for (const TRandomSearchProgress &box : reports) {
+        EXPECT_LE(box.BestLengthMm, 450);
+        EXPECT_LE(box.BestWidthMm, 300);
+        EXPECT_LE(box.BestHeightMm, 225);
+    }
+    EXPECT_LT(FSession.ImprovedResult()->GroupCriterion, SourceCriterion());
+}
+
+TEST_F(RandomSearchTest, AStoredProjectWithoutThePlantsSizesSearchesAsBefore)
+{
+    // The project stored before the options reads them as off and finds the box it found then;
+    // a new task's defaults would find another.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stored.quorvik.json"));
+    SaveProjectFile(FSession, path);
+    ASSERT_FALSE(QuorvikTest::ReadAll(path).contains("maxSideFactor"));
+    TQuorvikSession stored;
+    stored.StartNewTask();
+    LoadProjectFile(stored, path);
+    EXPECT_EQ(stored.RandomParameters().MaxSideFactor, 0);
+    EXPECT_FALSE(stored.RandomParameters().BlankWithinSheetFormat);
+
+    auto bestBox = [&](TQuorvikSession &Session) {
+        FOptions.Random = SeededUniformIntegers(2026);
+        Session.RandomParameters().StartRadiusMm = 300;
+        RunRandomSearch(Session, FOptions);
+        const TBoxResult &best = *Session.ImprovedResult();
+        return std::vector<double>{best.LengthMm, best.WidthMm, best.HeightMm, best.GroupCriterion};
+    };
+    const std::vector<double> before = bestBox(FSession);
+    EXPECT_EQ(bestBox(stored), before);
+    stored.RandomParameters().MaxSideFactor = DefaultMaxSideFactor;
+    stored.RandomParameters().BlankWithinSheetFormat = true;
+    EXPECT_NE(bestBox(stored), before);
 }
 
 TEST(SeededUniformIntegers, SameSeedSameDrawsWithinTheRange)

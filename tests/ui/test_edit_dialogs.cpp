@@ -3,6 +3,7 @@
 // their names and answers OK or Cancel.
 
 #include "model/Localization.h"
+#include "model/NumberFormat.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/dialogs/ModalDialogs.h"
@@ -309,6 +310,58 @@ TEST_F(EditDialogsTest, FieldConversionMessagesStandAsWrittenUnderEveryLanguage)
         });
         EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QString::fromUtf8(test.Message)) << test.Edit;
     }
+    UnloadLanguage();
+}
+
+// With the option of the number fields on, numbers as people type them, whatever the interface
+// language: either decimal mark, and blanks (the no-break ones too) between groups of three digits.
+TEST_F(EditDialogsTest, WithTheOptionNumberFieldsTakeEitherDecimalMarkAndGroupBlanks)
+{
+    struct TCase
+    {
+        const char *Edit;
+        const char16_t *Typed;
+        double TProductSnapshot::*Field;
+        double Value;
+    };
+    const TCase cases[] = {
+        {"FLengthEdit", u"12,5", &TProductSnapshot::LengthMm, 12.5},
+        {"FLengthEdit", u"12.5", &TProductSnapshot::LengthMm, 12.5},
+        {"FLengthEdit", u"1 200,5", &TProductSnapshot::LengthMm, 1200.5},
+        {"FHeightEdit", u"1\u00A0200.25", &TProductSnapshot::HeightMm, 1200.25},
+        {"FWeightEdit", u"2\u202F500", &TProductSnapshot::WeightGram, 2500},
+        {"FMaxBoxWeightEdit", u"12.5", &TProductSnapshot::MaxBoxWeightKg, 12.5},
+    };
+    SetAnyDecimalMark(true);
+    for (const char *language : {"Russian.lng", "English.lng"}) {
+        QuorvikTest::TEnvironmentGuard environment;
+        environment.Set("QUORVIK_LANG_DIR", QuorvikTest::SourceDir() + QStringLiteral("/lang"));
+        ASSERT_TRUE(LoadLanguage(QString::fromLatin1(language)));
+        for (const TCase &test : cases) {
+            auto product = Bottle();
+            Answer([&](QDialog &Dialog) {
+                SetText(Dialog, test.Edit, QString::fromUtf16(test.Typed));
+                return int(QDialog::Accepted);
+            });
+            EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QString()) << language << test.Edit;
+            EXPECT_DOUBLE_EQ((*product).*test.Field, test.Value) << language << " " << test.Edit;
+        }
+        // A count takes group blanks, but no fraction; two marks are no number.
+        auto product = Bottle();
+        Answer([&](QDialog &Dialog) {
+            SetText(Dialog, "FMinItemsEdit", QStringLiteral("1 000"));
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QString()) << language;
+        EXPECT_EQ(product->MinItemsPerBox, 1000) << language;
+        Answer([&](QDialog &Dialog) {
+            SetText(Dialog, "FLengthEdit", QStringLiteral("1.200,5"));
+            return int(QDialog::Accepted);
+        });
+        EXPECT_EQ(DialogError([&] { EditProductDialog(*product); }), QStringLiteral("Поле «L» должно содержать число."))
+            << language;
+    }
+    SetAnyDecimalMark(false);
     UnloadLanguage();
 }
 

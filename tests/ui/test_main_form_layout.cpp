@@ -200,15 +200,16 @@ const std::vector<TPageControls> &NamedControls()
         {wsRandomParameters,
          "FRandomParametersPanel",
          {"FRandomStartBoxLabel", "FRandomStartRadiusEdit", "FRandomFinishRadiusEdit", "FRandomPointCountEdit",
-          "FRandomRatioEdit", "FRandomFixHeightCheck", "FRandomIntermediatePackingCheck", "FRandomOptimizePalletCheck",
-          "FRandomPalletIdEdit", "FRandomMaxPalletHeightEdit", "FRandomPalletDeckLabel",
-          "FRandomOptimizeContainerCheck", "FRandomContainerIdsEdit", "FRandomPalletShippingCostEdit",
-          "FRandomContainerShippingCostEdit"}},
+          "FRandomRatioEdit", "FRandomFixHeightCheck", "FRandomIntermediatePackingCheck", "FRandomMaxSideFactorEdit",
+          "FRandomBlankWithinSheetCheck", "FRandomOptimizePalletCheck", "FRandomPalletIdEdit",
+          "FRandomMaxPalletHeightEdit", "FRandomPalletDeckLabel", "FRandomOptimizeContainerCheck",
+          "FRandomContainerIdsEdit", "FRandomPalletShippingCostEdit", "FRandomContainerShippingCostEdit"}},
         {wsRandomSearch,
          "FRandomSearchPanel",
          {"FRandomSearchSourceLabel", "FRandomSearchBestLabel", "FRandomSearchMetricsLabel",
           "FRandomSearchProgressLabel", "FRandomSearchProgress", "FStartRandomSearchButton", "FStopRandomSearchButton",
-          "FRandomSearchReportButton", "FRandomLayoutsScrollBox", "FRandomSearchInfoLabel"}},
+          "FRandomSearchReportButton", "FRandomSeedLabel", "FRepeatSeedCheck", "FRandomLayoutsScrollBox",
+          "FRandomSearchInfoLabel"}},
         {wsFinalResult,
          "FFinalResultPanel",
          {"FFinalImprovementLabel", "FFinalReportButton", "FFinalGravantelButton", "FFinalLoadButton",
@@ -316,8 +317,10 @@ TEST_F(SmallWindowTest, ParameterFieldsMoveToFurtherLinesOnANarrowPage)
     window.resize(1120, 720);
     QApplication::processEvents();
     // Where the group has room, the fields stand where they were made.
+    // The group is made 286 high: four rows of fields, the last the sizes the plant can make.
+    constexpr int madeHeight = 286;
     EXPECT_EQ(points->geometry(), QRect(520, 52, 210, 27));
-    EXPECT_EQ(group->height(), 218);
+    EXPECT_EQ(group->height(), madeHeight);
     EXPECT_EQ(transport->y(), group->geometry().bottom() + 1 + 18);
     window.resize(920, 600);
     QApplication::processEvents();
@@ -325,7 +328,7 @@ TEST_F(SmallWindowTest, ParameterFieldsMoveToFurtherLinesOnANarrowPage)
     // by that line and the group under it moves down.
     EXPECT_EQ(points->x(), 20);
     EXPECT_GT(points->y(), Control<QWidget>("FRandomStartRadiusEdit")->geometry().bottom());
-    EXPECT_GT(group->height(), 218);
+    EXPECT_GT(group->height(), madeHeight);
     EXPECT_EQ(transport->y(), group->geometry().bottom() + 1 + 18);
     EXPECT_LE(PlaceInPage(points, group->parentWidget()).right(), group->geometry().right());
 }

@@ -3,6 +3,7 @@
 
 #include "MainFormFixture.h"
 #include "model/FileIO.h"
+#include "model/NumberFormat.h"
 #include "model/ProjectIO.h"
 #include "ui/widgets/ListView.h"
 
@@ -300,4 +301,18 @@ TEST_F(MainFormTest, TheFirstStepShowsTheTasksOrganizationAndCtrlQQuits)
     exit->trigger();
     EXPECT_FALSE(Window().isVisible());
     EXPECT_TRUE(QFileInfo::exists(AutosaveFile()));
+}
+
+TEST_F(MainFormTest, TheNumberFieldsFollowTheSettingOfTheUser)
+{
+    // Off without the setting; "[Input] AnyDecimalMark=1" turns it on at the next start.
+    Start();
+    EXPECT_FALSE(AnyDecimalMark());
+    QDir().mkpath(DataFolder());
+    WriteWholeFile(DataFolder() + QStringLiteral("/settings.ini"), QByteArray("[Input]\nAnyDecimalMark=1\n"));
+    Start();
+    EXPECT_TRUE(AnyDecimalMark());
+    WriteWholeFile(DataFolder() + QStringLiteral("/settings.ini"), QByteArray("[Input]\nAnyDecimalMark=0\n"));
+    Start();
+    EXPECT_FALSE(AnyDecimalMark());
 }

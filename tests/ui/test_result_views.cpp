@@ -520,6 +520,59 @@ TEST_F(RandomSearchPageTest, SeededSearchGivesTheImprovedBoxAndShowsIt)
     EXPECT_EQ(RunSeeded(17), first);
 }
 
+TEST_F(RandomSearchPageTest, ThePageShowsTheSeedOfTheLastRunAndRepeatsItsRun)
+{
+    PrepareSource();
+    Window().SetRandomSearchSource({});
+    auto *repeat = Control<QCheckBox>("FRepeatSeedCheck");
+    EXPECT_TRUE(Text("FRandomSeedLabel").isEmpty());
+    EXPECT_FALSE(repeat->isEnabled()) << "nothing to repeat before a run";
+    auto run = [this] {
+        Click("FStartRandomSearchButton");
+        const TBoxResult *improved = Session().ImprovedResult();
+        return improved
+                   ? QList<double>{improved->LengthMm, improved->WidthMm, improved->HeightMm, improved->GroupCriterion}
+                   : QList<double>{};
+    };
+    const QString prefix = QStringLiteral("Начальное число: ");
+    auto shownSeed = [&] {
+        const QString text = Text("FRandomSeedLabel");
+        bool ok = false;
+        const std::uint32_t seed = text.startsWith(prefix) ? text.mid(prefix.size()).toUInt(&ok) : 0;
+        EXPECT_TRUE(ok) << text.toStdString();
+        return seed;
+    };
+
+    // A run from the clock shows its seed; run again with it, it gives the same best box.
+    const QList<double> first = run();
+    ASSERT_EQ(first.size(), 4);
+    const std::uint32_t seed = shownSeed();
+    ASSERT_TRUE(repeat->isEnabled());
+    repeat->setChecked(true);
+    EXPECT_EQ(run(), first);
+    EXPECT_EQ(shownSeed(), seed);
+    EXPECT_EQ(run(), first) << "the box stays checked: every run repeats the seed";
+
+    // The seed shown is the generator's: "quorvik-cli search --seed" with it samples the same points.
+    Window().SetRandomSearchSource(SeededUniformIntegers(seed));
+    EXPECT_EQ(run(), first);
+    EXPECT_TRUE(Text("FRandomSeedLabel").isEmpty()) << "a generator of the window's own has no seed to show";
+    EXPECT_FALSE(repeat->isChecked());
+    EXPECT_FALSE(repeat->isEnabled());
+
+    // Unchecked, a run takes a new seed from the clock; another source box forgets the seed.
+    Window().SetRandomSearchSource({});
+    run();
+    const std::uint32_t fresh = shownSeed();
+    repeat->setChecked(true);
+    Session().SetSelectedStandardResult(GroupResult(QStringLiteral("9142-2"), 220, 170, 110, QStringLiteral("12")));
+    Window().NotifyPages(ETaskChange::SourceBoxChosen);
+    Window().ShowCurrentStep();
+    EXPECT_TRUE(Text("FRandomSeedLabel").isEmpty());
+    EXPECT_FALSE(repeat->isChecked());
+    EXPECT_NE(fresh, 0u);
+}
+
 TEST_F(RandomSearchPageTest, StopEndsTheSearchWithTheBestBoxSoFar)
 {
     PrepareSource();

@@ -302,7 +302,7 @@ double ParseFloatField(const QLineEdit *Edit, const QString &FieldName)
     if (text.isEmpty())
         return 0;
     double value = 0;
-    if (!TryParseLocalNumber(text, value))
+    if (!TryParseFieldNumber(text, value))
         throw EEditDialogError(
             FormatMessage(QStringLiteral("Поле «%s» должно содержать число."), {FieldName})); // untranslated
     return value;
@@ -314,7 +314,7 @@ int ParseIntegerField(const QLineEdit *Edit, const QString &FieldName)
     if (text.isEmpty())
         return 0;
     int value = 0;
-    if (!TryParseInteger(text, value))
+    if (!TryParseFieldInteger(text, value))
         throw EEditDialogError(
             FormatMessage(QStringLiteral("Поле «%s» должно содержать целое число."), {FieldName})); // untranslated
     return value;

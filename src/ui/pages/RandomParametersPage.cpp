@@ -19,7 +19,7 @@ TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Paren
     FRandomStartBoxLabel = NewHeading(this, QString(), QRect(26, 12, 720, 24), 11, AccentColor, "FRandomStartBoxLabel");
 
     FRandomSearchGroup = NewGroupBox(this, "FRandomSearchGroup",
-                                     QStringLiteral("Параметры поиска нестандартных ящиков"), QRect(26, 44, 760, 218));
+                                     QStringLiteral("Параметры поиска нестандартных ящиков"), QRect(26, 44, 760, 286));
     QGroupBox *search = FRandomSearchGroup;
     QLabel *startRadius = NewGroupLabel(search, QStringLiteral("Стартовый радиус, мм"), 20, 30, 210);
     FRandomStartRadiusEdit = NewEdit(search, "FRandomStartRadiusEdit", QRect(20, 52, 210, 27));
@@ -38,12 +38,20 @@ TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Paren
                     QRect(20, 163, 310, 26));
     QLabel *ratioHint =
         NewGroupLabel(search, QStringLiteral("Для произвольного отношения длины к ширине укажите 0."), 350, 168, 380);
+    // The sizes the plant can make (a new task keeps to them; a stored project without them does not).
+    QLabel *sideFactor = NewGroupLabel(search, QStringLiteral("Стороны не более, × исходного ящика"), 20, 210, 240);
+    FRandomMaxSideFactorEdit = NewEdit(search, "FRandomMaxSideFactorEdit", QRect(20, 232, 210, 27));
+    FRandomMaxSideFactorEdit->setToolTip(Translate(QStringLiteral("0 — без предела")));
+    FRandomBlankWithinSheetCheck =
+        NewCheckBox(search, "FRandomBlankWithinSheetCheck", QStringLiteral("Заготовка в пределах формата листа"),
+                    QRect(270, 228, 300, 28));
     FRandomSearchRows = new TGroupRows(search);
     FRandomSearchRows->AddRow({{startRadius, FRandomStartRadiusEdit},
                                {finishRadius, FRandomFinishRadiusEdit},
                                {pointCount, FRandomPointCountEdit}});
     FRandomSearchRows->AddRow({{ratio, FRandomRatioEdit}, {FRandomFixHeightCheck}});
     FRandomSearchRows->AddRow({{FRandomIntermediatePackingCheck}, {ratioHint}});
+    FRandomSearchRows->AddRow({{sideFactor, FRandomMaxSideFactorEdit}, {FRandomBlankWithinSheetCheck}});
     FRandomSearchRows->AllowNarrowing(ratioHint, 160);
 
     FRandomTransport = new TTransportGroup(
@@ -82,6 +90,8 @@ void TRandomParametersPage::Fill()
     FRandomRatioEdit->setText(texts.LengthWidthRatio);
     FRandomFixHeightCheck->setChecked(texts.FixHeight);
     FRandomIntermediatePackingCheck->setChecked(texts.IntermediatePacking);
+    FRandomMaxSideFactorEdit->setText(texts.MaxSideFactor);
+    FRandomBlankWithinSheetCheck->setChecked(texts.BlankWithinSheetFormat);
     FRandomTransport->Fill(texts);
 }
 
@@ -104,6 +114,8 @@ bool TRandomParametersPage::Commit(bool ShowMessages)
     input.LengthWidthRatio = FRandomRatioEdit->text();
     input.FixHeight = FRandomFixHeightCheck->isChecked();
     input.IntermediatePacking = FRandomIntermediatePackingCheck->isChecked();
+    input.MaxSideFactor = FRandomMaxSideFactorEdit->text();
+    input.BlankWithinSheetFormat = FRandomBlankWithinSheetCheck->isChecked();
     FRandomTransport->Read(input);
 
     const TRandomParametersPageResult result = CheckRandomParametersPage(input);

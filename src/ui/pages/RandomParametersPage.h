@@ -1,6 +1,6 @@
 #pragma once
-// The random search parameters step: radii, points, the length-to-width ratio, and the loading
-// options of the improved box.
+// The random search parameters step: radii, points, the length-to-width ratio, the sizes the plant
+// can make, and the loading options of the improved box.
 
 #include "ui/widgets/TransportGroup.h"
 #include "ui/wizard/WizardPage.h"
@@ -31,6 +31,8 @@ private:
     QLineEdit *FRandomRatioEdit = nullptr;
     QCheckBox *FRandomFixHeightCheck = nullptr;
     QCheckBox *FRandomIntermediatePackingCheck = nullptr;
+    QLineEdit *FRandomMaxSideFactorEdit = nullptr;
+    QCheckBox *FRandomBlankWithinSheetCheck = nullptr;
 };
 
 } // namespace Quorvik

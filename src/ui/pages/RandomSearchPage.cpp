@@ -13,6 +13,7 @@
 #include "ui/widgets/PaintBox.h"
 #include "ui/wizard/ReportCommands.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
@@ -30,6 +31,11 @@ namespace {
 // The layouts stand in cells this high at least; the box shows the most of one row of them.
 constexpr int LeastLayoutCellHeight = 200;
 constexpr int LeastRandomLayoutsHeight = 150;
+// The seed's line stands in the strip between the buttons and the diagrams.
+constexpr int SeedLineTop = 238;
+constexpr int SeedLineHeight = 18;
+constexpr int SeedLabelWidth = 220;
+constexpr int SeedCheckLeft = 26 + SeedLabelWidth + 12;
 } // namespace
 
 TRandomSearchPage::TRandomSearchPage(IWizardShell &Shell, QWidget *Parent)
@@ -52,6 +58,11 @@ TRandomSearchPage::TRandomSearchPage(IWizardShell &Shell, QWidget *Parent)
     FRandomSearchReportButton =
         NewButton(page, "FRandomSearchReportButton", QStringLiteral("Отчет"), QRect(0, 202, 120, 36));
     FRandomSearchReportButton->setEnabled(false);
+    FRandomSeedLabel =
+        NewLabel(page, QString(), QRect(26, SeedLineTop, SeedLabelWidth, SeedLineHeight), "FRandomSeedLabel");
+    FRepeatSeedCheck = NewCheckBox(page, "FRepeatSeedCheck", QStringLiteral("Повторить с тем же начальным числом"),
+                                   QRect(SeedCheckLeft, SeedLineTop, 360, SeedLineHeight));
+    FRepeatSeedCheck->setEnabled(false);
 
     FRandomLayoutsScrollBox = new QScrollArea(page);
     FRandomLayoutsScrollBox->setObjectName(QStringLiteral("FRandomLayoutsScrollBox"));
@@ -86,6 +97,7 @@ void TRandomSearchPage::LayoutPage(const TPageSizes &Sizes)
     FRandomSearchProgressLabel->setGeometry(26, 140, M, 20);
     FRandomSearchProgress->setGeometry(26, 164, M, 24);
     FRandomSearchReportButton->move(Sizes.W - 146, 202);
+    FRepeatSeedCheck->setGeometry(SeedCheckLeft, SeedLineTop, std::min(360, M + 26 - SeedCheckLeft), SeedLineHeight);
     // The text under the diagrams takes the lines it needs; the diagrams the rest, though not less
     // than the most of one row of them (the page then grows and scrolls).
     const int infoHeight = std::max(54, FRandomSearchInfoLabel->heightForWidth(M));
@@ -109,6 +121,8 @@ void TRandomSearchPage::TaskChanged(ETaskChange Change)
         return;
     FRandomSearchEndPoints = -1;
     FRandomSearchEndStopped = false;
+    FLastSeed.reset();
+    FRepeatSeedCheck->setChecked(false);
 }
 
 void TRandomSearchPage::Fill()
@@ -154,6 +168,13 @@ void TRandomSearchPage::Fill()
         FRandomSearchProgress->setValue(ended ? 100 : 0);
     }
     FRandomSearchReportButton->setEnabled(source && improved && !FRandomSearchRunning);
+    // The same seed with the same parameters gives the same box again, here and with
+    // "quorvik-cli search --improve --seed".
+    FRandomSeedLabel->setText(
+        FLastSeed ? TranslateFormat(QStringLiteral("Начальное число: %s"), {QString::number(*FLastSeed)}) : QString());
+    FRepeatSeedCheck->setEnabled(FLastSeed.has_value() && !FRandomSearchRunning);
+    if (!FLastSeed)
+        FRepeatSeedCheck->setChecked(false);
     Rearrange();
     FRandomSearchPaintBox->update();
 }
@@ -186,12 +207,14 @@ void TRandomSearchPage::RunRandomSearch()
     FStartRandomSearchButton->setEnabled(false);
     FStopRandomSearchButton->setEnabled(true);
     FRandomSearchProgress->setValue(0);
+    FRepeatSeedCheck->setEnabled(false);
     FShell.SearchStateChanged();
     // However the search ends, the page and the wizard become usable again.
     const auto restore = qScopeGuard([this] {
         FRandomSearchRunning = false;
         FStartRandomSearchButton->setEnabled(true);
         FStopRandomSearchButton->setEnabled(false);
+        FRepeatSeedCheck->setEnabled(FLastSeed.has_value());
         FShell.SearchStateChanged();
     });
 
@@ -199,7 +222,13 @@ void TRandomSearchPage::RunRandomSearch()
     const QString metricsFormat = Translate(QString::fromUtf8(RandomSearchMetricsFormat));
     const QString progressFormat = Translate(QString::fromUtf8(RandomSearchProgressFormat));
     TRandomSearchOptions options;
+    // The window's own generator, where one is set, stands for the seeded one (its seed is unknown).
     options.Random = FShell.RandomSearchSource();
+    std::optional<std::uint32_t> seed;
+    if (!options.Random) {
+        seed = FRepeatSeedCheck->isChecked() && FLastSeed ? *FLastSeed : ClockSeed();
+        options.Random = SeededUniformIntegers(*seed);
+    }
     options.IsCancelled = [this] { return FRandomSearchCancelled; };
     options.Progress = [&, this](const TRandomSearchProgress &Progress) {
         FRandomSearchBestLabel->setText(FormatRandomSearchBest(Progress, bestFormat));
@@ -210,6 +239,7 @@ void TRandomSearchPage::RunRandomSearch()
         QCoreApplication::processEvents();
     };
     const TRandomSearchOutcome outcome = Quorvik::RunRandomSearch(Session(), options);
+    FLastSeed = seed;
 
     Session().MarkModified();
     FRandomSearchEndPoints = outcome.Points;

@@ -4,6 +4,10 @@
 
 #include "ui/wizard/WizardPage.h"
 
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
 class QLabel;
 class QPainter;
 class QProgressBar;
@@ -43,6 +47,9 @@ private:
     QPushButton *FStartRandomSearchButton = nullptr;
     QPushButton *FStopRandomSearchButton = nullptr;
     QPushButton *FRandomSearchReportButton = nullptr;
+    // The seed of the last run, and the choice to run again with it.
+    QLabel *FRandomSeedLabel = nullptr;
+    QCheckBox *FRepeatSeedCheck = nullptr;
     QScrollArea *FRandomLayoutsScrollBox = nullptr;
     TPaintBox *FRandomSearchPaintBox = nullptr;
     QLabel *FRandomSearchInfoLabel = nullptr;
@@ -52,6 +59,9 @@ private:
     // box was chosen).
     int FRandomSearchEndPoints = -1;
     bool FRandomSearchEndStopped = false;
+    // The seed the page gave the generator in its last run; none before a run, when the task was
+    // replaced or another source box chosen, and when the window's own generator stood in for it.
+    std::optional<std::uint32_t> FLastSeed;
 };
 
 } // namespace Quorvik

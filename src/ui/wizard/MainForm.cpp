@@ -5,6 +5,7 @@
 #include "data/LegacyData.h"
 #include "model/AppPaths.h"
 #include "model/Localization.h"
+#include "model/NumberFormat.h"
 #include "model/QuorvikError.h"
 #include "search/StandardCatalog.h"
 #include "ui/dialogs/MessageBoxes.h"
@@ -106,6 +107,7 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent)
     // The language comes first, so that every text below is created translated.
     FPreferredBoxTypePosition = 1;
     InitLanguage();
+    SetAnyDecimalMark(ReadAnyDecimalMarkSetting());
 
     FSession = std::make_unique<TQuorvikSession>();
     FSession->StartNewTask();
