@@ -1,5 +1,7 @@
 #include "geometry/PatternRows.h"
 
+#include "geometry/PackableSizes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -361,10 +363,10 @@ int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::ve
 {
     if (Placements)
         Placements->clear();
-    if (!(X > 0) || !(Y > 0) || !std::isfinite(X) || !std::isfinite(Y))
-        return 0;
+    // The sizes the packers accept (PackableSizes.h) keep the rows, their items and every count
+    // of a layer inside the integers and the work of a call short.
     for (const TRowItem &Item : Items)
-        if (!(Item.Size > 0) || !std::isfinite(Item.Size))
+        if (!IsPackableLayer(X, Y, {Item.Size}))
             return 0;
     int BestCount = 0;
     int BestDirection = -1;
