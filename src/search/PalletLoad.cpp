@@ -54,8 +54,8 @@ TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox
 {
     TPalletLoad load;
     const double space = Pallet.MaxLoadHeightMm - Pallet.DeckHeightMm;
-    if (!IsPackableSize(OuterBox.HeightMm) || !IsPackableSize(Pallet.MaxLoadHeightMm) ||
-        !(Pallet.DeckHeightMm >= 0) || !HasLoadSpace(Pallet) ||
+    if (!IsPackableSize(OuterBox.HeightMm) || !IsPackableSize(Pallet.MaxLoadHeightMm) || !(Pallet.DeckHeightMm >= 0) ||
+        !HasLoadSpace(Pallet) ||
         !IsPackableLayer(Pallet.LengthMm, Pallet.WidthMm, {OuterBox.LengthMm, OuterBox.WidthMm}))
         return load;
     const int perLayer = CountLayerRectangles(ELayerPatterns::lpBest, Pallet.LengthMm, Pallet.WidthMm,
