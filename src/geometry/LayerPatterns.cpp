@@ -1,6 +1,7 @@
 #include "geometry/LayerPatterns.h"
 
 #include "geometry/Hexagons.h"
+#include "geometry/PackableSizes.h"
 #include "geometry/PatternCircles.h"
 #include "geometry/PatternHexagons.h"
 #include "geometry/PatternRectangles.h"
@@ -35,6 +36,13 @@ int HexagonUpperBound(double X, double Y, double Side, double Insert)
     return static_cast<int>(std::min(std::floor(Bound + 1e-6), 2e9));
 }
 
+// Every count of a layer starts with the check of its sizes (PackableSizes.h) that the legacy
+// packers make: a layer they refuse has no pattern either, and no call runs long or overflows.
+bool IsHexagonLayer(double X, double Y, double Side, double Insert)
+{
+    return IsPackableLayer(X, Y, {Side, Side - std::max(Insert, 0.0)}, {Insert});
+}
+
 // The count of lpBest under a limit of Most items: the best of the legacy count and the engine's
 // count when it keeps the limit, else the engine's count of at most Most items (EngineAtMost, asked
 // only then) where it beats the legacy count.
@@ -52,6 +60,8 @@ template <typename TEngineAtMost> int BestCountAtMost(int Legacy, int Engine, in
 
 int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most)
 {
+    if (!IsPackableLayer(X, Y, {L, W}))
+        return 0;
     const int Legacy = CountRectangles(X, Y, L, W);
     if (Patterns == ELayerPatterns::lpLegacy)
         return Legacy;
@@ -76,6 +86,8 @@ void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, do
 
 int CountLayerCircles(ELayerPatterns Patterns, double X, double Y, double D, int Most)
 {
+    if (!IsPackableLayer(X, Y, {D}))
+        return 0;
     const int Legacy = CountCircles(X, Y, D);
     if (Patterns == ELayerPatterns::lpLegacy)
         return Legacy;
@@ -98,6 +110,8 @@ void BuildLayerCircles(ELayerPatterns Patterns, int MaxCount, TMeroltCirclePlace
 
 int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side, double Insert, int Most)
 {
+    if (!IsHexagonLayer(X, Y, Side, Insert))
+        return 0;
     const int Legacy = PackHexagons(X, Y, Side, Insert).Count;
     if (Patterns == ELayerPatterns::lpLegacy)
         return Legacy;

@@ -10,7 +10,7 @@
 namespace Quorvik {
 
 // Circles of diameter D in X × Y, in a layer of at most Most (PackRowItems); 0 when none fits or
-// a size is not above 0. Answers are kept in a cache shared by all callers.
+// the sizes are not those the packers accept. Answers are kept in a cache shared by all callers.
 int CountPatternCircles(double X, double Y, double D, int Most = std::numeric_limits<int>::max());
 
 // The centres of the layer CountPatternCircles counts, at most MaxCount. Placements is replaced.

@@ -11,7 +11,8 @@
 
 namespace Quorvik {
 
-// In a layer of at most Most (PackRowItems); 0 when nothing fits or a size is not above 0.
+// In a layer of at most Most (PackRowItems); 0 when nothing fits or the sizes are not
+// those the packers accept.
 // Answers are kept in a shared cache.
 int CountPatternHexagons(double X, double Y, double Side, double Insert, int Most = std::numeric_limits<int>::max());
 

@@ -2,6 +2,7 @@
 
 #include "geometry/RectangleRecursion.h"
 
+#include "geometry/PackableSizes.h"
 #include "geometry/PatternCache.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr double DefaultBudgetMs = 20;
 // Steps of the recursion that this machine takes in one millisecond (measured in the benchmark).
 constexpr double StepsPerMs = 6000;
 // Beyond this many items along a side the instance is left to the simpler packers.
-constexpr long long MaxItemsAlongSide = 100;
+constexpr long long MaxPatternItemsAlongSide = 100;
 
 std::atomic<double> BudgetMs{DefaultBudgetMs};
 
@@ -41,8 +42,8 @@ bool IsWholeAt(double Value, double Scale)
 TUnitInstance ToUnits(double X, double Y, double L, double W)
 {
     TUnitInstance Units;
-    if (!(X > 0) || !(Y > 0) || !(L > 0) || !(W > 0) || !std::isfinite(X) || !std::isfinite(Y) || !std::isfinite(L) ||
-        !std::isfinite(W) || X > 1e6 || Y > 1e6)
+    // Sizes the packers accept keep every size in units far inside the integers.
+    if (!IsPackableLayer(X, Y, {L, W}))
         return Units;
     double Scale = 1000;
     for (const double Candidate : {1.0, 10.0, 100.0, 1000.0})
@@ -62,7 +63,7 @@ TUnitInstance ToUnits(double X, double Y, double L, double W)
         std::swap(Units.X, Units.Y);
         Units.Transposed = true;
     }
-    if (Units.X / Units.W > MaxItemsAlongSide)
+    if (Units.X / Units.W > MaxPatternItemsAlongSide)
         return Units;
     Units.Valid = true;
     return Units;

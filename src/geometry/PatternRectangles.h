@@ -20,7 +20,7 @@ namespace Quorvik {
 void SetRectanglePatternBudgetMs(double Milliseconds);
 double RectanglePatternBudgetMs();
 
-// The count of the best pattern. 0 when an argument is not above 0 or not finite. Solved
+// The count of the best pattern. 0 for sizes the packers do not accept (PackableSizes.h). Solved
 // instances are kept (normalised to their raster points) in a cache shared by all callers, so
 // that a search that asks again for a box of the same usable size gets the answer at once.
 int CountPatternRectangles(double X, double Y, double L, double W);

@@ -1,5 +1,7 @@
 #include "geometry/PatternRows.h"
 
+#include "geometry/PackableSizes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -267,52 +269,65 @@ struct TDirectionChoice
     TBlockChoice Second;
 };
 
-TDirectionChoice BestInDirection(std::vector<TRowFamilies> &Families, double A)
+// One block of a stack: its items, its height and where it is.
+struct TBlockHeight
 {
-    // Lowest[c]: the least height of a block of any family holding at least c items (it grows
-    // with c), and that block. Two blocks fit when their heights add up to at most A.
-    std::vector<double> Lowest;
-    std::vector<TBlockChoice> Blocks;
-    std::vector<int> Counts;
+    int Count = 0;
+    double Height = 0;
+    TBlockChoice Block;
+};
+
+// The lowest block of each count, in ascending counts; of equal heights the first in the order of
+// the families, profiles and rows.
+std::vector<TBlockHeight> LowestBlocks(std::vector<TRowFamilies> &Families)
+{
+    std::vector<TBlockHeight> All;
     for (std::size_t f = 0; f < Families.size(); ++f) {
         const std::vector<TStackProfile> &Profiles = Families[f].Profiles();
         for (std::size_t p = 0; p < Profiles.size(); ++p)
-            for (std::size_t j = 0; j < Profiles[p].Heights.size(); ++j) {
-                const int c = Profiles[p].Counts[j];
-                if (c >= static_cast<int>(Lowest.size())) {
-                    Lowest.resize(c + 1, std::numeric_limits<double>::infinity());
-                    Blocks.resize(c + 1);
-                    Counts.resize(c + 1, 0);
-                }
-                if (Profiles[p].Heights[j] < Lowest[c]) {
-                    Lowest[c] = Profiles[p].Heights[j];
-                    Blocks[c] = {static_cast<int>(f), static_cast<int>(p), static_cast<int>(j) + 1};
-                    Counts[c] = c;
-                }
-            }
+            for (std::size_t j = 0; j < Profiles[p].Heights.size(); ++j)
+                All.push_back({Profiles[p].Counts[j],
+                               Profiles[p].Heights[j],
+                               {static_cast<int>(f), static_cast<int>(p), static_cast<int>(j) + 1}});
     }
+    std::stable_sort(All.begin(), All.end(),
+                     [](const TBlockHeight &A, const TBlockHeight &B) { return A.Count < B.Count; });
+    std::vector<TBlockHeight> Lowest;
+    for (const TBlockHeight &Block : All) {
+        if (Lowest.empty() || Lowest.back().Count != Block.Count)
+            Lowest.push_back(Block);
+        else if (Block.Height < Lowest.back().Height)
+            Lowest.back() = Block;
+    }
+    return Lowest;
+}
+
+TDirectionChoice BestInDirection(std::vector<TRowFamilies> &Families, double A)
+{
+    // Lowest[i]: the lowest block holding at least the i-th count of a block (its height grows
+    // with i; of equal heights the one of more items). The blocks are few (one per row of a
+    // profile), the counts up to millions: only the counts of blocks are visited. Two blocks fit
+    // when their heights add up to at most A.
+    std::vector<TBlockHeight> Lowest = LowestBlocks(Families);
     TDirectionChoice Best;
-    const int Most = static_cast<int>(Lowest.size()) - 1;
-    if (Most < 1)
+    if (Lowest.empty())
         return Best;
-    for (int c = Most - 1; c >= 1; --c)
-        if (Lowest[c + 1] <= Lowest[c]) {
-            Lowest[c] = Lowest[c + 1];
-            Blocks[c] = Blocks[c + 1];
-            Counts[c] = Counts[c + 1];
-        }
-    Best.Count = Counts[Most];
-    Best.First = Blocks[Most];
-    int Second = Most;
-    for (int First = 1; First <= Most; ++First) {
-        while (Second >= 1 && Lowest[First] + Lowest[Second] > A + FitTolerance)
+    for (std::size_t i = Lowest.size() - 1; i-- > 0;)
+        if (Lowest[i + 1].Height <= Lowest[i].Height)
+            Lowest[i] = Lowest[i + 1];
+    Best.Count = Lowest.back().Count;
+    Best.First = Lowest.back().Block;
+    std::size_t Second = Lowest.size();
+    for (std::size_t First = 0; First < Lowest.size(); ++First) {
+        while (Second > 0 && Lowest[First].Height + Lowest[Second - 1].Height > A + FitTolerance)
             --Second;
-        if (Second < 1)
+        if (Second == 0)
             break;
-        if (Counts[First] + Counts[Second] > Best.Count) {
-            Best.Count = Counts[First] + Counts[Second];
-            Best.First = Blocks[First];
-            Best.Second = Blocks[Second];
+        const TBlockHeight &Other = Lowest[Second - 1];
+        if (Lowest[First].Count + Other.Count > Best.Count) {
+            Best.Count = Lowest[First].Count + Other.Count;
+            Best.First = Lowest[First].Block;
+            Best.Second = Other.Block;
         }
     }
     return Best;
@@ -326,28 +341,24 @@ TDirectionChoice BestInDirectionAtMost(std::vector<TRowFamilies> &Families, doub
     TDirectionChoice Best;
     if (Most < 1)
         return Best;
-    std::vector<double> Lowest(static_cast<std::size_t>(Most) + 1, std::numeric_limits<double>::infinity());
-    std::vector<TBlockChoice> Blocks(static_cast<std::size_t>(Most) + 1);
-    for (std::size_t f = 0; f < Families.size(); ++f) {
-        const std::vector<TStackProfile> &Profiles = Families[f].Profiles();
-        for (std::size_t p = 0; p < Profiles.size(); ++p)
-            for (std::size_t j = 0; j < Profiles[p].Heights.size() && Profiles[p].Counts[j] <= Most; ++j) {
-                const std::size_t c = static_cast<std::size_t>(Profiles[p].Counts[j]);
-                if (Profiles[p].Heights[j] < Lowest[c]) {
-                    Lowest[c] = Profiles[p].Heights[j];
-                    Blocks[c] = {static_cast<int>(f), static_cast<int>(p), static_cast<int>(j) + 1};
-                }
-            }
-    }
+    // Only the counts that blocks have are visited, in descending order.
+    std::vector<TBlockHeight> Lowest = LowestBlocks(Families);
+    const auto CountAbove = [&Lowest](int Count) {
+        return std::upper_bound(Lowest.begin(), Lowest.end(), Count,
+                                [](int C, const TBlockHeight &Block) { return C < Block.Count; });
+    };
+    Lowest.erase(CountAbove(Most), Lowest.end());
     // First is the larger block of a pair; the loops stop where no count above the best is left.
-    for (int First = Most; First >= 1 && First + std::min(First, Most - First) > Best.Count; --First) {
-        if (!std::isfinite(Lowest[First]))
-            continue;
-        if (First > Best.Count)
-            Best = {First, Blocks[First], {}};
-        for (int Second = std::min(First, Most - First); Second >= 1 && First + Second > Best.Count; --Second)
-            if (Lowest[First] + Lowest[Second] <= A + FitTolerance) {
-                Best = {First + Second, Blocks[First], Blocks[Second]};
+    for (auto First = Lowest.rbegin(); First != Lowest.rend(); ++First) {
+        const int Count = First->Count;
+        if (Count + std::min(Count, Most - Count) <= Best.Count)
+            break;
+        if (Count > Best.Count)
+            Best = {Count, First->Block, {}};
+        for (auto Second = std::make_reverse_iterator(CountAbove(std::min(Count, Most - Count)));
+             Second != Lowest.rend() && Count + Second->Count > Best.Count; ++Second)
+            if (First->Height + Second->Height <= A + FitTolerance) {
+                Best = {Count + Second->Count, First->Block, Second->Block};
                 break;
             }
     }
@@ -361,10 +372,10 @@ int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::ve
 {
     if (Placements)
         Placements->clear();
-    if (!(X > 0) || !(Y > 0) || !std::isfinite(X) || !std::isfinite(Y))
-        return 0;
+    // The sizes the packers accept (PackableSizes.h) keep the rows, their items and every count
+    // of a layer inside the integers and the work of a call short.
     for (const TRowItem &Item : Items)
-        if (!(Item.Size > 0) || !std::isfinite(Item.Size))
+        if (!IsPackableLayer(X, Y, {Item.Size}))
             return 0;
     int BestCount = 0;
     int BestDirection = -1;

@@ -36,8 +36,8 @@ struct TRowPlacement
 // The most items of the row families (for each item in Items, all of which the caller treats as
 // the same product) in X × Y, but not more than Most: a direction whose best layer holds more
 // takes its block or pair of blocks with the most items up to Most (fewer rows of a stack). When
-// Placements is given, it is replaced by the items of that layer. 0 when nothing fits or a size
-// is not above 0.
+// Placements is given, it is replaced by the items of that layer. 0 when nothing fits or the
+// layer and an item are not of the sizes the packers accept (IsPackableLayer, PackableSizes.h).
 int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::vector<TRowPlacement> *Placements,
                  int Most = std::numeric_limits<int>::max());
 

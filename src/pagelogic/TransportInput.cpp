@@ -1,5 +1,7 @@
 #include "TransportInput.h"
 
+#include "geometry/PackableSizes.h"
+#include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "search/TransportCatalog.h"
 #include "search/TransportChecks.h"
@@ -15,6 +17,15 @@ void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Tex
     Texts.PalletShippingCost = FormatGeneralLocal(Settings.PalletShippingCost);
     Texts.ContainerShippingCost = FormatGeneralLocal(Settings.ContainerShippingCost);
     Texts.ContainerIds = JsonArrayDisplayText(Settings.ContainerIdsJson);
+}
+
+QString PalletDeckLabelText(const QString &PalletText)
+{
+    const double deck = PalletDeckHeightMm(PalletText);
+    if (!(deck <= MaxPackableSizeMm))
+        return TranslateFormat(QStringLiteral("Высота поддона: больше %s мм"),
+                               {FormatPictureLocal(MaxPackableSizeMm, QStringLiteral("0.#"))});
+    return TranslateFormat(QStringLiteral("Высота поддона: %s мм"), {FormatPictureLocal(deck, QStringLiteral("0.#"))});
 }
 
 QString CheckTransportInput(const TTransportInput &Input, TTransportSettings &Values)

@@ -39,6 +39,10 @@ struct TParametersPageChecks
     bool Passed() const { return Message.isEmpty(); }
 };
 
+// The label under the pallet: its deck height (PalletDeckHeightMm of the pallet text), translated;
+// a deck above the largest size the packers take (PackableSizes.h) is not written out in full.
+QString PalletDeckLabelText(const QString &PalletText);
+
 // Checked with the page's search values: the pallet and container choice (CheckTransportChoice),
 // then the shipping costs (CheckShippingCosts). The message of the first failure, empty when both
 // pass; then OptimizePallet and the costs are in Values.

@@ -17,6 +17,9 @@ TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, dou
                                                      Parameters.OptimizeContainer, Parameters.ContainerIdsJson);
     if (!message.isEmpty())
         throw EQuorvikError(message);
+    const QString sides = CheckPalletSides(Parameters.OptimizePallet, Parameters.PalletId);
+    if (!sides.isEmpty())
+        throw EQuorvikError(sides);
     TTransportOptions options;
     options.ThicknessMm = ThicknessMm;
     if (Parameters.OptimizePallet) {

@@ -38,8 +38,9 @@ struct TTransportOptions
 
 // The options of the standard or the random search of the session. Raises EQuorvikError with the
 // message of CheckTransportDimensions when a loading is optimised but its pallet or containers
-// cannot be read, and with that of CheckPalletDeck (TransportChecks.h) when the pallet leaves no
-// room under the largest height. A negative cost counts as 0.
+// cannot be read, with that of CheckPalletSides (TransportChecks.h) when the pallet's sides are no
+// pallet's, and with that of CheckPalletDeck when the pallet leaves no room under the largest
+// height. A negative cost counts as 0.
 TTransportOptions StandardTransportOptions(const TQuorvikSession &Session);
 TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
 

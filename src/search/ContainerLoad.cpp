@@ -100,14 +100,17 @@ TContainerLoad LoadPalletsIntoContainer(const TContainer &Container, const TPall
     TContainerLoad load;
     if (PalletLoad.BoxesPerPallet <= 0 || PalletLoad.LoadHeightMm > Container.HeightMm)
         return load;
-    load.PalletsPerContainer = CountLayerRectangles(ELayerPatterns::lpBest, Container.LengthMm, Container.WidthMm,
-                                                    Pallet.LengthMm, Pallet.WidthMm);
-    if (load.PalletsPerContainer <= 0)
+    const int pallets = CountLayerRectangles(ELayerPatterns::lpBest, Container.LengthMm, Container.WidthMm,
+                                             Pallet.LengthMm, Pallet.WidthMm);
+    const std::optional<qint64> boxes = MultiplyCounts(pallets, PalletLoad.BoxesPerPallet);
+    const std::optional<qint64> items = MultiplyCounts(pallets, PalletLoad.ItemsPerPallet);
+    if (pallets <= 0 || !boxes || !items)
         return load;
+    load.PalletsPerContainer = pallets;
     load.BoxesPerLayer = PalletLoad.BoxesPerLayer;
     load.Layers = PalletLoad.Layers;
-    load.BoxesPerContainer = load.PalletsPerContainer * PalletLoad.BoxesPerPallet;
-    load.ItemsPerContainer = load.PalletsPerContainer * PalletLoad.ItemsPerPallet;
+    load.BoxesPerContainer = *boxes;
+    load.ItemsPerContainer = *items;
     return load;
 }
 

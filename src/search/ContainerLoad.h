@@ -57,7 +57,8 @@ struct TContainerLoad
 };
 
 // Loaded pallets on the container floor: the best known pattern of the pallet footprint, turns by
-// 90° allowed. A pallet whose load is taller than the inside, or that carries no box, gives 0.
+// 90° allowed. A pallet whose load is taller than the inside, or that carries no box, gives 0; so
+// do sizes the packers do not accept and boxes or items beyond 64 bits.
 TContainerLoad LoadPalletsIntoContainer(const TContainer &Container, const TPallet &Pallet,
                                         const TPalletLoad &PalletLoad);
 

@@ -23,9 +23,15 @@ struct TBoxSizes
 // so every side grows by twice the board thickness.
 TBoxSizes OuterBoxSizes(const TBoxSizes &Inner, double ThicknessMm);
 
-// How many upright layers of boxes LayerHeightMm tall fit in SpaceMm; 0 when none does. A space
-// that the layers fill exactly keeps its last layer.
+// How many upright layers of boxes LayerHeightMm tall fit in SpaceMm; 0 when none does, and when
+// the space or the height is no size the packers accept (PackableSizes.h: NaN, infinite, below
+// 0.1 mm or above 100 000 mm), so at most a million layers. A space that the layers fill exactly
+// keeps its last layer.
 int UprightLayerCount(double SpaceMm, double LayerHeightMm);
+
+// Count × Each in 64 bits (boxes of a pallet, items of the boxes, pallets of a container);
+// nothing when either is below 0 or the product goes beyond 64 bits.
+std::optional<qint64> MultiplyCounts(qint64 Count, qint64 Each);
 
 // A pallet as the loading sees it.
 struct TPallet
@@ -55,7 +61,10 @@ struct TPalletLoad
     double VolumeUsePercent = 0; // the boxes in the space above the deck up to the largest height
 };
 
-// The load of the pallet with boxes of the given outer sizes, each holding ItemsPerBox items.
+// The load of the pallet with boxes of the given outer sizes, each holding ItemsPerBox items. All
+// zero too for sizes the packers do not accept: a side of the box, the pallet's length, width or
+// the largest height with it that is no packable size, a deck below 0 or not finite, a layer
+// with more than MaxItemsAlongSide boxes along a side, and items per pallet beyond 64 bits.
 TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox, int ItemsPerBox);
 
 // The boxes of one pallet layer, as counted by CalculatePalletLoad (for drawing). X runs along

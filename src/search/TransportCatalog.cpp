@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Quorvik {
 
@@ -124,19 +125,32 @@ double PalletDeckHeightMm(const QString &Text)
     for (qsizetype i = runs[1].End; i < runs[2].Start; ++i)
         if (!IsSizeSeparator(Text[i]))
             return DefaultPalletDeckHeightMm;
-    // A fraction after "." or "," belongs to the height ("1200 × 800 × 144,5").
+    // A fraction after "." or "," belongs to the height ("1200 × 800 × 144,5"), and so does an
+    // exponent ("1200 × 800 × 1e308" is that high, not 1 mm).
     qsizetype end = runs[2].End;
+    const auto digitsFrom = [&Text](qsizetype At) {
+        qsizetype after = At;
+        while (after < Text.size() && IsAsciiDigit(Text[after]))
+            ++after;
+        return after;
+    };
     if (end + 1 < Text.size() && (Text[end] == QLatin1Char('.') || Text[end] == QLatin1Char(',')) &&
-        IsAsciiDigit(Text[end + 1])) {
-        ++end;
-        while (end < Text.size() && IsAsciiDigit(Text[end]))
-            ++end;
+        IsAsciiDigit(Text[end + 1]))
+        end = digitsFrom(end + 1);
+    if (end + 1 < Text.size() && (Text[end] == QLatin1Char('e') || Text[end] == QLatin1Char('E'))) {
+        const qsizetype sign = Text[end + 1] == QLatin1Char('+') || Text[end + 1] == QLatin1Char('-') ? 1 : 0;
+        if (end + 1 + sign < Text.size() && IsAsciiDigit(Text[end + 1 + sign]))
+            end = digitsFrom(end + 1 + sign);
     }
     QString number = Text.mid(runs[2].Start, end - runs[2].Start);
     number.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double deck = number.toDouble(&ok);
-    return ok && std::isfinite(deck) ? deck : DefaultPalletDeckHeightMm;
+    if (ok && std::isfinite(deck))
+        return deck;
+    // Beyond the range of the reals: below it a deck of 0, above it one higher than any limit (not
+    // the default one).
+    return number.contains(QLatin1String("e-"), Qt::CaseInsensitive) ? 0.0 : std::numeric_limits<double>::infinity();
 }
 
 TJsonValue PalletDimensionsJson(const TPalletDimensions &Pallet)

@@ -32,8 +32,10 @@ std::unique_ptr<TPalletDimensions> ParsePalletEntry(const QString &Text, double 
 // The height of the pallet itself (its deck), in mm: the third number of a size text of three
 // numbers such as "1200 × 800 × 144" (the numbers read as ParsePalletEntry reads them, only blanks
 // and the signs ×, x, X, * between the second and the third, which may have a fraction after "."
-// or ","), else DefaultPalletDeckHeightMm. So the designation of the standard in a list entry
-// ("1200 × 800 — плоский ГОСТ 9078-84") is never taken for a height.
+// or "," and an exponent after "e" or "E"), else DefaultPalletDeckHeightMm; infinity when that
+// number is above the range of the reals (0 below it). So the designation of the standard in a list entry
+// ("1200 × 800 — плоский ГОСТ 9078-84") is never taken for a height, and "1200 × 800 × 1e308" is
+// not a deck of 1 mm.
 double PalletDeckHeightMm(const QString &Text);
 
 // {"length":…,"width":…,"height":…,"include_pallet":true}

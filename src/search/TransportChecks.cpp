@@ -5,6 +5,8 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 
+#include <cmath>
+
 namespace Quorvik {
 
 QString CheckTransportChoice(bool OptimizePallet, const QString &PalletText, bool OptimizeContainer,
@@ -14,7 +16,9 @@ QString CheckTransportChoice(bool OptimizePallet, const QString &PalletText, boo
         return QStringLiteral("Укажите код или размеры поддона.");
     if (OptimizeContainer && ContainersText.trimmed().isEmpty())
         return QString::fromUtf8(NoContainerMessage);
-    return CheckTransportDimensions(OptimizePallet, PalletText, OptimizeContainer, ListTextToJsonArray(ContainersText));
+    const QString dimensions =
+        CheckTransportDimensions(OptimizePallet, PalletText, OptimizeContainer, ListTextToJsonArray(ContainersText));
+    return dimensions.isEmpty() ? CheckPalletSides(OptimizePallet, PalletText) : dimensions;
 }
 
 QString CheckShippingCosts(const QString &PalletText, const QString &ContainerText, double &PalletCost,
@@ -33,7 +37,14 @@ QString CheckShippingCosts(const QString &PalletText, const QString &ContainerTe
 
 QString CheckPalletHeight(const QString &Text, double &HeightMm, bool &IsNumber)
 {
+<<<<<<< HEAD
     IsNumber = TryParseFieldNumber(Text.trimmed(), HeightMm);
+=======
+    double height = 0;
+    IsNumber = TryParseLocalNumber(Text.trimmed(), height) && std::isfinite(height);
+    if (IsNumber)
+        HeightMm = height;
+>>>>>>> wt-harden
     if (!IsNumber || !(HeightMm > 150))
         return QString::fromUtf8(PalletHeightMessage);
     return QString();
@@ -50,6 +61,18 @@ QString CheckPalletDeck(bool OptimizePallet, const QString &PalletText, double M
                                           "не встанет ни один ящик. Укажите высоту поддона меньше или увеличьте "
                                           "макс. высоту с поддоном."),
                            {PalletText.trimmed(), pallet->DeckHeightMm, pallet->MaxLoadHeightMm});
+}
+
+QString CheckPalletSides(bool OptimizePallet, const QString &PalletText)
+{
+    if (!OptimizePallet)
+        return QString();
+    const auto pallet = ParsePalletEntry(PalletText, DefaultMaxPalletHeightMm);
+    if (!pallet || (IsPalletSide(pallet->LengthMm) && IsPalletSide(pallet->WidthMm)))
+        return QString();
+    return TranslateFormat(QStringLiteral("Поддон «%s» размером %d × %d мм: длина и ширина поддона должны быть от %d "
+                                          "до %d мм."),
+                           {PalletText.trimmed(), pallet->LengthMm, pallet->WidthMm, MinPalletSideMm, MaxPalletSideMm});
 }
 
 } // namespace Quorvik

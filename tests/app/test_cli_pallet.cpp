@@ -4,6 +4,7 @@
 
 #include "model/Json.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Quorvik;
@@ -105,4 +106,66 @@ TEST(CliPallet, RefusesBadCommandLines)
     }
     const QuorvikTest::TCliRun help = RunCli({QStringLiteral("--help")});
     EXPECT_TRUE(help.Out.contains(QStringLiteral("pallet --box L,W,H --pallet TEXT")));
+}
+
+// The sizes of the box, the pallet and the heights are checked where they enter, with the limits and
+// the messages of `pack`; counts that would not fit 64 bits are refused.
+TEST(CliPallet, RefusesSizesOutOfRange)
+{
+    const QStringList pallet{QStringLiteral("--pallet"), QStringLiteral("1200x800")};
+    struct TCase
+    {
+        QStringList Args;
+        const char *Message;
+    };
+    const TCase cases[] = {
+        {QStringList{QStringLiteral("--box"), QStringLiteral("1e20,300,250")} + pallet,
+         "box length must be a size from 0.1 to 100000 mm, got 1e+20"},
+        {QStringList{QStringLiteral("--box"), QStringLiteral("400,1e308,250")} + pallet,
+         "box width must be a size from 0.1 to 100000 mm, got 1e+308"},
+        {QStringList{QStringLiteral("--box"), QStringLiteral("400,300,1e-9")} + pallet +
+             QStringList{QStringLiteral("--items"), QStringLiteral("2147483647")},
+         "box height must be a size from 0.1 to 100000 mm, got 1e-09"},
+        {QStringList{QStringLiteral("--box=400,300,275"), QStringLiteral("--max-height=1e12")} + pallet,
+         "--max-height must be above 150 mm and at most 100000 mm, got 1e+12"},
+        {QStringList{QStringLiteral("--box=400,300,275"), QStringLiteral("--max-height=1e999")} + pallet,
+         "--max-height is not a number: 1e999"},
+        {QStringList{QStringLiteral("--box=400,300,275"), QStringLiteral("--pallet=1200 × 800 × 1e308")},
+         "The pallet \"1200 × 800 × 1e308\" is 1e+308 mm high, not below the largest height with the pallet"},
+        {QStringList{QStringLiteral("--box=40,30,27"), QStringLiteral("--pallet=50 × 800")},
+         "The pallet \"50 × 800\" is 50 × 800 mm: the length and width of a pallet must be from 100 to 5000 mm."},
+        {QStringList{QStringLiteral("--box=7.9217,7.1158,8.35"), QStringLiteral("--pallet=8672 × 6316")},
+         "The pallet \"8672 × 6316\" is 8672 × 6316 mm"},
+        {QStringList{QStringLiteral("--box=1,1,1"), QStringLiteral("--pallet=2060 × 2060")},
+         "more than 2000 items along a side of the layer"},
+        // 2 000 × 2 000 boxes a layer, a million layers: 4·10¹² boxes, whose items go beyond 64 bits.
+        {QStringList{QStringLiteral("--box=2.5,2.5,0.1"), QStringLiteral("--pallet=5000 × 5000"),
+                     QStringLiteral("--deck=0"), QStringLiteral("--max-height=100000"),
+                     QStringLiteral("--items=2147483647")},
+         "--items 2147483647: the items of 4000000000000 boxes are more than a count holds."},
+    };
+    for (const TCase &c : cases) {
+        const QuorvikTest::TCliRun run = RunCli(QStringList{QStringLiteral("pallet")} + c.Args);
+        EXPECT_EQ(run.ExitCode, 2) << c.Args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Message))) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+    }
+}
+
+TEST(CliPallet, SmallBoxesAndManyItemsAnswerWholeCounts)
+{
+    // Once no answer after two minutes; the layer is limited by the boxes along a side.
+    const TJsonValue small = Answer({QStringLiteral("--box=2.29,2.8,2.29"), QStringLiteral("--pallet=2060 × 2060"),
+                                     QStringLiteral("--max-height=5000")});
+    EXPECT_EQ(Member(small, "layers"), 2117); // 4 850 mm above the deck
+    EXPECT_GT(Member(small, "boxesPerLayer"), 0);
+    EXPECT_LE(Member(small, "boxesPerLayer"), std::floor(2060.0 * 2060 / (2.29 * 2.8)));
+
+    // Items per pallet beyond 32 bits, counted in full.
+    const TJsonValue thin = Answer({QStringLiteral("--box=400,300,0.1"), QStringLiteral("--pallet=1200x800"),
+                                    QStringLiteral("--items=2147483647")});
+    EXPECT_EQ(Member(thin, "boxesPerPallet"), 8 * 16500);
+    const TJsonValue *items = thin.Find(QStringLiteral("itemsPerPallet"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->Text(), QString::number(8 * 16500 * qint64{2147483647}));
 }

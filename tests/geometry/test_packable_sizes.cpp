@@ -6,8 +6,12 @@
 #include "geometry/Circles.h"
 #include "geometry/Ellipses.h"
 #include "geometry/Hexagons.h"
+#include "geometry/LayerPatterns.h"
 #include "geometry/Lenses.h"
 #include "geometry/PackableSizes.h"
+#include "geometry/PatternCircles.h"
+#include "geometry/PatternHexagons.h"
+#include "geometry/PatternRectangles.h"
 #include "geometry/ProductLayout.h"
 #include "geometry/Rectangles.h"
 #include "geometry/Tubes.h"
@@ -117,4 +121,74 @@ TEST(PackableSizes, PlacementsOfBadSidesEndAtOnce)
     EXPECT_EQ(absurd.Count, 0);
     EXPECT_EQ(absurd.Orientation, ELayoutOrientation::loNone);
     EXPECT_GT(LayOutProductInBox(&can, 500, 500, 300).Count, 0);
+}
+
+// Calls of the best-pattern engine that once converted out of range, overflowed or ran for tens of
+// seconds, made directly (no command line checks them first): each counts 0 and draws nothing,
+// in every mode and in the pattern engines themselves.
+TEST(PackableSizes, TheBestPatternsRefuseWhatTheLegacyPackersRefuse)
+{
+    struct TCase
+    {
+        const char *Title;
+        char Kind; // 'c' circles X Y A, 'h' hexagons X Y A (insert 0), 'r' rectangles X Y A B
+        double X, Y, A, B;
+    };
+    const TCase cases[] = {
+        {"hexagons in a layer of 1e-6 × 1.8e308 (beyond the reals)", 'h', 1e-6, Infinity, 24.9, 0},
+        {"circles of 0.031 mm", 'c', 1000.7, 2731, 0.031, 0},
+        {"circles of 0.001 mm in a layer 1e-6 wide", 'c', 1872, 1e-6, 0.001, 0},
+        {"hexagons of side 1 mm, 2 785 along a side", 'h', 377.9, 2785.6, 1, 0},
+        {"hexagons in a layer of 977 m", 'h', 976894.66, 2021.6, 5.8, 0},
+        {"boxes of 1e20 mm on a pallet", 'r', 1200, 800, 1e20, 300},
+        {"boxes of 1e308 mm on a pallet", 'r', 1200, 800, 1e308, 300},
+        {"NaN circles", 'c', 600, 400, NaN, 0},
+        {"rectangles on an infinite pallet", 'r', Infinity, 800, 400, 300},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Title);
+        for (const ELayerPatterns patterns :
+             {ELayerPatterns::lpLegacy, ELayerPatterns::lpBest, ELayerPatterns::lpUpperBound}) {
+            switch (c.Kind) {
+            case 'c': {
+                EXPECT_EQ(CountLayerCircles(patterns, c.X, c.Y, c.A), 0);
+                EXPECT_EQ(CountLayerCircles(patterns, c.X, c.Y, c.A, 10), 0);
+                TMeroltCirclePlacements placements;
+                BuildLayerCircles(patterns, 1000, placements, c.X, c.Y, c.A);
+                EXPECT_TRUE(placements.empty());
+                break;
+            }
+            case 'h': {
+                EXPECT_EQ(CountLayerHexagons(patterns, c.X, c.Y, c.A, c.B), 0);
+                TMeroltProfilePlacements placements;
+                BuildLayerHexagons(patterns, 1000, placements, c.X, c.Y, c.A, c.B);
+                EXPECT_TRUE(placements.empty());
+                break;
+            }
+            default: {
+                EXPECT_EQ(CountLayerRectangles(patterns, c.X, c.Y, c.A, c.B), 0);
+                TMeroltRectangles rectangles;
+                BuildLayerRectangles(patterns, rectangles, c.X, c.Y, c.A, c.B);
+                EXPECT_TRUE(rectangles.empty());
+            }
+            }
+        }
+        if (c.Kind == 'c')
+            EXPECT_EQ(CountPatternCircles(c.X, c.Y, c.A), 0);
+        else if (c.Kind == 'h')
+            EXPECT_EQ(CountPatternHexagons(c.X, c.Y, c.A, c.B), 0);
+        else
+            EXPECT_EQ(CountPatternRectangles(c.X, c.Y, c.A, c.B), 0);
+    }
+
+    // Just inside the limits (1 990 hexagons of side 1.4 mm along the layer) the engine counts,
+    // never fewer than the legacy packer, and draws what it counts.
+    const int legacy = CountLayerHexagons(ELayerPatterns::lpLegacy, 377.9, 2785.6, 1.4, 0);
+    const int best = CountLayerHexagons(ELayerPatterns::lpBest, 377.9, 2785.6, 1.4, 0);
+    EXPECT_GT(legacy, 0);
+    EXPECT_GE(best, legacy);
+    EXPECT_LE(best, CountLayerHexagons(ELayerPatterns::lpUpperBound, 377.9, 2785.6, 1.4, 0));
+    TMeroltProfilePlacements placements;
+    BuildLayerHexagons(ELayerPatterns::lpBest, best, placements, 377.9, 2785.6, 1.4, 0);
+    EXPECT_EQ(static_cast<int>(placements.size()), best);
 }

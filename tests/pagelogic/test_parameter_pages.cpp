@@ -3,6 +3,7 @@
 #include "pagelogic/CardboardInput.h"
 #include "pagelogic/RandomParametersInput.h"
 #include "pagelogic/StandardParametersInput.h"
+#include "pagelogic/TransportInput.h"
 
 #include "model/NumberFormat.h"
 
@@ -707,4 +708,78 @@ TEST_F(ParameterPagesTest, BothPagesKeepAStoredPalletWithItsDeckWhenItsShownEntr
     picked.PalletId = "1200 × 1000 — плоский ГОСТ 9078-84";
     ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(picked), FSession));
     EXPECT_EQ(FSession.StandardParameters().PalletId, "1200 × 1000 — плоский ГОСТ 9078-84");
+}
+
+TEST_F(ParameterPagesTest, BothPagesRefusePalletTextsThatReadAsNonsense)
+{
+    const auto sides = [](const char *Pallet, const char *Length, const char *Width) {
+        return QStringLiteral("Поддон «%1» размером %2 × %3 мм: длина и ширина поддона должны быть от 100 до 5000 мм.")
+            .arg(QString::fromUtf8(Pallet), QString::fromUtf8(Length), QString::fromUtf8(Width));
+    };
+    const auto deck = [](const char *Pallet, const char *Deck) {
+        return QStringLiteral(
+                   "Поддон «%1» высотой %2 мм не ниже макс. высоты с поддоном 1800 мм: на него не встанет ни "
+                   "один ящик. Укажите высоту поддона меньше или увеличьте макс. высоту с поддоном.")
+            .arg(QString::fromUtf8(Pallet), QString::fromUtf8(Deck));
+    };
+    const QString height = QStringLiteral("Высота укладки с поддоном должна быть больше 150 мм.");
+    struct TCase
+    {
+        const char *PalletId;
+        const char *MaxPalletHeight;
+        QString Message; // empty when the texts pass
+    };
+    const TCase cases[] = {
+        {"1200 × 800 × 1e308", "1800", deck("1200 × 800 × 1e308", "1E308")}, // once a deck of 1 mm
+        {"1200 × 800 × 1e999", "1800", deck("1200 × 800 × 1e999", "INF")},
+        {"1200 × 800 × 1e2", "1800", QString()},
+        {"50 × 800", "1800", sides("50 × 800", "50", "800")},
+        {"1200 × 99", "1800", sides("1200 × 99", "1200", "99")},
+        {"8672 × 6316", "1800", sides("8672 × 6316", "8672", "6316")},
+        {"5000 × 100", "1800", QString()},
+        {"1200 × 800", "1e999", height},
+        {"1200 × 800", "inf", height},
+        {"1200 × 800", "100000", QString()},
+    };
+    FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.PalletId << " up to " << c.MaxPalletHeight);
+        TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
+        TRandomParametersInput random = RandomParametersPageTexts(FSession);
+        const auto change = [&c](auto &Texts) {
+            Texts.OptimizePallet = true;
+            Texts.PalletId = QString::fromUtf8(c.PalletId);
+            Texts.MaxPalletHeight = QString::fromUtf8(c.MaxPalletHeight);
+        };
+        change(standard);
+        change(random);
+        EXPECT_EQ(CheckStandardParametersPage(standard).Message, c.Message);
+        EXPECT_EQ(CheckRandomParametersPage(random).Message, c.Message);
+    }
+
+    // A height that is no finite number is not stored, as any other text that is no number.
+    TStandardParametersInput texts = StandardParametersPageTexts(FSession.StandardParameters());
+    texts.MaxPalletHeight = "1e999";
+    const TStandardParametersPageResult checks = CheckStandardParametersPage(texts);
+    EXPECT_EQ(checks.Message, height);
+    EXPECT_FALSE(checks.StorePalletHeight);
+}
+
+TEST_F(ParameterPagesTest, TheDeckLabelNeverWritesOutAHugeDeck)
+{
+    struct TCase
+    {
+        const char *PalletId;
+        const char *Label;
+    };
+    const TCase cases[] = {
+        {"1200 × 800", "Высота поддона: 150 мм"},
+        {"1200 × 800 × 144,5", "Высота поддона: 144.5 мм"},
+        {"1200 × 800 × 100000", "Высота поддона: 100000 мм"},
+        {"1200 × 800 × 100000000000000000000", "Высота поддона: больше 100000 мм"},
+        {"1200 × 800 × 1e308", "Высота поддона: больше 100000 мм"},
+        {"1200 × 800 × 1e999", "Высота поддона: больше 100000 мм"},
+    };
+    for (const TCase &c : cases)
+        EXPECT_EQ(PalletDeckLabelText(QString::fromUtf8(c.PalletId)), QString::fromUtf8(c.Label)) << c.PalletId;
 }

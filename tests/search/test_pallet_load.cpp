@@ -1,11 +1,14 @@
 // The load of a pallet and of containers with boxes of one size.
 
+#include "geometry/LayerPatterns.h"
 #include "model/Json.h"
 #include "search/ContainerLoad.h"
 #include "search/PalletLoad.h"
 #include "search/TransportCatalog.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Quorvik;
 
@@ -195,4 +198,112 @@ TEST(ContainerLoadTest, PalletsOnTheFloorOrBoxesDirectly)
     EXPECT_EQ(LoadPalletsIntoContainer(*ReadContainer(QStringLiteral("2400 × 1600 × 2000")), EuroPallet(), empty)
                   .PalletsPerContainer,
               0);
+}
+
+TEST(PalletLoadTest, LayersAndCountsOfSizesOutOfRange)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(UprightLayerCount(nan, 100), 0);
+    EXPECT_EQ(UprightLayerCount(infinity, infinity), 0);
+    EXPECT_EQ(UprightLayerCount(1800, nan), 0);
+    EXPECT_EQ(UprightLayerCount(1e12, 1), 0);
+    EXPECT_EQ(UprightLayerCount(1650, 1e-9), 0);
+    EXPECT_EQ(UprightLayerCount(100000, 0.1), 1000000);
+    EXPECT_EQ(UprightLayerCount(1650, 275), 6);
+
+    EXPECT_EQ(MultiplyCounts(4000000000000, 2147483647), std::nullopt);
+    EXPECT_EQ(MultiplyCounts(4000000000, 2147483647), std::optional<qint64>(4000000000LL * 2147483647));
+    EXPECT_EQ(MultiplyCounts(-1, 5), std::nullopt);
+    EXPECT_EQ(MultiplyCounts(0, std::numeric_limits<qint64>::max()), std::optional<qint64>(0));
+
+    // Direct calls with what the command line refuses: nothing loads, and nothing overflows.
+    struct TCase
+    {
+        const char *Title;
+        TPallet Pallet;
+        TBoxSizes Box;
+        int Items;
+    };
+    const TCase refused[] = {
+        {"a box side of 1e20 mm", EuroPallet(), {1e20, 300, 250}, 1},
+        {"a box side of 1e308 mm", EuroPallet(), {300, 1e308, 250}, 1},
+        {"a box 1e-9 mm high", EuroPallet(), {400, 300, 1e-9}, 2147483647},
+        {"a NaN height with the pallet", {1200, 800, 150, nan}, {400, 300, 275}, 1},
+        {"an infinite height with the pallet", {1200, 800, 150, infinity}, {400, 300, 275}, 1},
+        {"a height of 1e12 mm with the pallet", {1200, 800, 150, 1e12}, {400, 300, 275}, 1},
+        {"a NaN deck", {1200, 800, nan, 1800}, {400, 300, 275}, 1},
+        {"a deck below 0", {1200, 800, -100, 1800}, {400, 300, 275}, 1},
+        {"a pallet of 1e20 mm", {1e20, 800, 150, 1800}, {400, 300, 275}, 1},
+        {"2 500 boxes along the pallet", EuroPallet(), {0.48, 0.5, 275}, 1},
+        // 2 000 × 2 000 boxes a layer and a million layers: 4·10¹² boxes, but not their items.
+        {"items per pallet beyond 64 bits", {5000, 5000, 0, 100000}, {2.5, 2.5, 0.1}, 2147483647},
+    };
+    for (const TCase &c : refused) {
+        SCOPED_TRACE(c.Title);
+        const TPalletLoad load = CalculatePalletLoad(c.Pallet, c.Box, c.Items);
+        EXPECT_EQ(load.BoxesPerLayer, 0);
+        EXPECT_EQ(load.Layers, 0);
+        EXPECT_EQ(load.BoxesPerPallet, 0);
+        EXPECT_EQ(load.ItemsPerPallet, 0);
+        EXPECT_EQ(load.AreaUsePercent, 0);
+    }
+
+    // At the limits the counts are whole and exact in 64 bits.
+    const TPalletLoad most = CalculatePalletLoad({5000, 5000, 0, 100000}, {2.5, 2.5, 0.1}, 2000000);
+    EXPECT_EQ(most.BoxesPerLayer, 2000 * 2000);
+    EXPECT_EQ(most.Layers, 1000000);
+    EXPECT_EQ(most.BoxesPerPallet, 4000000000000);
+    EXPECT_EQ(most.ItemsPerPallet, 8000000000000000000);
+    const TPalletLoad thin = CalculatePalletLoad(EuroPallet(), {400, 300, 0.1}, 2147483647);
+    EXPECT_EQ(thin.BoxesPerLayer, 8);
+    EXPECT_EQ(thin.Layers, 16500);
+    EXPECT_EQ(thin.ItemsPerPallet, 8 * 16500 * qint64{2147483647});
+}
+
+// Small boxes on a large pallet and in a large container once took seconds: they count, within the
+// bounds of their area and height.
+TEST(PalletLoadTest, SmallBoxesInLargeSpacesCount)
+{
+    const TPallet pallet{8672.3, 6316.5, 150, 1800};
+    const TBoxSizes box{7.92, 7.12, 8.35};
+    const TPalletLoad load = CalculatePalletLoad(pallet, box, 1);
+    EXPECT_EQ(load.Layers, 197); // 1 650 mm above the deck
+    EXPECT_GE(load.BoxesPerLayer, CountLayerRectangles(ELayerPatterns::lpLegacy, 8672.3, 6316.5, 7.92, 7.12));
+    EXPECT_LE(load.BoxesPerLayer, std::floor(8672.3 * 6316.5 / (7.92 * 7.12)));
+    EXPECT_EQ(load.BoxesPerPallet, qint64{load.BoxesPerLayer} * load.Layers);
+
+    const TContainer cube{QStringLiteral("2060.5 × 2060.5 × 2060.5"), 2060.5, 2060.5, 2060.5};
+    const TContainerLoad direct = LoadBoxesIntoContainer(cube, {2.29, 1.84, 2.29}, 3);
+    EXPECT_EQ(direct.Layers, 899);
+    EXPECT_GE(direct.BoxesPerLayer, CountLayerRectangles(ELayerPatterns::lpLegacy, 2060.5, 2060.5, 2.29, 1.84));
+    EXPECT_LE(direct.BoxesPerLayer, std::floor(2060.5 * 2060.5 / (2.29 * 1.84)));
+    EXPECT_EQ(direct.BoxesPerContainer, qint64{direct.BoxesPerLayer} * 899);
+    EXPECT_EQ(direct.ItemsPerContainer, direct.BoxesPerContainer * 3);
+}
+
+TEST(ContainerLoadTest, CountsBeyond64BitsOrSizesOutOfRangeLoadNothing)
+{
+    const TPallet pallet{5000, 5000, 0, 1000};
+    TPalletLoad huge;
+    huge.BoxesPerLayer = 4000000;
+    huge.Layers = 250000;
+    huge.BoxesPerPallet = 1000000000000000;    // 10^15
+    huge.ItemsPerPallet = 1000000000000000000; // 10^18: 400 pallets hold more items than 64 bits
+    huge.LoadHeightMm = 1000;
+    const TContainer floor{QStringLiteral("100000 × 100000 × 2000"), 100000, 100000, 2000};
+    const TContainerLoad tooMany = LoadPalletsIntoContainer(floor, pallet, huge);
+    EXPECT_EQ(tooMany.PalletsPerContainer, 0);
+    EXPECT_EQ(tooMany.BoxesPerContainer, 0);
+    EXPECT_EQ(tooMany.ItemsPerContainer, 0);
+    huge.ItemsPerPallet = 10000000000000000; // 10^16: 400 pallets fit
+    const TContainerLoad most = LoadPalletsIntoContainer(floor, pallet, huge);
+    EXPECT_EQ(most.PalletsPerContainer, 400);
+    EXPECT_EQ(most.BoxesPerContainer, 400 * huge.BoxesPerPallet);
+    EXPECT_EQ(most.ItemsPerContainer, 400 * huge.ItemsPerPallet);
+
+    const TContainer vast{QStringLiteral("1e20"), 1e20, 2400, 2400};
+    const TPalletLoad palletLoad = CalculatePalletLoad(EuroPallet(), {400, 300, 275}, 1);
+    EXPECT_EQ(LoadPalletsIntoContainer(vast, EuroPallet(), palletLoad).BoxesPerContainer, 0);
+    EXPECT_EQ(LoadBoxesIntoContainer(vast, {400, 300, 275}, 1).BoxesPerContainer, 0);
 }

@@ -2,6 +2,7 @@
 #include "search/TransportCatalog.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Quorvik;
 
@@ -139,7 +140,16 @@ TEST(TransportCatalogTest, DeckHeightIsTheThirdNumberOfASizeText)
         {"1200 × 800 — плоский ГОСТ 9078-84", 150}, // the standard's designation is no height
         {"1200 × 800 ГОСТ 9078", 150},
         {"", 150},
+        // An exponent belongs to the number: these are no decks of 1 mm.
+        {"1200 × 800 × 1e308", 1e308},
+        {"1200 x 800 x 1.5E2", 150},
+        {"1200 × 800 × 144,5e-1 мм", 14.45},
+        {"1200 × 800 × 1e999", std::numeric_limits<double>::infinity()},
+        {"1200 × 800 × 1e-999", 0},
+        {"1200 × 800 × 1e", 1}, // no digits after the sign: the number ends before it
     };
     for (const TCase &c : cases)
         EXPECT_DOUBLE_EQ(PalletDeckHeightMm(QString::fromUtf8(c.Text)), c.Deck) << c.Text;
+    EXPECT_EQ(PalletDeckHeightMm(QStringLiteral("1200 × 800 × ") + QString(400, QLatin1Char('9'))),
+              std::numeric_limits<double>::infinity());
 }

@@ -3,6 +3,8 @@
 #include "CliCommand.h"
 #include "CliJsonLines.h"
 
+#include "geometry/PackableSizes.h"
+
 namespace Quorvik {
 
 bool ParseFolderWithOption(const QStringList &Args, const QString &Option, QString &Folder, QString &Value,
@@ -55,6 +57,31 @@ ELayerPatterns TakePatternsOption(QStringList &Args)
             throw ECliInputError(QStringLiteral("--patterns needs best or legacy, got ") + value);
     }
     return patterns;
+}
+
+void CheckSizeArgument(double Value, const QString &What)
+{
+    if (!IsPackableSize(Value))
+        throw ECliInputError(QStringLiteral("%1 must be a size from %2 to %3 mm, got %4")
+                                 .arg(What)
+                                 .arg(MinPackableSizeMm)
+                                 .arg(MaxPackableSizeMm)
+                                 .arg(Value));
+}
+
+void CheckOffsetArgument(double Value, const QString &What)
+{
+    if (!IsPackableOffset(Value))
+        throw ECliInputError(QStringLiteral("%1 must be a finite number from -%2 to %2 mm, got %3")
+                                 .arg(What)
+                                 .arg(MaxPackableSizeMm)
+                                 .arg(Value));
+}
+
+void CheckLayerArguments(double X, double Y, double SmallestSide)
+{
+    if (!IsPackableLayer(X, Y, {SmallestSide}))
+        throw ECliInputError(QStringLiteral("more than %1 items along a side of the layer").arg(MaxItemsAlongSide));
 }
 
 } // namespace Quorvik

@@ -40,4 +40,11 @@ bool ParseCommandLine(const QStringList &Args, const QStringList &ValueOptions, 
 // Throws ECliInputError for any other value or a missing one.
 ELayerPatterns TakePatternsOption(QStringList &Args);
 
+// The checks of the sizes that the packers accept (PackableSizes.h), as the commands that run
+// them make them: each throws ECliInputError with its message. What names the value ("argument
+// 3", "box height"); SmallestSide is the smallest side of the item in the layer X × Y.
+void CheckSizeArgument(double Value, const QString &What);
+void CheckOffsetArgument(double Value, const QString &What);
+void CheckLayerArguments(double X, double Y, double SmallestSide);
+
 } // namespace Quorvik

@@ -12,7 +12,6 @@
 #include "geometry/Hexagons.h"
 #include "geometry/LayerPatterns.h"
 #include "geometry/Lenses.h"
-#include "geometry/PackableSizes.h"
 #include "geometry/ProfileLayout.h"
 #include "geometry/Rectangles.h"
 #include "geometry/Tubes.h"
@@ -202,26 +201,16 @@ void CheckSizes(const TPackKind &Kind, const std::vector<double> &Numbers)
     std::vector<double> itemSides;
     for (int i = 0; i < ArgumentCount(Kind); ++i) {
         const double value = Numbers[std::size_t(i)];
+        const QString what = QStringLiteral("argument %1").arg(i + 1);
         if (Kind.Roles[i] == 'o') {
-            if (!IsPackableOffset(value))
-                throw ECliInputError(QStringLiteral("argument %1 must be a finite number from -%2 to %2 mm, got %3")
-                                         .arg(i + 1)
-                                         .arg(MaxPackableSizeMm)
-                                         .arg(value));
+            CheckOffsetArgument(value, what);
             continue;
         }
-        if (!IsPackableSize(value))
-            throw ECliInputError(QStringLiteral("argument %1 must be a size from %2 to %3 mm, got %4")
-                                     .arg(i + 1)
-                                     .arg(MinPackableSizeMm)
-                                     .arg(MaxPackableSizeMm)
-                                     .arg(value));
+        CheckSizeArgument(value, what);
         if (Kind.Roles[i] == 's')
             itemSides.push_back(value);
     }
-    const double smallest = *std::min_element(itemSides.begin(), itemSides.end());
-    if (!IsPackableLayer(Numbers[0], Numbers[1], {smallest}))
-        throw ECliInputError(QStringLiteral("more than %1 items along a side of the layer").arg(MaxItemsAlongSide));
+    CheckLayerArguments(Numbers[0], Numbers[1], *std::min_element(itemSides.begin(), itemSides.end()));
 }
 
 TJsonValue RunKind(const TPackKind &Kind, const std::vector<double> &Numbers, bool Placements, ELayerPatterns Patterns)

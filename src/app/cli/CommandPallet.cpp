@@ -4,8 +4,12 @@
 #include "CliCommand.h"
 #include "CliJsonLines.h"
 
+#include "geometry/PackableSizes.h"
 #include "search/PalletLoad.h"
 #include "search/TransportCatalog.h"
+#include "search/TransportChecks.h"
+
+#include <algorithm>
 
 namespace Quorvik {
 namespace {
@@ -16,10 +20,11 @@ const char *const PalletUsage =
     "                           pallet: {\"boxesPerLayer\",\"layers\",\"boxesPerPallet\",\"areaUsePercent\",\n"
     "                           \"volumeUsePercent\",...}; the layer in the best known pattern, no overhang;\n"
     "                           TEXT as on the parameter pages (\"1200 × 800\", a list entry, \"1200 × 800 × 144\"\n"
-    "                           with its deck height), --max-height: the largest height with the pallet\n"
-    "                           (default 1800, above 150 and above the deck), --deck: the pallet's own height\n"
-    "                           (default the third number of TEXT, else 150), --items: items per box,\n"
-    "                           --placements adds the boxes of one layer";
+    "                           with its deck height; length and width from 100 to 5000), --max-height: the\n"
+    "                           largest height with the pallet (default 1800, above 150, at most 100000 and\n"
+    "                           above the deck), --deck: the pallet's own height (default the third number of\n"
+    "                           TEXT, else 150), --items: items per box, --placements adds the boxes of one\n"
+    "                           layer; box sides from 0.1 to 100000, at most 2000 boxes along the pallet";
 
 // The largest height with the pallet of a new task on the parameter pages.
 constexpr double DefaultMaxHeightMm = DefaultMaxPalletHeightMm;
@@ -55,17 +60,30 @@ TPalletRequest ReadRequest(const QStringList &Args)
     request.Box = {box.LengthMm, box.WidthMm, box.HeightMm};
     if (!(box.LengthMm > 0) || !(box.WidthMm > 0) || !(box.HeightMm > 0))
         throw ECliInputError(QStringLiteral("--box needs sides above 0: ") + boxText);
+    CheckSizeArgument(box.LengthMm, QStringLiteral("box length"));
+    CheckSizeArgument(box.WidthMm, QStringLiteral("box width"));
+    CheckSizeArgument(box.HeightMm, QStringLiteral("box height"));
 
     double maxHeight = DefaultMaxHeightMm;
     if (commandLine.Values.count(QStringLiteral("--max-height")))
         maxHeight =
             ParseRealArgument(commandLine.Value(QStringLiteral("--max-height")), QStringLiteral("--max-height"));
-    if (!(maxHeight > 150))
-        throw ECliInputError(QStringLiteral("--max-height must be above 150 mm."));
+    if (!(maxHeight > 150) || maxHeight > MaxPackableSizeMm)
+        throw ECliInputError(QStringLiteral("--max-height must be above 150 mm and at most %1 mm, got %2")
+                                 .arg(MaxPackableSizeMm)
+                                 .arg(maxHeight));
     const auto pallet = ReadPallet(palletText, maxHeight);
     if (!pallet)
         throw ECliInputError(QStringLiteral("--pallet needs the length and width in whole mm, as \"1200 × 800\": ") +
                              palletText);
+    if (!IsPalletSide(pallet->LengthMm) || !IsPalletSide(pallet->WidthMm))
+        throw ECliInputError(QStringLiteral("The pallet \"%1\" is %2 × %3 mm: the length and width of a pallet must "
+                                            "be from %4 to %5 mm.")
+                                 .arg(palletText.trimmed())
+                                 .arg(pallet->LengthMm)
+                                 .arg(pallet->WidthMm)
+                                 .arg(MinPalletSideMm)
+                                 .arg(MaxPalletSideMm));
     request.Pallet = *pallet;
     if (commandLine.Values.count(QStringLiteral("--deck"))) {
         request.Pallet.DeckHeightMm =
@@ -86,13 +104,21 @@ TPalletRequest ReadRequest(const QStringList &Args)
             throw ECliInputError(QStringLiteral("--items needs a whole number from 0: ") + items);
         request.HasItems = true;
     }
+    CheckLayerArguments(request.Pallet.LengthMm, request.Pallet.WidthMm, std::min(box.LengthMm, box.WidthMm));
     request.Placements = commandLine.Has(QStringLiteral("--placements"));
     return request;
 }
 
 TJsonValue PalletAnswer(const TPalletRequest &Request)
 {
-    const TPalletLoad load = CalculatePalletLoad(Request.Pallet, Request.Box, Request.ItemsPerBox);
+    // The items are counted here, so that a count beyond 64 bits is refused with its reason.
+    TPalletLoad load = CalculatePalletLoad(Request.Pallet, Request.Box, 0);
+    const std::optional<qint64> items = MultiplyCounts(load.BoxesPerPallet, Request.ItemsPerBox);
+    if (!items)
+        throw ECliInputError(QStringLiteral("--items %1: the items of %2 boxes are more than a count holds.")
+                                 .arg(Request.ItemsPerBox)
+                                 .arg(load.BoxesPerPallet));
+    load.ItemsPerPallet = *items;
     TJsonValue answer = TJsonValue::Object();
     const auto add = [&answer](const char *Key, TJsonValue Value) { answer.Add(QLatin1String(Key), std::move(Value)); };
     add("palletLengthMm", TJsonValue::Number(Request.Pallet.LengthMm));
@@ -121,14 +147,12 @@ TJsonValue PalletAnswer(const TPalletRequest &Request)
 
 int RunPallet(const QStringList &Args)
 {
-    TPalletRequest request;
     try {
-        request = ReadRequest(Args);
+        WriteJsonLine(PalletAnswer(ReadRequest(Args)));
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << "\nUsage: quorvik-cli " << PalletUsage << '\n';
         return 2;
     }
-    WriteJsonLine(PalletAnswer(request));
     return 0;
 }
 

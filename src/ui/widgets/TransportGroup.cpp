@@ -1,7 +1,5 @@
 #include "ui/widgets/TransportGroup.h"
 
-#include "model/Localization.h"
-#include "model/NumberFormat.h"
 #include "pagelogic/TransportInput.h"
 #include "search/TransportCatalog.h"
 #include "ui/widgets/GroupRows.h"
@@ -123,8 +121,7 @@ void TTransportGroup::UpdateTransportControls()
     FPalletShippingCostEdit->setEnabled(pallet);
     FContainerIdsEdit->setEnabled(container);
     FContainerShippingCostEdit->setEnabled(container);
-    const QString deck = FormatPictureLocal(PalletDeckHeightMm(FPalletIdEdit->currentText()), QStringLiteral("0.#"));
-    FPalletDeckLabel->setText(TranslateFormat(QStringLiteral("Высота поддона: %s мм"), {deck}));
+    FPalletDeckLabel->setText(PalletDeckLabelText(FPalletIdEdit->currentText()));
     FPalletDeckLabel->setEnabled(pallet);
 }
 
