@@ -23,7 +23,7 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     QWidget *page = this;
 
     FCardboardPriceGroup =
-        NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 145));
+        NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 192));
     QGroupBox *price = FCardboardPriceGroup;
     QLabel *priceLabel = NewGroupLabel(price, QStringLiteral("Стоимость, $/м²"), 20, 28, 185);
     FCardboardPriceEdit = NewEdit(price, "FCardboardPriceEdit", QRect(20, 50, 170, 27));
@@ -39,9 +39,11 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     FEctEdit = NewEdit(price, "FEctEdit", QRect(20, 123, 170, 27));
     FBoardGradesButton =
         NewButton(price, "FBoardGradesButton", QStringLiteral("Марки картона..."), QRect(210, 121, 170, 30));
-    FEctNoteLabel = NewGroupLabel(price, QString(), 400, 128, 330);
+    // Room for the longest note on three lines.
+    FEctNoteLabel = NewGroupLabel(price, QString(), 400, 101, 330);
     FEctNoteLabel->setObjectName(QStringLiteral("FEctNoteLabel"));
     FEctNoteLabel->setWordWrap(true);
+    FEctNoteLabel->setGeometry(400, 101, 330, 50);
     QLabel *priceHint =
         NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 20, 160, 690);
     FCardboardPriceRows = new TGroupRows(price);
