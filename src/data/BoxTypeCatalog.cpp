@@ -94,6 +94,11 @@ TBoxTypeCatalogEntry ReadEntry(const TIniFile &Catalog, const QString &Section, 
     entry.BoxType->SourceSnapshotJson = CompactJson(source);
     entry.LengthFormula = length;
     entry.WidthFormula = width;
+    // The construction's strength against the regular slotted box, where the catalogue gives one.
+    double strengthFactor = 0;
+    if (TryParseInvariantNumber(Catalog.Value(Section, QStringLiteral("StrengthFactor")).trimmed(), strengthFactor) &&
+        strengthFactor > 0)
+        entry.StrengthFactor = strengthFactor;
     return entry;
 }
 
@@ -137,6 +142,20 @@ std::vector<TBoxTypeCatalogEntry> ReadBoxTypeCatalog(const TIniFile &Catalog)
         entries.push_back(ReadEntry(Catalog, section, code));
     }
     return entries;
+}
+
+const TBoxTypeCatalogEntry *FindBoxTypeCatalogEntry(const std::vector<TBoxTypeCatalogEntry> &Catalog,
+                                                    const QString &Code)
+{
+    for (const TBoxTypeCatalogEntry &entry : Catalog)
+        if (entry.BoxType->Code.compare(Code.trimmed(), Qt::CaseInsensitive) == 0)
+            return &entry;
+    return nullptr;
+}
+
+double BoxStyleStrengthFactor(const TBoxTypeCatalogEntry *Entry)
+{
+    return Entry && Entry->StrengthFactor > 0 ? Entry->StrengthFactor : 1;
 }
 
 } // namespace Quorvik

@@ -20,6 +20,10 @@ struct TBoxTypeCatalogEntry
     std::unique_ptr<TBoxTypeSnapshot> BoxType;
     QString LengthFormula;
     QString WidthFormula;
+    // The key "StrengthFactor": the compression strength of the construction against that of the
+    // regular slotted box (a number above 0 written with "."); 0 when the catalogue gives none,
+    // and the strength then counts the construction as a regular slotted box.
+    double StrengthFactor = 0;
 };
 
 // Setting "Paths/BoxTypeCatalog" (environment QUORVIK_BOX_TYPE_CATALOG), by default
@@ -37,5 +41,10 @@ QString BoxTypePreviewPath(const QString &Code);
 // checks that it exists.
 std::vector<TBoxTypeCatalogEntry> LoadBoxTypeCatalog(const QString &Path);
 std::vector<TBoxTypeCatalogEntry> ReadBoxTypeCatalog(const TIniFile &Catalog);
+// The construction Code of the catalogue (compared without regard to case), or null.
+const TBoxTypeCatalogEntry *FindBoxTypeCatalogEntry(const std::vector<TBoxTypeCatalogEntry> &Catalog,
+                                                    const QString &Code);
+// The strength factor of a construction: its "StrengthFactor", else (none given, no entry) 1.
+double BoxStyleStrengthFactor(const TBoxTypeCatalogEntry *Entry);
 
 } // namespace Quorvik

@@ -134,6 +134,7 @@ void TQuorvikSession::Reset()
     board.BoardGrade.clear();
     board.SheetFormatsJson = QStringLiteral("[1700,1400]");
     board.AutoSelectSheetFormat = false;
+    board.EctKnPerM = 0;
 
     FModified = false;
 }

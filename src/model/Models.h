@@ -131,6 +131,9 @@ public:
     QString BoardGrade;
     QString SheetFormatsJson;
     bool AutoSelectSheetFormat = false;
+    // The board's edge crush resistance along the flutes, kN/m ("ECT, кН/м"): from the grade or the
+    // plant's measurement; 0 when not set, and then the strength of a box is not counted.
+    double EctKnPerM = 0;
 };
 
 // The standard search's values and its pallet and container loading options.

@@ -35,6 +35,9 @@ const char *const PalletLoadKey = "palletLoad";
 const char *const ContainerLoadKey = "containerLoad";
 // The digests of what the results were found with; written only beside results that have them,
 // so the files of earlier projects stay exactly as they were.
+// The board's ECT; written only when set, after the other keys of the board, so the files of
+// projects without it stay exactly as they were.
+const char *const EctKey = "ectKnPerM";
 const char *const StandardResultsInputsKey = "standardResultsInputs";
 const char *const ImprovedResultInputsKey = "improvedResultInputs";
 
@@ -368,7 +371,10 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
     session.Add(QStringLiteral("products"), ListToJson(Session.Products(), ProductFields()));
     session.Add(QStringLiteral("standards"), ListToJson(Session.Standards(), StandardFields()));
     session.Add(QStringLiteral("boxType"), OptionalToJson(Session.BoxType(), BoxTypeFields()));
-    session.Add(QStringLiteral("cardboard"), RecordToJson(Session.Cardboard(), CardboardFields()));
+    TJsonValue cardboard = RecordToJson(Session.Cardboard(), CardboardFields());
+    if (Session.Cardboard().EctKnPerM > 0)
+        cardboard.Add(Key(EctKey), TJsonValue::Number(Session.Cardboard().EctKnPerM));
+    session.Add(QStringLiteral("cardboard"), cardboard);
     TJsonValue standardParameters = RecordToJson(Session.StandardParameters(), StandardParameterFields());
     // Written only when on, after the other keys: a project without it keeps the legacy patterns,
     // so the files of such projects stay exactly as they were.
@@ -687,6 +693,9 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     ReadList(Object, "standards", Session.Standards(), StandardFields());
     Session.SetBoxType(ReadOptional(Object, "boxType", BoxTypeFields()));
     ReadInto(Object, "cardboard", Session.Cardboard(), CardboardFields(), CardboardDefaults());
+    const TJsonValue *cardboard = FindObject(Object, "cardboard");
+    const double ect = cardboard ? ReadReal(cardboard->Find(Key(EctKey)), 0) : 0;
+    Session.Cardboard().EctKnPerM = ect > 0 ? ect : 0;
     ReadInto(Object, "standardParameters", Session.StandardParameters(), StandardParameterFields(),
              StandardParameterDefaults());
     const TJsonValue *standardParameters = FindObject(Object, "standardParameters");

@@ -89,6 +89,7 @@ TCardboardPageInput CardboardPageTexts(const TCardboardParameters &Cardboard)
     texts.FluteProfile = FluteProfileItems().at(FluteProfileComboIndex(Cardboard.FluteProfile));
     texts.AutoSelectSheetFormat = Cardboard.AutoSelectSheetFormat;
     texts.SheetFormats = SheetFormatsDisplayText(Cardboard.SheetFormatsJson);
+    texts.Ect = Cardboard.EctKnPerM > 0 ? FormatGeneralLocal(Cardboard.EctKnPerM) : QString();
     return texts;
 }
 
@@ -117,6 +118,8 @@ TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input)
         return fail(QStringLiteral("Выберите профиль гофры."));
     if (Input.SheetFormats.trimmed().isEmpty())
         return fail(QStringLiteral("Укажите хотя бы один формат."));
+    if (!Input.Ect.trimmed().isEmpty() && (!ReadNumber(Input.Ect, values.EctKnPerM) || !(values.EctKnPerM > 0)))
+        return fail(QStringLiteral("ECT картона должен быть числом больше 0 (кН/м) или не заполнен."));
 
     // Every part counts, empty ones too: "2100," is a mistake, not one format.
     QString formatsText = Input.SheetFormats;
@@ -136,6 +139,32 @@ TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input)
     values.FluteProfile = Input.FluteProfile;
     values.AutoSelectSheetFormat = Input.AutoSelectSheetFormat;
     return result;
+}
+
+QStringList BoardGradeItems(const std::vector<TBoardGrade> &Grades)
+{
+    QStringList items;
+    for (const TBoardGrade &grade : Grades)
+        items << grade.Grade;
+    return items;
+}
+
+QString BoardGradeEctText(const std::vector<TBoardGrade> &Grades, const QString &Grade)
+{
+    const TBoardGrade *grade = FindBoardGrade(Grades, Grade.trimmed());
+    return grade && grade->EctKnPerM > 0 ? FormatGeneralLocal(grade->EctKnPerM) : QString();
+}
+
+QString BoardStrengthNote(const std::vector<TBoardGrade> &Grades, const QString &Grade, const QString &EctText)
+{
+    if (!EctText.trimmed().isEmpty())
+        return QString();
+    if (Grade.trimmed().isEmpty())
+        return QStringLiteral("ECT не задан: прочность ящика не рассчитывается.");
+    if (!FindBoardGrade(Grades, Grade.trimmed()))
+        return QStringLiteral("Марки «%s» нет в списке и ECT не задан: прочность ящика не рассчитывается.");
+    return QStringLiteral("Для марки «%s» ECT не известен: введите измеренное значение, иначе прочность ящика не "
+                          "рассчитывается.");
 }
 
 bool ApplyCardboardPage(const TCardboardPageResult &Result, TQuorvikSession &Session)

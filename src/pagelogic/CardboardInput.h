@@ -5,6 +5,7 @@
 // Messages are the untranslated Russian texts; the window passes them through its translation.
 
 #include "model/Models.h"
+#include "search/BoardGrades.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@ struct TCardboardPageInput
     QString FluteProfile;    // the flute-profile combo's text; empty when none is chosen
     bool AutoSelectSheetFormat = false;
     QString SheetFormats; // "2100, 1700"
+    QString Ect;          // "ECT, кН/м"; empty when not known
 };
 
 // The layer-count combo items ("2 — двухслойный" …) and the flute-profile combo items ("A" … "F").
@@ -51,7 +53,17 @@ struct TCardboardPageResult
     bool Passed() const { return Message.isEmpty(); }
 };
 
-// Checks in the page's order and converts; SheetFormatsJson becomes an array of strings.
+// The grade names of the list of "Марка картона", in the list's order.
+QStringList BoardGradeItems(const std::vector<TBoardGrade> &Grades);
+// The ECT text the page puts in for a chosen grade (the locale's general format); empty when the
+// grade is not in the list or has no ECT, which leaves the field as it is.
+QString BoardGradeEctText(const std::vector<TBoardGrade> &Grades, const QString &Grade);
+// The note under the ECT field: empty when an ECT is typed; otherwise why the strength of the box
+// is not counted (untranslated; a "%s" stands for the grade).
+QString BoardStrengthNote(const std::vector<TBoardGrade> &Grades, const QString &Grade, const QString &EctText);
+
+// Checks in the page's order and converts; SheetFormatsJson becomes an array of strings. An empty
+// ECT is not known (0); a typed one must be a number above 0.
 TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input);
 // Stores a passed result into the session's cardboard and marks the session modified; a failed
 // result stores nothing. Returns Passed().

@@ -3,6 +3,7 @@
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "pagelogic/CardboardInput.h"
+#include "ui/dialogs/BoardGradesDialog.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/GroupRows.h"
 #include "ui/widgets/PageControls.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace Quorvik {
 
@@ -21,7 +23,7 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     QWidget *page = this;
 
     FCardboardPriceGroup =
-        NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 145));
+        NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 192));
     QGroupBox *price = FCardboardPriceGroup;
     QLabel *priceLabel = NewGroupLabel(price, QStringLiteral("Стоимость, $/м²"), 20, 28, 185);
     FCardboardPriceEdit = NewEdit(price, "FCardboardPriceEdit", QRect(20, 50, 170, 27));
@@ -30,16 +32,29 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     QLabel *layerCountLabel = NewGroupLabel(price, QStringLiteral("Число слоёв"), 400, 28, 135);
     FLayerCountCombo = NewDropDownList(price, "FLayerCountCombo", LayerCountItems(), QRect(400, 50, 140, 27));
     QLabel *gradeLabel = NewGroupLabel(price, QStringLiteral("Марка картона"), 560, 28, 165);
-    FBoardGradeEdit = NewEdit(price, "FBoardGradeEdit", QRect(560, 50, 170, 27));
+    FBoardGradeCombo = NewEditableCombo(price, "FBoardGradeCombo", {}, QRect(560, 50, 170, 27));
+    FBoardGradeEdit = FBoardGradeCombo->lineEdit();
+    FBoardGradeEdit->setObjectName(QStringLiteral("FBoardGradeEdit"));
+    QLabel *ectLabel = NewGroupLabel(price, QStringLiteral("ECT, кН/м"), 20, 101, 170);
+    FEctEdit = NewEdit(price, "FEctEdit", QRect(20, 123, 170, 27));
+    FBoardGradesButton =
+        NewButton(price, "FBoardGradesButton", QStringLiteral("Марки картона..."), QRect(210, 121, 170, 30));
+    // Room for the longest note on three lines.
+    FEctNoteLabel = NewGroupLabel(price, QString(), 400, 101, 330);
+    FEctNoteLabel->setObjectName(QStringLiteral("FEctNoteLabel"));
+    FEctNoteLabel->setWordWrap(true);
+    FEctNoteLabel->setGeometry(400, 101, 330, 50);
     QLabel *priceHint =
-        NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 20, 101, 690);
+        NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 20, 160, 690);
     FCardboardPriceRows = new TGroupRows(price);
     FCardboardPriceRows->AddRow({{priceLabel, FCardboardPriceEdit},
                                  {returnPriceLabel, FCardboardReturnPriceEdit},
                                  {layerCountLabel, FLayerCountCombo},
-                                 {gradeLabel, FBoardGradeEdit}});
+                                 {gradeLabel, FBoardGradeCombo}});
+    FCardboardPriceRows->AddRow({{ectLabel, FEctEdit}, {FBoardGradesButton}, {FEctNoteLabel}});
     FCardboardPriceRows->AddRow({{priceHint}});
     FCardboardPriceRows->AllowNarrowing(priceHint, 160);
+    FCardboardPriceRows->AllowNarrowing(FEctNoteLabel, 160);
 
     FFluteProfileGroup =
         NewGroupBox(page, "FFluteProfileGroup", QStringLiteral("Профиль гофры"), QRect(26, 177, 760, 112));
@@ -76,6 +91,45 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     FCorrugatorRows->AllowNarrowing(corrugatorHint, 160);
 
     connect(FFluteProfileCombo, &QComboBox::currentIndexChanged, this, &TCardboardPage::ApplyFluteProfileHeight);
+    connect(FBoardGradeCombo, &QComboBox::activated, this, &TCardboardPage::ApplyBoardGradeEct);
+    connect(FBoardGradeEdit, &QLineEdit::textChanged, this, &TCardboardPage::ShowStrengthNote);
+    connect(FEctEdit, &QLineEdit::textChanged, this, &TCardboardPage::ShowStrengthNote);
+    connect(FBoardGradesButton, &QPushButton::clicked, this, &TCardboardPage::EditBoardGrades);
+    FillBoardGradeList();
+}
+
+void TCardboardPage::FillBoardGradeList()
+{
+    // The list changes, the typed grade stays.
+    const QString typed = FBoardGradeEdit->text();
+    const QSignalBlocker blocker(FBoardGradeCombo);
+    FBoardGradeCombo->clear();
+    FBoardGrades = LoadBoardGrades();
+    FBoardGradeCombo->addItems(BoardGradeItems(FBoardGrades));
+    FBoardGradeCombo->setCurrentIndex(-1);
+    FBoardGradeEdit->setText(typed);
+    ShowStrengthNote();
+}
+
+void TCardboardPage::ApplyBoardGradeEct()
+{
+    const QString ect = BoardGradeEctText(FBoardGrades, FBoardGradeEdit->text());
+    if (!ect.isEmpty())
+        FEctEdit->setText(ect);
+    ShowStrengthNote();
+}
+
+void TCardboardPage::ShowStrengthNote()
+{
+    const QString grade = FBoardGradeEdit->text().trimmed();
+    const QString note = BoardStrengthNote(FBoardGrades, grade, FEctEdit->text());
+    FEctNoteLabel->setText(note.contains(QLatin1String("%s")) ? TranslateFormat(note, {grade}) : Translate(note));
+}
+
+void TCardboardPage::EditBoardGrades()
+{
+    if (EditBoardGradesDialog(window()))
+        FillBoardGradeList();
 }
 
 void TCardboardPage::LayoutPage(const TPageSizes &Sizes)
@@ -108,6 +162,8 @@ void TCardboardPage::Fill()
     }
     FAutoSelectFormatCheck->setChecked(texts.AutoSelectSheetFormat);
     FSheetFormatsEdit->setText(texts.SheetFormats);
+    FEctEdit->setText(texts.Ect);
+    ShowStrengthNote();
 }
 
 void TCardboardPage::ApplyFluteProfileHeight()
@@ -132,6 +188,7 @@ bool TCardboardPage::Commit(bool ShowMessages)
     input.FluteProfile = FFluteProfileCombo->currentIndex() >= 0 ? FFluteProfileCombo->currentText() : QString();
     input.AutoSelectSheetFormat = FAutoSelectFormatCheck->isChecked();
     input.SheetFormats = FSheetFormatsEdit->text();
+    input.Ect = FEctEdit->text();
 
     const TCardboardPageResult result = CheckCardboardPage(input);
     if (!ApplyCardboardPage(result, Session())) {
