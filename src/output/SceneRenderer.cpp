@@ -148,6 +148,7 @@ struct TPlacedSolid
     TSceneBounds Bounds;
     QRectF ScreenBounds;
     double Depth = 0;
+    bool Lifted = false;
 };
 
 // Whether A lies behind B for a viewer looking along Sight, told by an axis on which their bounds
@@ -169,6 +170,24 @@ int BehindByBounds(const TPlacedSolid &A, const TPlacedSolid &B, const TVector &
             return sight[axis] < 0 ? -1 : 1;
     }
     return 0;
+}
+
+// The items (or boxes) of a scene go layer by layer along the axis the layers follow, and within a
+// layer by their depth alone, so that their order has no rings; a lifted layer and everything
+// else go by their bounds where these tell. 1 when A is behind B, −1 when B is, 0 for the depth.
+int LayerOrder(const TPlacedSolid &A, const TPlacedSolid &B, const TVector &Sight)
+{
+    const TSceneSolid &a = *A.Solid;
+    const TSceneSolid &b = *B.Solid;
+    if (!IsCounted(a) || !IsCounted(b) || a.Axis != b.Axis || A.Lifted != B.Lifted)
+        return BehindByBounds(A, B, Sight);
+    if (a.Layer == b.Layer)
+        return 0;
+    const double along = a.Axis == 0 ? Sight.X : a.Axis == 1 ? Sight.Y : Sight.Z;
+    if (std::abs(along) < 1e-9)
+        return 0;
+    // The layers follow each other towards higher values along the axis.
+    return (a.Layer < b.Layer) == (along < 0) ? 1 : -1;
 }
 
 // The order to draw in: whenever two solids cover each other on the screen, the one behind comes
@@ -199,11 +218,7 @@ std::vector<size_t> DrawingOrder(const std::vector<TPlacedSolid> &Solids, const 
                 break;
             if (b.ScreenBounds.top() >= a.ScreenBounds.bottom() || a.ScreenBounds.top() >= b.ScreenBounds.bottom())
                 continue;
-            // The items of one layer go by their depth alone, so that the order stays free of
-            // rings; everything else by the bounds where they tell.
-            const bool oneLayer = IsCounted(*a.Solid) && IsCounted(*b.Solid) && a.Solid->Axis == b.Solid->Axis &&
-                                  a.Solid->Layer == b.Solid->Layer;
-            int behind = oneLayer ? 0 : BehindByBounds(a, b, Sight);
+            int behind = LayerOrder(a, b, Sight);
             if (behind == 0)
                 behind = rank[byLeft[i]] < rank[byLeft[j]] ? 1 : -1;
             const size_t first = behind > 0 ? byLeft[i] : byLeft[j];
@@ -355,7 +370,8 @@ int DrawScene(QPainter &Painter, const QRect &Bounds, const TScene &Scene, const
         TPlacedSolid p;
         p.Solid = &solid;
         p.Corners = SolidCorners(solid);
-        if (lift > 0 && IsCounted(solid) && solid.Layer == Scene.Layers - 1)
+        p.Lifted = lift > 0 && IsCounted(solid) && solid.Layer == Scene.Layers - 1;
+        if (p.Lifted)
             for (TScenePoint &corner : p.Corners)
                 corner.Z += lift;
         p.Bounds = {p.Corners.front(), p.Corners.front()};
