@@ -3,6 +3,10 @@
 #include "CliRun.h"
 
 #include "model/Json.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -105,4 +109,25 @@ TEST(CliPallet, RefusesBadCommandLines)
     }
     const QuorvikTest::TCliRun help = RunCli({QStringLiteral("--help")});
     EXPECT_TRUE(help.Out.contains(QStringLiteral("pallet --box L,W,H --pallet TEXT")));
+}
+
+TEST(CliPallet, DrawsTheLoadedPalletAndCountsTheBoxesDrawn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("pallet.png"));
+    const QStringList load = {QStringLiteral("--box"), QStringLiteral("400,300,275"), QStringLiteral("--pallet"),
+                              QStringLiteral("1200 × 800")};
+    const TJsonValue plain = Answer(load);
+    EXPECT_EQ(plain.Find(QStringLiteral("drawnItems")), nullptr);
+    const TJsonValue drawn =
+        Answer(load + QStringList{QStringLiteral("--png"), picture, QStringLiteral("--turn"), QStringLiteral("-20")});
+    EXPECT_EQ(Member(drawn, "drawnItems"), Member(plain, "boxesPerPallet"));
+    EXPECT_GT(Member(drawn, "drawnItems"), 0);
+    EXPECT_TRUE(QuorvikTest::ReadAll(picture).startsWith("\x89PNG"));
+
+    const QuorvikTest::TCliRun bad = RunCli(QStringList{QStringLiteral("pallet")} + load +
+                                            QStringList{QStringLiteral("--turn"), QStringLiteral("x")});
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_TRUE(bad.Err.contains(QStringLiteral("--turn"))) << bad.Err.toStdString();
 }

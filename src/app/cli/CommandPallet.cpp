@@ -3,8 +3,11 @@
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliJsonLines.h"
+#include "CliPicture.h"
 
+#include "output/SceneRenderer.h"
 #include "search/PalletLoad.h"
+#include "search/PalletScene.h"
 #include "search/TransportCatalog.h"
 
 namespace Quorvik {
@@ -19,7 +22,8 @@ const char *const PalletUsage =
     "                           with its deck height), --max-height: the largest height with the pallet\n"
     "                           (default 1800, above 150 and above the deck), --deck: the pallet's own height\n"
     "                           (default the third number of TEXT, else 150), --items: items per box,\n"
-    "                           --placements adds the boxes of one layer";
+    "                           --placements adds the boxes of one layer; --png FILE [--turn DEG] also\n"
+    "                           draws the loaded pallet (760x420, turned by DEG degrees) and adds \"drawnItems\"";
 
 // The largest height with the pallet of a new task on the parameter pages.
 constexpr double DefaultMaxHeightMm = DefaultMaxPalletHeightMm;
@@ -119,20 +123,52 @@ TJsonValue PalletAnswer(const TPalletRequest &Request)
     return answer;
 }
 
-int RunPallet(const QStringList &Args)
+// The picture of the loaded pallet that --png asks for.
+struct TPalletPicture
 {
+    QString Path; // empty: none
+    TSceneView View;
+};
+
+TPalletPicture TakePictureOptions(QStringList &Args)
+{
+    TPalletPicture picture;
+    picture.Path = TakeValueOption(Args, QStringLiteral("--png")).value_or(QString());
+    picture.View.TurnDeg = TakeTurnOption(Args, picture.View.TurnDeg);
+    return picture;
+}
+
+// Writes the picture and adds the number of boxes drawn to the answer; false when it cannot be written.
+bool WritePalletPicture(const TPalletPicture &Picture, const TPalletRequest &Request, TJsonValue &Answer)
+{
+    int drawn = 0;
+    const QImage image = RenderScene(BuildPalletScene({Request.Pallet, Request.Box}), Picture.View, 760, 420, &drawn);
+    if (!WritePngFile(image, Picture.Path))
+        return false;
+    Answer.Add(QStringLiteral("drawnItems"), TJsonValue::Integer(drawn));
+    return true;
+}
+
+int RunPallet(const QStringList &Arguments)
+{
+    QStringList Args = Arguments;
     TPalletRequest request;
+    TPalletPicture picture;
     try {
+        picture = TakePictureOptions(Args);
         request = ReadRequest(Args);
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << "\nUsage: quorvik-cli " << PalletUsage << '\n';
         return 2;
     }
-    WriteJsonLine(PalletAnswer(request));
+    TJsonValue answer = PalletAnswer(request);
+    if (!picture.Path.isEmpty() && !WritePalletPicture(picture, request, answer))
+        return 1;
+    WriteJsonLine(answer);
     return 0;
 }
 
-const TCliCommandRegistration registration("pallet", PalletUsage, RunPallet);
+const TCliCommandRegistration registration("pallet", PalletUsage, RunPallet, true);
 
 } // namespace
 } // namespace Quorvik
