@@ -352,7 +352,8 @@ TEST(CliDiagram, TheSolidViewPrintsTheItemsItDrew)
          QStringLiteral("--turn"), QStringLiteral("75"), QStringLiteral("--out"), picture});
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     TJsonValue answer;
-    ASSERT_TRUE(ParseJson(run.Out.trimmed(), answer)) << run.Out.toStdString();
+    ASSERT_EQ(run.Lines.size(), 1);
+    ASSERT_TRUE(ParseJson(QString::fromUtf8(run.Lines.front()), answer));
     const TJsonValue *drawn = answer.Find(QStringLiteral("drawnItems"));
     ASSERT_NE(drawn, nullptr);
 
