@@ -91,7 +91,8 @@ TEST(CliPallet, RefusesBadCommandLines)
         {box + pallet + QStringList{QStringLiteral("--items"), QStringLiteral("2.5")}, "--items needs a whole number"},
         {box + pallet + QStringList{QStringLiteral("--placements=yes")}, "Option --placements takes no value."},
         {box + pallet + QStringList{QStringLiteral("--deck")}, "Option --deck needs a value."},
-        {box + pallet + QStringList{QStringLiteral("--turn")}, "Unknown option --turn."},
+        {box + pallet + QStringList{QStringLiteral("--tilt")}, "Unknown option --tilt."},
+        {box + pallet + QStringList{QStringLiteral("--turn")}, "--turn needs a value"},
         {box + pallet + QStringList{QStringLiteral("extra")}, "Unexpected argument: extra"},
         // A deck at or above the height limit leaves no room: the pallet is named.
         {box + QStringList{QStringLiteral("--pallet"), QStringLiteral("1200 x 800 x 2000")},
