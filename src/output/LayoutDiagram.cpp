@@ -1,18 +1,12 @@
 #include "output/LayoutDiagram.h"
 
-#include "geometry/Buckets.h"
-#include "geometry/Circles.h"
-#include "geometry/Ellipses.h"
 #include "geometry/Lenses.h"
 #include "geometry/ProductLayout.h"
-#include "geometry/ProfileLayout.h"
-#include "geometry/Rectangles.h"
-#include "geometry/Tubes.h"
-#include "geometry/WholeCount.h"
 #include "model/Localization.h"
 #include "model/Models.h"
 #include "model/NumberFormat.h"
 #include "output/DiagramCanvas.h"
+#include "search/LayerItems.h"
 #include "search/LayoutDetails.h"
 
 #include <QPainter>
@@ -65,31 +59,25 @@ TLayerPlane PlaneFor(const QString &Orientation, const TBoxResult &Box)
 class TLayoutDrawing
 {
 public:
-    TLayoutDrawing(TDiagramCanvas &Canvas, const TProductSnapshot &Product, const TLayerPlane &Plane, int PlaneCount,
-                   double Scale, int OffsetX, ELayerPatterns Patterns, int MostPerLayer)
-        : FCanvas(Canvas), FProduct(Product), FPlane(Plane), FPlaneCount(PlaneCount), FScale(Scale), FOffsetX(OffsetX),
-          FPatterns(Patterns), FMostPerLayer(MostPerLayer)
+    TLayoutDrawing(TDiagramCanvas &Canvas, const TProductSnapshot &Product, double Scale, int OffsetX)
+        : FCanvas(Canvas), FProduct(Product), FScale(Scale), FOffsetX(OffsetX), FSizes(DrawnItemSizes(Product))
     {
-        F = Product.DiameterMm > 0 ? Product.DiameterMm : Product.LengthMm;
-        Ld = Product.LengthMm > 0 ? Product.LengthMm : F;
-        Wd = Product.WidthMm > 0 ? Product.WidthMm : F;
     }
 
     // Draws the items of one layer; false when the drawing stops here, without frame and bar.
-    bool DrawItems();
+    bool DrawItems(const TLayerItems &Items);
 
 private:
     // (x, y) of the plane, in millimetres, rounded the way the outlines of most shapes are.
     QPoint PlanePoint(double X, double Y) const { return {Round(X * FScale) + FOffsetX, Round(Y * FScale) + FOffsetY}; }
 
-    void DrawFreeRectangles();
-    void DrawBuckets();
-    void DrawCircles();
-    void DrawEllipses();
-    bool DrawTubes();
-    void DrawLenses();
-    void DrawHexagons();
-    bool DrawGrid();
+    void DrawFreeRectangles(const TMeroltRectangles &Rectangles);
+    void DrawBuckets(const TMeroltProfilePlacements &Placements);
+    void DrawCircles(const TMeroltCirclePlacements &Placements);
+    void DrawTubes(const TMeroltProfilePlacements &Placements, double Angle);
+    void DrawLenses(const TMeroltProfilePlacements &Placements);
+    void DrawHexagons(const TMeroltProfilePlacements &Placements);
+    void DrawGrid(const TMeroltRectangles &Cells);
 
     void DrawEllipsePlacement(const TMeroltEllipsePlacement &P);
     void DrawTubeOutline(double X, double Y, double D, double Angle);
@@ -98,57 +86,51 @@ private:
 
     TDiagramCanvas &FCanvas;
     const TProductSnapshot &FProduct;
-    TLayerPlane FPlane;
-    int FPlaneCount = 0;
     double FScale = 0;
     int FOffsetX = 0;
     int FOffsetY = PlaneTop;
-    ELayerPatterns FPatterns = ELayerPatterns::lpLegacy;
-    // The limit the layer pattern was chosen under, so that the pattern counted is the one drawn.
-    int FMostPerLayer = NoLayerLimit;
-    double F = 0;  // diameter, or the length of a product without one
-    double Ld = 0; // length, or F
-    double Wd = 0; // width, or F
+    TDrawnItemSizes FSizes;
 };
 
-bool TLayoutDrawing::DrawItems()
+bool TLayoutDrawing::DrawItems(const TLayerItems &Items)
 {
-    switch (LayerPacker(ToLayoutProduct(FProduct))) {
+    if (!Items.Laid)
+        return false;
+    switch (Items.Packer) {
     case EShapePacker::Rectangles:
-        DrawFreeRectangles();
-        return true;
+        DrawFreeRectangles(Items.Rectangles);
+        break;
     case EShapePacker::Buckets:
-        DrawBuckets();
-        return true;
+        DrawBuckets(Items.Profiles);
+        break;
     case EShapePacker::Circles:
-        DrawCircles();
-        return true;
+        DrawCircles(Items.Circles);
+        break;
     case EShapePacker::Ellipses:
-        DrawEllipses();
-        return true;
+        for (const TMeroltEllipsePlacement &placement : Items.Ellipses)
+            DrawEllipsePlacement(placement);
+        break;
     case EShapePacker::Tubes:
-        return DrawTubes();
+        DrawTubes(Items.Profiles, Items.TubeAngle);
+        break;
     case EShapePacker::Lenses:
-        DrawLenses();
-        return true;
+        DrawLenses(Items.Profiles);
+        break;
     case EShapePacker::Hexagons:
-        DrawHexagons();
-        return true;
+        DrawHexagons(Items.Profiles);
+        break;
     case EShapePacker::Grid:
     case EShapePacker::FillsBox:
+        DrawGrid(Items.Rectangles);
         break;
     }
-    return DrawGrid();
+    return true;
 }
 
-void TLayoutDrawing::DrawFreeRectangles()
+void TLayoutDrawing::DrawFreeRectangles(const TMeroltRectangles &Rectangles)
 {
-    TMeroltRectangles rectangles;
-    BuildLayerRectangles(FPatterns, rectangles, FPlane.BoxX, FPlane.BoxY, Ld + FProduct.GapLengthMm,
-                         Wd + FProduct.GapWidthMm, FMostPerLayer);
-    const size_t count = std::min(rectangles.size(), static_cast<size_t>(FPlaneCount));
-    for (size_t i = 0; i < count; ++i) {
-        const TMeroltRectangle &r = rectangles[i];
+    // The gaps are part of each drawn rectangle.
+    for (const TMeroltRectangle &r : Rectangles) {
         const QPoint topLeft = PlanePoint(r.X, r.Y);
         const QPoint bottomRight = PlanePoint(r.X + r.Width, r.Y + r.Height);
         FCanvas.Rectangle(topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y());
@@ -162,48 +144,30 @@ void TLayoutDrawing::DrawCircle(double CenterX, double CenterY, double Diameter)
     FCanvas.Ellipse(Round(CenterX - half), Round(CenterY - half), Round(CenterX + half), Round(CenterY + half));
 }
 
-void TLayoutDrawing::DrawBuckets()
+void TLayoutDrawing::DrawBuckets(const TMeroltProfilePlacements &Placements)
 {
     // The spacing includes the gap; the rim is drawn at the bucket's own diameter.
-    const double d = F + std::max(FProduct.GapLengthMm, 0.0);
-    TMeroltProfilePlacements placements;
-    BuildBucketPlacements(FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, d, FProduct.WidthMm, FProduct.HeightMm,
-                          FProduct.InsertHeightMm);
-    for (const TMeroltProfilePlacement &p : placements) {
+    for (const TMeroltProfilePlacement &p : Placements) {
         const double u = FOffsetX + p.CenterX * FScale;
         const double v = FOffsetY + p.CenterY * FScale;
         // An upright bucket shows a solid rim around a dashed bottom, an inverted one the reverse.
         FCanvas.SetPenDashed(p.Inverted);
-        DrawCircle(u, v, F);
+        DrawCircle(u, v, FSizes.F);
         FCanvas.SetPenDashed(!p.Inverted);
         DrawCircle(u, v, FProduct.WidthMm);
     }
     FCanvas.SetPenDashed(false);
 }
 
-void TLayoutDrawing::DrawCircles()
+void TLayoutDrawing::DrawCircles(const TMeroltCirclePlacements &Placements)
 {
-    const double d = F + std::max(FProduct.GapLengthMm, 0.0);
-    TMeroltCirclePlacements placements;
-    BuildLayerCircles(FPatterns, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, d, FMostPerLayer);
-    for (const TMeroltCirclePlacement &p : placements) {
-        const double left = FOffsetX + (p.CenterX - F / 2) * FScale;
-        const double top = FOffsetY + (p.CenterY - F / 2) * FScale;
+    const double f = FSizes.F;
+    for (const TMeroltCirclePlacement &p : Placements) {
+        const double left = FOffsetX + (p.CenterX - f / 2) * FScale;
+        const double top = FOffsetY + (p.CenterY - f / 2) * FScale;
         // One pixel in from the item's box on every side keeps touching neighbours apart.
-        FCanvas.Ellipse(Round(left) + 1, Round(top) + 1, Round(left + F * FScale) - 1, Round(top + F * FScale) - 1);
+        FCanvas.Ellipse(Round(left) + 1, Round(top) + 1, Round(left + f * FScale) - 1, Round(top + f * FScale) - 1);
     }
-}
-
-void TLayoutDrawing::DrawEllipses()
-{
-    const TProductSnapshot &p = FProduct;
-    const TEllipseLayer layer =
-        PackEllipses(FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.GapLengthMm, p.GapWidthMm);
-    TMeroltEllipsePlacements placements;
-    BuildEllipsePlacements(layer.Method, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm,
-                           p.GapLengthMm, p.GapWidthMm, layer.Angle);
-    for (const TMeroltEllipsePlacement &placement : placements)
-        DrawEllipsePlacement(placement);
 }
 
 void TLayoutDrawing::DrawEllipsePlacement(const TMeroltEllipsePlacement &P)
@@ -225,17 +189,10 @@ void TLayoutDrawing::DrawEllipsePlacement(const TMeroltEllipsePlacement &P)
     FCanvas.Polyline(points);
 }
 
-bool TLayoutDrawing::DrawTubes()
+void TLayoutDrawing::DrawTubes(const TMeroltProfilePlacements &Placements, double Angle)
 {
-    const double g = F + std::max(FProduct.GapLengthMm, 0.0);
-    const double angle = PackTubes(FPlane.BoxX, FPlane.BoxY, g).Angle;
-    TMeroltProfilePlacements placements;
-    BuildTubePlacements(FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, g, angle);
-    if (placements.empty())
-        return false;
-    for (const TMeroltProfilePlacement &p : placements)
-        DrawTubeOutline(p.CenterX, p.CenterY, F, angle);
-    return true;
+    for (const TMeroltProfilePlacement &p : Placements)
+        DrawTubeOutline(p.CenterX, p.CenterY, FSizes.F, Angle);
 }
 
 // A tube seen along its height: the round body drawn out into two points at the ends of the
@@ -268,14 +225,11 @@ void TLayoutDrawing::DrawTubeOutline(double X, double Y, double D, double Angle)
     FCanvas.Line(Round(cx - e.x()), Round(cy - e.y()), Round(cx + e.x()), Round(cy + e.y()));
 }
 
-void TLayoutDrawing::DrawLenses()
+void TLayoutDrawing::DrawLenses(const TMeroltProfilePlacements &Placements)
 {
     const TProductSnapshot &p = FProduct;
-    const TProfileLayout layout = PackLenses(FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm, p.InsertHeightMm);
-    TMeroltProfilePlacements placements;
-    GenerateProfilePlacements(layout, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.WidthMm);
     std::vector<QPoint> points;
-    for (const TMeroltProfilePlacement &placement : placements) {
+    for (const TMeroltProfilePlacement &placement : Placements) {
         points.clear();
         for (int j = 0; j <= 360; ++j) {
             const TLensOutlinePoint o = LensOutlinePoint(p.LengthMm, p.WidthMm, p.InsertHeightMm, placement.Angle,
@@ -286,16 +240,13 @@ void TLayoutDrawing::DrawLenses()
     }
 }
 
-void TLayoutDrawing::DrawHexagons()
+void TLayoutDrawing::DrawHexagons(const TMeroltProfilePlacements &Placements)
 {
     const TProductSnapshot &p = FProduct;
-    TMeroltProfilePlacements placements;
-    BuildLayerHexagons(FPatterns, FPlaneCount, placements, FPlane.BoxX, FPlane.BoxY, p.LengthMm, p.InsertHeightMm,
-                       FMostPerLayer);
     // The side the packer placed; at angle 0 the first corner points along +Y.
     const double rho = p.LengthMm - std::max(p.InsertHeightMm, 0.0);
     std::vector<QPoint> points;
-    for (const TMeroltProfilePlacement &placement : placements) {
+    for (const TMeroltProfilePlacement &placement : Placements) {
         points.clear();
         for (int j = 0; j <= 6; ++j) {
             const double theta = j * std::numbers::pi / 3 + placement.Angle;
@@ -306,40 +257,16 @@ void TLayoutDrawing::DrawHexagons()
     }
 }
 
-bool TLayoutDrawing::DrawGrid()
+// The cells are the items without their gaps.
+void TLayoutDrawing::DrawGrid(const TMeroltRectangles &Cells)
 {
-    // The items as their bounding rectangles; negative gaps count here.
-    double cellL = Ld + FProduct.GapLengthMm;
-    double cellW = Wd + FProduct.GapWidthMm;
-    double itemL = Ld;
-    double itemW = Wd;
-    if (cellL <= 0 || cellW <= 0 || itemL <= 0 || itemW <= 0)
-        return false;
-    long long columns = FloorToInt(FPlane.BoxX / cellL);
-    long long rows = FloorToInt(FPlane.BoxY / cellW);
-    const long long turnedColumns = FloorToInt(FPlane.BoxX / cellW);
-    const long long turnedRows = FloorToInt(FPlane.BoxY / cellL);
-    // The item is turned only when that gives strictly more cells.
-    if (turnedColumns * turnedRows > columns * rows) {
-        std::swap(cellL, cellW);
-        std::swap(itemL, itemW);
-        columns = turnedColumns;
-        rows = turnedRows;
+    for (const TMeroltRectangle &cell : Cells) {
+        const double a = cell.X * FScale;
+        const double b = cell.Y * FScale;
+        const QPoint topLeft(Round(a) + FOffsetX, Round(b) + FOffsetY);
+        const QPoint bottomRight(Round(a + cell.Width * FScale) + FOffsetX, Round(b + cell.Height * FScale) + FOffsetY);
+        DrawProductCell(QRect(topLeft, bottomRight), FProduct.ProductType);
     }
-    if (columns <= 0 || rows <= 0)
-        return false;
-    const double ox = (FPlane.BoxX - columns * cellL) / 2;
-    const double oy = (FPlane.BoxY - rows * cellW) / 2;
-    int drawn = 0;
-    for (long long r = 0; r < rows && drawn < FPlaneCount; ++r)
-        for (long long c = 0; c < columns && drawn < FPlaneCount; ++c, ++drawn) {
-            const double a = (c * cellL + ox) * FScale;
-            const double b = (r * cellW + oy) * FScale;
-            const QPoint topLeft(Round(a) + FOffsetX, Round(b) + FOffsetY);
-            const QPoint bottomRight(Round(a + itemL * FScale) + FOffsetX, Round(b + itemW * FScale) + FOffsetY);
-            DrawProductCell(QRect(topLeft, bottomRight), FProduct.ProductType);
-        }
-    return true;
 }
 
 // Cell holds the corners in canvas form: its right and bottom are the excluded edges. An item of a
@@ -451,8 +378,10 @@ void DrawDiagram(TDiagramCanvas &Canvas, const TBoxResult *ResultBox, const TPro
 
     Canvas.SetPen(Qt::black, 1);
     Canvas.SetBrushClear();
-    TLayoutDrawing drawing(Canvas, *Product, plane, planeCount, k, offsetX, Patterns, details.MostPerLayer);
-    if (!drawing.DrawItems())
+    TLayoutDrawing drawing(Canvas, *Product, k, offsetX);
+    const TLayerItems items =
+        PlaceLayerItems(*Product, plane.BoxX, plane.BoxY, planeCount, Patterns, details.MostPerLayer);
+    if (!drawing.DrawItems(items))
         return;
     DrawBoxFrame(Canvas, offsetX, PlaneTop, planeRight, planeBottom);
     DrawHeightBar(Canvas, *Product, orientation, layers, plane.Vertical, width, PlaneTop, planeBottom);

@@ -4,6 +4,8 @@
 #include "support/TestSupport.h"
 
 #include "model/Json.h"
+#include "model/ProjectIO.h"
+#include "search/LayoutDetails.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +339,54 @@ TEST(CliDiagram, WritesThePictureOfAPattern)
     ASSERT_TRUE(ReadPngHeader(QuorvikTest::ReadAll(report), width, height, colourType));
     EXPECT_EQ(width, 760u);
     EXPECT_EQ(height, 420u);
+}
+
+TEST(CliDiagram, TheSolidViewPrintsTheItemsItDrew)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("cans-3d.png"));
+    const TCalculatorRun run = RunCalculator(
+        {QStringLiteral("diagram"), QStringLiteral("--product"), QString::fromLatin1(CanProduct),
+         QStringLiteral("--box-size"), QStringLiteral("400,300,210"), QStringLiteral("--view"), QStringLiteral("3d"),
+         QStringLiteral("--turn"), QStringLiteral("75"), QStringLiteral("--out"), picture});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    TJsonValue answer;
+    ASSERT_EQ(run.Lines.size(), 1);
+    ASSERT_TRUE(ParseJson(QString::fromUtf8(run.Lines.front()), answer));
+    const TJsonValue *drawn = answer.Find(QStringLiteral("drawnItems"));
+    ASSERT_NE(drawn, nullptr);
+
+    // Every item the layout counts in the box.
+    TJsonValue productObject;
+    ASSERT_TRUE(ParseJson(QString::fromLatin1(CanProduct), productObject));
+    const TProductSnapshot can = ReadProductObject(productObject, EReadMode::Strict);
+    TBoxResult box;
+    box.LengthMm = 400;
+    box.WidthMm = 300;
+    box.HeightMm = 210;
+    int planeCount = 0;
+    int layers = 0;
+    QString orientation;
+    const int count = CalculateLayoutDetails(&can, &box, planeCount, layers, orientation, ELayerPatterns::lpBest);
+    EXPECT_GT(count, 0);
+    EXPECT_EQ(drawn->Text().toInt(), count);
+    quint32 width = 0;
+    quint32 height = 0;
+    int colourType = -1;
+    ASSERT_TRUE(ReadPngHeader(QuorvikTest::ReadAll(picture), width, height, colourType));
+    EXPECT_EQ(width, 760u);
+    EXPECT_EQ(height, 420u);
+
+    // A view the command does not know is refused before anything is written.
+    const QString refused = folder.filePath(QStringLiteral("refused.png"));
+    const TCalculatorRun bad =
+        RunCalculator({QStringLiteral("diagram"), QStringLiteral("--product"), QString::fromLatin1(CanProduct),
+                       QStringLiteral("--box-size"), QStringLiteral("400,300,210"), QStringLiteral("--view"),
+                       QStringLiteral("2d"), QStringLiteral("--out"), refused});
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_TRUE(bad.Err.contains(QStringLiteral("--view needs flat or 3d"))) << bad.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(refused));
 }
 
 TEST(CliDiagram, RefusesBadInputWithoutWritingAFile)

@@ -3,6 +3,10 @@
 #include "CliRun.h"
 
 #include "model/Json.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -88,7 +92,8 @@ TEST(CliPallet, RefusesBadCommandLines)
         {box + pallet + QStringList{QStringLiteral("--items"), QStringLiteral("2.5")}, "--items needs a whole number"},
         {box + pallet + QStringList{QStringLiteral("--placements=yes")}, "Option --placements takes no value."},
         {box + pallet + QStringList{QStringLiteral("--deck")}, "Option --deck needs a value."},
-        {box + pallet + QStringList{QStringLiteral("--turn")}, "Unknown option --turn."},
+        {box + pallet + QStringList{QStringLiteral("--tilt")}, "Unknown option --tilt."},
+        {box + pallet + QStringList{QStringLiteral("--turn")}, "--turn needs a value"},
         {box + pallet + QStringList{QStringLiteral("extra")}, "Unexpected argument: extra"},
         // A deck at or above the height limit leaves no room: the pallet is named.
         {box + QStringList{QStringLiteral("--pallet"), QStringLiteral("1200 x 800 x 2000")},
@@ -168,4 +173,25 @@ TEST(CliPallet, SmallBoxesAndManyItemsAnswerWholeCounts)
     const TJsonValue *items = thin.Find(QStringLiteral("itemsPerPallet"));
     ASSERT_NE(items, nullptr);
     EXPECT_EQ(items->Text(), QString::number(8 * 16500 * qint64{2147483647}));
+}
+
+TEST(CliPallet, DrawsTheLoadedPalletAndCountsTheBoxesDrawn)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("pallet.png"));
+    const QStringList load = {QStringLiteral("--box"), QStringLiteral("400,300,275"), QStringLiteral("--pallet"),
+                              QStringLiteral("1200 × 800")};
+    const TJsonValue plain = Answer(load);
+    EXPECT_EQ(plain.Find(QStringLiteral("drawnItems")), nullptr);
+    const TJsonValue drawn =
+        Answer(load + QStringList{QStringLiteral("--png"), picture, QStringLiteral("--turn"), QStringLiteral("-20")});
+    EXPECT_EQ(Member(drawn, "drawnItems"), Member(plain, "boxesPerPallet"));
+    EXPECT_GT(Member(drawn, "drawnItems"), 0);
+    EXPECT_TRUE(QuorvikTest::ReadAll(picture).startsWith("\x89PNG"));
+
+    const QuorvikTest::TCliRun bad = RunCli(QStringList{QStringLiteral("pallet")} + load +
+                                            QStringList{QStringLiteral("--turn"), QStringLiteral("x")});
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_TRUE(bad.Err.contains(QStringLiteral("--turn"))) << bad.Err.toStdString();
 }

@@ -15,6 +15,8 @@
 #include "ui/pages/ImprovementPage.h"
 #include "ui/pages/RandomSearchPage.h"
 #include "ui/widgets/ListView.h"
+#include "ui/widgets/PaintBox.h"
+#include "ui/widgets/SceneViewControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,6 +32,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <functional>
 
 using namespace QuorvikUiTest;
@@ -871,4 +875,61 @@ TEST_F(RandomSearchPageTest, AnImprovementOfChangedParametersIsMarkedUntilTheSea
     ASSERT_EQ(RunSeeded(17).size(), 3);
     EXPECT_FALSE(mark->isVisibleTo(&Window()));
     EXPECT_EQ(Text("FStatusLabel"), QString());
+}
+
+TEST_F(ResultViewsTest, TheDiagramTurnsSolidAndFollowsTheMouse)
+{
+    PrepareStandardTask();
+    Click("FStartSearchButton");
+    ASSERT_TRUE(Messages(EMessageKind::Error).isEmpty());
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsStandardResult);
+    Window().resize(1000, 760);
+    Window().show();
+    QApplication::processEvents();
+    auto *diagram = Control<TPaintBox>("FLayoutPaintBox");
+    auto *solidButton = diagram->findChild<QToolButton *>(QStringLiteral("SolidViewButton"));
+    auto *openButton = diagram->findChild<QToolButton *>(QStringLiteral("CutOpenButton"));
+    auto *liftButton = diagram->findChild<QToolButton *>(QStringLiteral("LiftLayerButton"));
+    ASSERT_TRUE(solidButton && openButton && liftButton);
+    EXPECT_FALSE(openButton->isVisibleTo(diagram));
+    EXPECT_EQ(SolidViewOf(diagram), nullptr);
+    const QImage flat = diagram->grab().toImage();
+
+    solidButton->click();
+    const TSceneView *view = SolidViewOf(diagram);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(openButton->isVisibleTo(diagram));
+    const QImage first = diagram->grab().toImage();
+    EXPECT_NE(first, flat);
+    const double firstTurn = view->TurnDeg;
+
+    // Dragging 80 pixels to the right turns the box by 40 degrees; the picture follows.
+    const QPoint centre = diagram->rect().center();
+    QTest::mousePress(diagram, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(diagram, centre + QPoint(80, 0));
+    QTest::mouseRelease(diagram, Qt::LeftButton, Qt::NoModifier, centre + QPoint(80, 0));
+    EXPECT_DOUBLE_EQ(view->TurnDeg, firstTurn + 40);
+    EXPECT_NE(diagram->grab().toImage(), first);
+
+    // The wheel zooms in; a double click returns to the first view.
+    QWheelEvent wheel(QPointF(centre), QPointF(diagram->mapToGlobal(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(diagram, &wheel);
+    EXPECT_GT(view->Zoom, 1);
+    QTest::mouseDClick(diagram, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_DOUBLE_EQ(view->TurnDeg, firstTurn);
+    EXPECT_DOUBLE_EQ(view->Zoom, 1);
+    EXPECT_EQ(diagram->grab().toImage(), first);
+
+    // Closing the box and lifting the layer change the picture; back to flat gives the flat diagram.
+    openButton->click();
+    EXPECT_FALSE(view->CutOpen);
+    EXPECT_NE(diagram->grab().toImage(), first);
+    openButton->click();
+    liftButton->click();
+    EXPECT_TRUE(view->LiftTopLayer);
+    solidButton->click();
+    EXPECT_EQ(SolidViewOf(diagram), nullptr);
+    EXPECT_EQ(diagram->grab().toImage(), flat);
 }

@@ -30,16 +30,14 @@ bool ParseFolderWithOption(const QStringList &Args, const QString &Option, QStri
     return true;
 }
 
-ELayerPatterns TakePatternsOption(QStringList &Args)
+std::optional<QString> TakeValueOption(QStringList &Args, const QString &Option)
 {
-    const QString option = QStringLiteral("--patterns");
-    const QString prefix = option + QLatin1Char('=');
-    ELayerPatterns patterns = ELayerPatterns::lpBest;
+    const QString prefix = Option + QLatin1Char('=');
+    std::optional<QString> value;
     for (qsizetype i = 0; i < Args.size();) {
-        QString value;
-        if (Args[i] == option) {
+        if (Args[i] == Option) {
             if (i + 1 >= Args.size())
-                throw ECliInputError(QStringLiteral("--patterns needs best or legacy"));
+                throw ECliInputError(Option + QStringLiteral(" needs a value"));
             value = Args[i + 1];
             Args.remove(i, 2);
         } else if (Args[i].startsWith(prefix)) {
@@ -47,16 +45,19 @@ ELayerPatterns TakePatternsOption(QStringList &Args)
             Args.remove(i);
         } else {
             ++i;
-            continue;
         }
-        if (value == QLatin1String("best"))
-            patterns = ELayerPatterns::lpBest;
-        else if (value == QLatin1String("legacy"))
-            patterns = ELayerPatterns::lpLegacy;
-        else
-            throw ECliInputError(QStringLiteral("--patterns needs best or legacy, got ") + value);
     }
-    return patterns;
+    return value;
+}
+
+ELayerPatterns TakePatternsOption(QStringList &Args)
+{
+    const std::optional<QString> value = TakeValueOption(Args, QStringLiteral("--patterns"));
+    if (!value || *value == QLatin1String("best"))
+        return ELayerPatterns::lpBest;
+    if (*value == QLatin1String("legacy"))
+        return ELayerPatterns::lpLegacy;
+    throw ECliInputError(QStringLiteral("--patterns needs best or legacy, got ") + *value);
 }
 
 void CheckSizeArgument(double Value, const QString &What)

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <map>
+#include <optional>
 
 namespace Quorvik {
 
@@ -34,6 +35,10 @@ public:
 // value.
 bool ParseCommandLine(const QStringList &Args, const QStringList &ValueOptions, const QStringList &FlagOptions,
                       TCommandLine &Parsed, QString &Error);
+
+// Takes every "--option VALUE" (or "--option=VALUE") out of Args and gives the last value;
+// nothing when the option is absent. Throws ECliInputError when the value is missing.
+std::optional<QString> TakeValueOption(QStringList &Args, const QString &Option);
 
 // Takes "--patterns best|legacy" (or "--patterns=…") out of Args: the layer patterns of the
 // packers of rectangles, circles and hexagons, the best known ones when the option is absent.

@@ -1,27 +1,33 @@
 // quorvik-cli diagram: the packing diagram of one product in one box as a PNG picture, the same
 // drawing the result pages and the reports show, so that a pattern can be looked at without the
-// wizard. Products are read in the form of the project file's product object, boxes as
+// wizard, or the filled box as a solid picture (--view 3d). Products are read in the form of the project file's product
+// object, boxes as
 // {"lengthMm", "widthMm", "heightMm"} or L,W,H.
 
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliJsonLines.h"
+#include "CliPicture.h"
 
+#include "model/Json.h"
 #include "model/Models.h"
 #include "model/ProjectIO.h"
 #include "output/LayoutDiagram.h"
+#include "output/SceneRenderer.h"
+#include "search/BoxScene.h"
 
 #include <QImage>
-#include <QImageWriter>
-#include <QSaveFile>
 
 namespace Quorvik {
 namespace {
 
 const char *const DiagramUsage =
-    "diagram --product JSON (--box JSON | --box-size L,W,H) [--size WxH] [--patterns best|legacy] --out FILE.png\n"
+    "diagram --product JSON (--box JSON | --box-size L,W,H) [--size WxH] [--patterns best|legacy]\n"
+    "        [--view flat|3d] [--turn DEG] --out FILE.png\n"
     "                           the packing diagram of a product in a box as a PNG picture (default size\n"
-    "                           760x420, the report picture); product, box and patterns as for \"layout\"";
+    "                           760x420, the report picture); product, box and patterns as for \"layout\";\n"
+    "                           --view 3d draws the open box with every item in it, turned by --turn\n"
+    "                           degrees around the vertical, and prints {\"drawnItems\": N}";
 
 constexpr int DefaultWidth = 760;
 constexpr int DefaultHeight = 420;
@@ -44,8 +50,15 @@ int RunDiagram(const QStringList &Arguments)
 {
     QStringList Args = Arguments;
     ELayerPatterns patterns = ELayerPatterns::lpBest;
+    bool solid = false;
+    TSceneView view;
     try {
         patterns = TakePatternsOption(Args);
+        const QString viewText = TakeValueOption(Args, QStringLiteral("--view")).value_or(QStringLiteral("flat"));
+        if (viewText != QLatin1String("flat") && viewText != QLatin1String("3d"))
+            throw ECliInputError(QStringLiteral("--view needs flat or 3d, got ") + viewText);
+        solid = viewText == QLatin1String("3d");
+        view.TurnDeg = TakeTurnOption(Args, view.TurnDeg);
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << '\n' << "Usage: quorvik-cli " << DiagramUsage << '\n';
         return 2;
@@ -82,15 +95,15 @@ int RunDiagram(const QStringList &Arguments)
             ReadProductObject(ParseObjectArgument(productText, QStringLiteral("--product")), EReadMode::Strict);
         const TBoxResult box = boxSize.isEmpty() ? ReadBoxObject(ParseObjectArgument(boxText, QStringLiteral("--box")))
                                                  : ParseBoxSizeArgument(boxSize);
-        const QImage picture = RenderLayoutDiagram(&product, &box, width, height, patterns);
-        // Written whole or not at all: an earlier picture of the same name survives a failure.
-        QSaveFile file(outPath);
-        QImageWriter writer(&file, "png");
-        if (!file.open(QIODevice::WriteOnly) || !writer.write(picture) || !file.commit()) {
-            const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-            CliErr() << "Cannot write " << outPath << ": " << reason << '\n';
+        if (!solid)
+            return WritePngFile(RenderLayoutDiagram(&product, &box, width, height, patterns), outPath) ? 0 : 1;
+        int drawn = 0;
+        const QImage picture = RenderScene(BuildBoxScene(&product, &box, patterns), view, width, height, &drawn);
+        if (!WritePngFile(picture, outPath))
             return 1;
-        }
+        TJsonValue answer = TJsonValue::Object();
+        answer.Add(QStringLiteral("drawnItems"), TJsonValue::Integer(drawn));
+        WriteJsonLine(answer);
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << '\n';
         return 1;

@@ -3,9 +3,12 @@
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliJsonLines.h"
+#include "CliPicture.h"
 
 #include "geometry/PackableSizes.h"
+#include "output/SceneRenderer.h"
 #include "search/PalletLoad.h"
+#include "search/PalletScene.h"
 #include "search/TransportCatalog.h"
 #include "search/TransportChecks.h"
 
@@ -24,7 +27,9 @@ const char *const PalletUsage =
     "                           largest height with the pallet (default 1800, above 150, at most 100000 and\n"
     "                           above the deck), --deck: the pallet's own height (default the third number of\n"
     "                           TEXT, else 150), --items: items per box, --placements adds the boxes of one\n"
-    "                           layer; box sides from 0.1 to 100000, at most 2000 boxes along the pallet";
+    "                           layer; box sides from 0.1 to 100000, at most 2000 boxes along the pallet; --png FILE\n"
+    "                           [--turn DEG] also draws the loaded pallet (760x420, turned by DEG degrees)\n"
+    "                           and adds \"drawnItems\"";
 
 // The largest height with the pallet of a new task on the parameter pages.
 constexpr double DefaultMaxHeightMm = DefaultMaxPalletHeightMm;
@@ -145,18 +150,53 @@ TJsonValue PalletAnswer(const TPalletRequest &Request)
     return answer;
 }
 
-int RunPallet(const QStringList &Args)
+// The picture of the loaded pallet that --png asks for.
+struct TPalletPicture
 {
+    QString Path; // empty: none
+    TSceneView View;
+};
+
+TPalletPicture TakePictureOptions(QStringList &Args)
+{
+    TPalletPicture picture;
+    picture.Path = TakeValueOption(Args, QStringLiteral("--png")).value_or(QString());
+    picture.View.TurnDeg = TakeTurnOption(Args, picture.View.TurnDeg);
+    return picture;
+}
+
+// Writes the picture and adds the number of boxes drawn to the answer; false when it cannot be written.
+bool WritePalletPicture(const TPalletPicture &Picture, const TPalletRequest &Request, TJsonValue &Answer)
+{
+    int drawn = 0;
+    const QImage image = RenderScene(BuildPalletScene({Request.Pallet, Request.Box}), Picture.View, 760, 420, &drawn);
+    if (!WritePngFile(image, Picture.Path))
+        return false;
+    Answer.Add(QStringLiteral("drawnItems"), TJsonValue::Integer(drawn));
+    return true;
+}
+
+int RunPallet(const QStringList &Arguments)
+{
+    QStringList Args = Arguments;
+    TPalletRequest request;
+    TPalletPicture picture;
+    TJsonValue answer;
     try {
-        WriteJsonLine(PalletAnswer(ReadRequest(Args)));
+        picture = TakePictureOptions(Args);
+        request = ReadRequest(Args);
+        answer = PalletAnswer(request);
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << "\nUsage: quorvik-cli " << PalletUsage << '\n';
         return 2;
     }
+    if (!picture.Path.isEmpty() && !WritePalletPicture(picture, request, answer))
+        return 1;
+    WriteJsonLine(answer);
     return 0;
 }
 
-const TCliCommandRegistration registration("pallet", PalletUsage, RunPallet);
+const TCliCommandRegistration registration("pallet", PalletUsage, RunPallet, true);
 
 } // namespace
 } // namespace Quorvik

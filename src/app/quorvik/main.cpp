@@ -4,8 +4,9 @@
 //   quorvik --demo PROJECT            opens PROJECT only when no automatic save exists yet, so that
 //                                     the task of the last run is never replaced by the demo; the
 //                                     task is an unsaved copy, and saving asks for a file name
-//   quorvik --screenshot STEP FILE [--size WxH] [PROJECT]
-//                                     draws wizard step STEP (1-12) into the PNG FILE and exits
+//   quorvik --screenshot STEP FILE [--size WxH] [--view 3d] [PROJECT]
+//                                     draws wizard step STEP (1-12) into the PNG FILE and exits;
+//                                     --view 3d shows its diagrams as solid pictures
 
 #include "model/NumberFormat.h"
 #include "search/PatternSettings.h"
@@ -30,6 +31,7 @@ struct TCommandLine
     int ScreenshotStep = 0;
     QString ScreenshotFile;
     QSize ScreenshotSize;
+    bool ScreenshotSolid = false;
     QString Error;
 };
 
@@ -53,6 +55,10 @@ TCommandLine ReadCommandLine(const QStringList &Arguments)
                 line.ScreenshotSize = QSize(parts.at(0).toInt(), parts.at(1).toInt());
             if (!line.ScreenshotSize.isValid() || line.ScreenshotSize.isEmpty())
                 line.Error = QStringLiteral("--size: give the window size as WIDTHxHEIGHT");
+        } else if (argument == QStringLiteral("--view") && i + 1 < Arguments.size()) {
+            line.ScreenshotSolid = Arguments.at(++i) == QStringLiteral("3d");
+            if (!line.ScreenshotSolid && Arguments.at(i) != QStringLiteral("flat"))
+                line.Error = QStringLiteral("--view: give flat or 3d");
         } else if (argument.startsWith(QLatin1Char('-'))) {
             // Options of Qt itself (-platform, -style) are taken by QApplication.
         } else if (line.Project.isEmpty()) {
@@ -72,8 +78,8 @@ int TakeScreenshot(Quorvik::TMainForm &Window, const TCommandLine &Line)
     });
     if (!Line.Project.isEmpty())
         Window.OpenProjectFile(Line.Project);
-    const QString error =
-        Quorvik::SaveStepScreenshot(Window, Line.ScreenshotStep, Line.ScreenshotFile, Line.ScreenshotSize);
+    const QString error = Quorvik::SaveStepScreenshot(Window, Line.ScreenshotStep, Line.ScreenshotFile,
+                                                      Line.ScreenshotSize, Line.ScreenshotSolid);
     if (!error.isEmpty()) {
         errors << error << Qt::endl;
         return 1;

@@ -12,6 +12,7 @@
 #include "ui/widgets/PaintBox.h"
 #include "ui/widgets/ProductPictures.h"
 #include "ui/widgets/ProductRows.h"
+#include "ui/widgets/SceneViewControls.h"
 #include "ui/wizard/HandOffCommands.h"
 #include "ui/wizard/ReportCommands.h"
 
@@ -41,6 +42,7 @@ QWidget *NewDiagramTab(const char *Name, const QString &Caption, const char *Cap
     CaptionLabel = NewHeading(tab, Caption, QRect(0, 0, 100, 28), 10, Qt::black, CaptionName);
     CaptionLabel->setFixedHeight(28);
     PaintBox = new TPaintBox(tab);
+    new TSceneViewControls(PaintBox);
     PaintBox->setObjectName(QString::fromLatin1(PaintBoxName));
     column->addWidget(CaptionLabel);
     column->addWidget(PaintBox, 1);
@@ -243,7 +245,7 @@ void TFinalResultPage::PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, 
 {
     const TBoxResult *box =
         PaintBox == FFinalSourcePaintBox ? Session().SelectedStandardResult() : Session().ImprovedResult();
-    DrawResultDiagrams(Painter, ClientRect, Session(), box, FFinalPreviewProduct);
+    DrawResultDiagrams(Painter, ClientRect, Session(), box, FFinalPreviewProduct, SolidViewOf(PaintBox));
 }
 
 void TFinalResultPage::FinalKindClick()

@@ -11,6 +11,7 @@
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
+#include "ui/widgets/SceneViewControls.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -40,6 +41,7 @@ TImprovementPage::TImprovementPage(IWizardShell &Shell, QWidget *Parent)
     FImprovementProductsList =
         NewListView(page, "FImprovementProductsList", FImprovementProductsModel, QRect(26, 298, 360, 150));
     FImprovementLayoutPaintBox = new TPaintBox(page);
+    new TSceneViewControls(FImprovementLayoutPaintBox);
     FImprovementLayoutPaintBox->setObjectName(QStringLiteral("FImprovementLayoutPaintBox"));
     FImprovementLayoutPaintBox->setGeometry(402, 58, 400, 300);
     FImprovementInfoLabel = NewLabel(page, QStringLiteral("Выберите стандартный ящик и проверьте укладки его изделий."),
@@ -57,7 +59,8 @@ TImprovementPage::TImprovementPage(IWizardShell &Shell, QWidget *Parent)
             ImprovementProductSelected(product);
     });
     FImprovementLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
-        DrawResultDiagrams(Painter, ClientRect, Session(), FImprovementLayoutResult, FImprovementLayoutProduct);
+        DrawResultDiagrams(Painter, ClientRect, Session(), FImprovementLayoutResult, FImprovementLayoutProduct,
+                           SolidViewOf(FImprovementLayoutPaintBox));
     });
 }
 

@@ -5,12 +5,15 @@
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
+#include "output/SceneRenderer.h"
 #include "pagelogic/ResultViews.h"
+#include "search/BoxScene.h"
 #include "search/LayoutDetails.h"
 #include "search/RandomSearch.h"
 #include "ui/dialogs/MessageBoxes.h"
 #include "ui/widgets/PageControls.h"
 #include "ui/widgets/PaintBox.h"
+#include "ui/widgets/SceneViewControls.h"
 #include "ui/wizard/ReportCommands.h"
 
 #include <QCheckBox>
@@ -75,6 +78,7 @@ TRandomSearchPage::TRandomSearchPage(IWizardShell &Shell, QWidget *Parent)
     FRandomSearchPaintBox = new TPaintBox();
     FRandomSearchPaintBox->setObjectName(QStringLiteral("FRandomSearchPaintBox"));
     FRandomSearchPaintBox->setGeometry(0, 0, 740, 210);
+    new TSceneViewControls(FRandomSearchPaintBox);
     FRandomLayoutsScrollBox->setWidget(FRandomSearchPaintBox);
 
     FRandomSearchInfoLabel = NewLabel(page, QString(), QRect(26, 384, 720, 54), "FRandomSearchInfoLabel");
@@ -283,6 +287,8 @@ void TRandomSearchPage::PaintRandomLayouts(QPainter &Painter, const QRect &Clien
     const int cellWidth = std::max(120, clientWidth / columns);
     const int cellHeight = std::max(100, clientHeight / rows);
     Painter.setFont(UiFont(9));
+    const TSceneView *solidView = SolidViewOf(FRandomSearchPaintBox);
+    const ELayerPatterns patterns = SessionLayerPatterns(Session());
     for (int i = 0; i < count; ++i) {
         const TProductSnapshot *product = products[std::size_t(i)];
         const int column = i % columns;
@@ -295,7 +301,11 @@ void TRandomSearchPage::PaintRandomLayouts(QPainter &Painter, const QRect &Clien
         QImage diagram(std::max(1, cell.width()), std::max(1, cell.height() - 25), QImage::Format_RGB32);
         {
             QPainter canvas(&diagram);
-            DrawLayoutDiagram(canvas, diagram.rect(), shown, product, SessionLayerPatterns(Session()));
+            if (solidView && !IsBulkShape(ShapeTraits(product->ProductType)))
+                DrawScene(canvas, diagram.rect(),
+                          BuildBoxScene(product, shown, patterns, Session().Cardboard().ThicknessMm), *solidView);
+            else
+                DrawLayoutDiagram(canvas, diagram.rect(), shown, product, patterns);
         }
         Painter.drawImage(cell.topLeft(), diagram);
         const QRect captionRect(left, bottom - 20, cell.width(), 20);

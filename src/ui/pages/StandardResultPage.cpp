@@ -14,6 +14,7 @@
 #include "ui/widgets/PaintBox.h"
 #include "ui/widgets/ProductPictures.h"
 #include "ui/widgets/ProductRows.h"
+#include "ui/widgets/SceneViewControls.h"
 #include "ui/wizard/HandOffCommands.h"
 #include "ui/wizard/ReportCommands.h"
 
@@ -51,6 +52,7 @@ TStandardResultPage::TStandardResultPage(IWizardShell &Shell, QWidget *Parent)
     FResultProductsList = NewListView(page, "FResultProductsList", FResultProductsModel, QRect(26, 336, 360, 150));
     FResultProductsList->SetLargeImages(FProductImages, QSize(72, 60));
     FLayoutPaintBox = new TPaintBox(page);
+    new TSceneViewControls(FLayoutPaintBox);
     FLayoutPaintBox->setObjectName(QStringLiteral("FLayoutPaintBox"));
     FLayoutPaintBox->setGeometry(402, 96, 400, 300);
     FLayoutInfoLabel = NewLabel(page, QStringLiteral("Выберите изделие для просмотра схемы."), QRect(402, 404, 400, 62),
@@ -71,7 +73,8 @@ TStandardResultPage::TStandardResultPage(IWizardShell &Shell, QWidget *Parent)
         ViewResultProduct(window(), FindSessionProduct(Session(), FResultProductsModel->RowKey(Row)));
     });
     FLayoutPaintBox->SetOnPaint([this](QPainter &Painter, const QRect &ClientRect) {
-        DrawResultDiagrams(Painter, ClientRect, Session(), FSelectedLayoutResult, FSelectedLayoutProduct);
+        DrawResultDiagrams(Painter, ClientRect, Session(), FSelectedLayoutResult, FSelectedLayoutProduct,
+                           SolidViewOf(FLayoutPaintBox));
     });
     connect(FHandOffBar, &THandOffBar::ReportClicked, this, [this] { WriteReportOfKind(window(), Session(), false); });
     connect(FHandOffBar, &THandOffBar::PalletLoadingClicked, this, [this] {

@@ -2,7 +2,10 @@
 
 #include "output/LayoutDiagram.h"
 #include "output/PalletDiagram.h"
+#include "output/SceneRenderer.h"
+#include "search/BoxScene.h"
 #include "search/LayoutDetails.h"
+#include "search/PalletScene.h"
 #include "search/TransportTexts.h"
 #include "ui/widgets/PageControls.h"
 
@@ -15,6 +18,33 @@ namespace {
 
 // From this width on, the pallet's views may stand beside the packing diagram.
 constexpr int SideBySideWidth = 340;
+
+// The packing diagram, or the filled box as a solid picture; the flat diagram's caption where
+// there is nothing to stand in a box.
+void DrawBoxDiagram(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session, const TBoxResult *Result,
+                    const TProductSnapshot *Product, const TSceneView *SolidView)
+{
+    const ELayerPatterns patterns = SessionLayerPatterns(Session);
+    if (!SolidView || !Result || !Product || IsBulkShape(ShapeTraits(Product->ProductType))) {
+        DrawLayoutDiagram(Painter, Bounds, Result, Product, patterns);
+        return;
+    }
+    DrawScene(Painter, Bounds, BuildBoxScene(Product, Result, patterns, Session.Cardboard().ThicknessMm), *SolidView);
+}
+
+void DrawPallet(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session, const TBoxResult *Result,
+                const TSceneView *SolidView)
+{
+    const std::optional<TPalletScene> scene = SolidView && Result ? ResultPalletScene(Session, *Result) : std::nullopt;
+    if (!scene) {
+        DrawPalletDiagram(Painter, Bounds, Session, Result);
+        return;
+    }
+    // The pallet is seen whole: an open box has no meaning on it.
+    TSceneView view = *SolidView;
+    view.CutOpen = false;
+    DrawScene(Painter, Bounds, BuildPalletScene(*scene), view);
+}
 
 } // namespace
 
@@ -32,10 +62,10 @@ int LeastResultDiagramHeight(bool Pallets, int Width)
 }
 
 void DrawResultDiagrams(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session,
-                        const TBoxResult *Result, const TProductSnapshot *Product)
+                        const TBoxResult *Result, const TProductSnapshot *Product, const TSceneView *SolidView)
 {
     if (!Result || !Result->Transport.HasPallet) {
-        DrawLayoutDiagram(Painter, Bounds, Result, Product, SessionLayerPatterns(Session));
+        DrawBoxDiagram(Painter, Bounds, Session, Result, Product, SolidView);
         return;
     }
     // The box and its pallet (whose top and side views stand side by side): the pallet below the
@@ -55,8 +85,8 @@ void DrawResultDiagrams(QPainter &Painter, const QRect &Bounds, const TQuorvikSe
         pallet = QRect(QPoint(Bounds.left(), split + 3), Bounds.bottomRight());
     }
     Painter.fillRect(Bounds, Qt::white);
-    DrawLayoutDiagram(Painter, box, Result, Product, SessionLayerPatterns(Session));
-    DrawPalletDiagram(Painter, pallet, Session, Result);
+    DrawBoxDiagram(Painter, box, Session, Result, Product, SolidView);
+    DrawPallet(Painter, pallet, Session, Result, SolidView);
 }
 
 } // namespace Quorvik

@@ -5,6 +5,7 @@
 // the pages stay as they were.
 
 #include "model/Models.h"
+#include "output/SceneRenderer.h"
 #include "search/TransportTexts.h"
 
 #include <QRect>
@@ -18,9 +19,11 @@ namespace Quorvik {
 // The figures as one paragraph, after a line break; empty without figures.
 QString TransportParagraph(const TBoxResult *Result, const TProductSnapshot *Product, const TQuorvikSession &Session);
 // The packing diagram of Product in Result, and the pallet diagram when Result has one: under it,
-// or beside it in a wide, low place.
+// or beside it in a wide, low place. With SolidView, the filled box and the loaded pallet as
+// solid pictures in that view instead.
 void DrawResultDiagrams(QPainter &Painter, const QRect &Bounds, const TQuorvikSession &Session,
-                        const TBoxResult *Result, const TProductSnapshot *Product);
+                        const TBoxResult *Result, const TProductSnapshot *Product,
+                        const TSceneView *SolidView = nullptr);
 // The least height at which those diagrams can be read in a place Width wide: with pallet figures
 // in a narrow place the pallet's views take the lower half.
 int LeastResultDiagramHeight(bool Pallets, int Width);

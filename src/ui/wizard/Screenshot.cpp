@@ -1,4 +1,5 @@
 #include "ui/wizard/Screenshot.h"
+#include "ui/widgets/SceneViewControls.h"
 
 #include "model/Localization.h"
 #include "model/QuorvikError.h"
@@ -32,7 +33,7 @@ const TBoxResult *FirstBoxGroup(TQuorvikSession &Session)
 
 } // namespace
 
-QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &FileName, QSize Size)
+QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &FileName, QSize Size, bool SolidViews)
 {
     if (StepNumber < 1 || StepNumber > WizardStepCount)
         return QStringLiteral("The step must be a number from 1 to %1.").arg(WizardStepCount);
@@ -66,6 +67,9 @@ QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &Fil
 
     session.SetCurrentStep(step);
     Window.ShowCurrentStep();
+    if (SolidViews)
+        for (TSceneViewControls *controls : Window.findChildren<TSceneViewControls *>())
+            controls->SetSolid(true);
     SettleWindow();
     if (!Window.grab().save(FileName, "PNG"))
         return QStringLiteral("Cannot write %1.").arg(FileName);

@@ -11,8 +11,9 @@ namespace Quorvik {
 
 class TMainForm;
 
-// StepNumber counts from 1 to 12. An empty Size keeps the window's size. Returns an empty text on
-// success, else what went wrong.
-QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &FileName, QSize Size = QSize());
+// StepNumber counts from 1 to 12. An empty Size keeps the window's size. SolidViews shows the
+// diagrams of the step as solid pictures. Returns an empty text on success, else what went wrong.
+QString SaveStepScreenshot(TMainForm &Window, int StepNumber, const QString &FileName, QSize Size = QSize(),
+                           bool SolidViews = false);
 
 } // namespace Quorvik
