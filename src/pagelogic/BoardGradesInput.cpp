@@ -17,7 +17,7 @@ bool ReadFigure(const QString &Text, double &Value)
     Value = 0;
     if (Text.trimmed().isEmpty())
         return true;
-    return TryParseLocalNumber(Text.trimmed(), Value) && Value > 0;
+    return TryParseFieldNumber(Text.trimmed(), Value) && Value > 0;
 }
 
 double Differing(double Typed, double Published)

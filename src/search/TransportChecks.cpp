@@ -37,14 +37,10 @@ QString CheckShippingCosts(const QString &PalletText, const QString &ContainerTe
 
 QString CheckPalletHeight(const QString &Text, double &HeightMm, bool &IsNumber)
 {
-<<<<<<< HEAD
-    IsNumber = TryParseFieldNumber(Text.trimmed(), HeightMm);
-=======
     double height = 0;
-    IsNumber = TryParseLocalNumber(Text.trimmed(), height) && std::isfinite(height);
+    IsNumber = TryParseFieldNumber(Text.trimmed(), height) && std::isfinite(height);
     if (IsNumber)
         HeightMm = height;
->>>>>>> wt-harden
     if (!IsNumber || !(HeightMm > 150))
         return QString::fromUtf8(PalletHeightMessage);
     return QString();
