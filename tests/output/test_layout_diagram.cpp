@@ -10,6 +10,8 @@
 #include "output/LayoutDiagram.h"
 #include "search/LayoutDetails.h"
 
+#include "support/LayoutFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,6 +21,8 @@
 #include <vector>
 
 using namespace Quorvik;
+using QuorvikTest::MakeBox;
+using QuorvikTest::MakeProduct;
 
 namespace {
 
@@ -30,29 +34,9 @@ const QRgb Green = qRgb(0, 255, 0);
 const QRgb Yellow = qRgb(255, 255, 0);
 const QRgb Red = qRgb(255, 0, 0);
 
-TProductSnapshot MakeProduct(int Type, double Length, double Width, double Height, double Diameter = 0)
-{
-    TProductSnapshot product;
-    product.ProductType = Type;
-    product.LengthMm = Length;
-    product.WidthMm = Width;
-    product.HeightMm = Height;
-    product.DiameterMm = Diameter;
-    return product;
-}
-
 TProductSnapshot Can(double Diameter, double Height)
 {
     return MakeProduct(1, 0, 0, Height, Diameter);
-}
-
-TBoxResult MakeBox(double Length, double Width, double Height)
-{
-    TBoxResult box;
-    box.LengthMm = Length;
-    box.WidthMm = Width;
-    box.HeightMm = Height;
-    return box;
 }
 
 QImage Render(const TProductSnapshot *Product, const TBoxResult *Box, int Width = ReportWidth,

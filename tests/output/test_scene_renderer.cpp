@@ -9,33 +9,17 @@
 #include "search/BoxScene.h"
 #include "search/PalletScene.h"
 
+#include "support/LayoutFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 using namespace Quorvik;
+using QuorvikTest::MakeBox;
+using QuorvikTest::MakeProduct;
 
 namespace {
-
-TProductSnapshot MakeProduct(int Type, double Length, double Width, double Height, double Diameter = 0)
-{
-    TProductSnapshot product;
-    product.ProductType = Type;
-    product.LengthMm = Length;
-    product.WidthMm = Width;
-    product.HeightMm = Height;
-    product.DiameterMm = Diameter;
-    return product;
-}
-
-TBoxResult MakeBox(double Length, double Width, double Height)
-{
-    TBoxResult box;
-    box.LengthMm = Length;
-    box.WidthMm = Width;
-    box.HeightMm = Height;
-    return box;
-}
 
 // The items are drawn in shades of blue, the walls, pallets and boxes in shades of brown.
 bool IsBluish(QRgb Colour)

@@ -7,6 +7,8 @@
 #include "search/LayoutDetails.h"
 #include "search/PalletScene.h"
 
+#include "support/LayoutFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -14,28 +16,10 @@
 #include <cmath>
 
 using namespace Quorvik;
+using QuorvikTest::MakeBox;
+using QuorvikTest::MakeProduct;
 
 namespace {
-
-TProductSnapshot MakeProduct(int Type, double Length, double Width, double Height, double Diameter = 0)
-{
-    TProductSnapshot product;
-    product.ProductType = Type;
-    product.LengthMm = Length;
-    product.WidthMm = Width;
-    product.HeightMm = Height;
-    product.DiameterMm = Diameter;
-    return product;
-}
-
-TBoxResult MakeBox(double Length, double Width, double Height)
-{
-    TBoxResult box;
-    box.LengthMm = Length;
-    box.WidthMm = Width;
-    box.HeightMm = Height;
-    return box;
-}
 
 struct TSceneCase
 {
