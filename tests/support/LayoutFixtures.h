@@ -6,8 +6,7 @@
 
 namespace QuorvikTest {
 
-inline Quorvik::TProductSnapshot MakeProduct(int Type, double Length, double Width, double Height,
-                                             double Diameter = 0)
+inline Quorvik::TProductSnapshot MakeProduct(int Type, double Length, double Width, double Height, double Diameter = 0)
 {
     Quorvik::TProductSnapshot product;
     product.ProductType = Type;
