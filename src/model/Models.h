@@ -134,6 +134,9 @@ public:
     // The board's edge crush resistance along the flutes, kN/m ("ECT, кН/м"): from the grade or the
     // plant's measurement; 0 when not set, and then the strength of a box is not counted.
     double EctKnPerM = 0;
+    // The board's mass per area, g/m²: the blank's share of a filled box's mass; 0 when not set,
+    // and then the usual grammage of the layer count is taken.
+    double GrammageGm2 = 0;
 };
 
 // The standard search's values and its pallet and container loading options.

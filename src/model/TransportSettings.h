@@ -12,6 +12,13 @@ inline constexpr double DefaultMaxPalletHeightMm = 1800;
 // The height of the pallet itself (its deck) when the pallet text gives none, in mm.
 inline constexpr double DefaultPalletDeckHeightMm = 150;
 
+// How the layers of a loaded pallet stand on each other: every layer the same (columns), or
+// alternate layers turned, mirrored or of another pattern of the same count, so that boxes bond.
+enum class EPalletStacking : int { Columns = 0, Interlocked = 1 };
+
+// The largest gross mass of a loaded pallet that a new task starts with, in kg.
+inline constexpr double DefaultMaxPalletMassKg = 1000;
+
 class TTransportSettings
 {
 public:
@@ -25,6 +32,16 @@ public:
     // price; they enter the criterion while the pallet or container loading is optimised.
     double PalletShippingCost = 0;
     double ContainerShippingCost = 0;
+
+    // What a warehouse accepts of a loaded pallet. A project stored before these rules leaves them
+    // out, and they are then off: no overhang, columns, no mass limit, no partial top layer, no
+    // pallets standing on each other.
+    double PalletOverhangLengthMm = 0; // per side along the pallet length; negative: underhang
+    double PalletOverhangWidthMm = 0;  // per side along the pallet width
+    EPalletStacking PalletStacking = EPalletStacking::Columns;
+    double MaxPalletMassKg = 0;   // the largest gross mass of a loaded pallet; 0: no limit
+    bool PartialTopLayer = false; // a top layer cut by the mass limit may be loaded in part
+    bool StackPallets = false;    // loaded pallets may stand two high in a container
 };
 
 // The options of a new task, also those a project file leaves out: nothing optimised, no pallet,
