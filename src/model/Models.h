@@ -135,7 +135,7 @@ public:
     // plant's measurement; 0 when not set, and then the strength of a box is not counted.
     double EctKnPerM = 0;
     // The board's mass per area, g/m²: the blank's share of a filled box's mass; 0 when not set,
-    // and then the usual grammage of the layer count is taken.
+    // and then the usual grammage of the layer count is taken (DefaultGrammageGm2, BoardGrammage.h).
     double GrammageGm2 = 0;
 };
 
