@@ -37,4 +37,19 @@ double BoxCompressionStrengthN(const TBoxSizes &Inner, double ThicknessMm, doubl
     return McKeeCompressionN(EctKnPerM, 2 * (outer.LengthMm + outer.WidthMm), ThicknessMm) * StyleFactor;
 }
 
+int StrengthLayerLimit(double PermittedLoadN, double BoxGrossKg, double LoadAboveKg, int MaxLayers)
+{
+    if (!std::isfinite(PermittedLoadN) || !(PermittedLoadN > 0) || !std::isfinite(BoxGrossKg) || !(BoxGrossKg > 0) ||
+        !std::isfinite(LoadAboveKg) || !(LoadAboveKg >= 0) || MaxLayers < 2)
+        return 0;
+    const double spare = PermittedLoadN - LoadAboveKg * StandardGravity;
+    const double boxWeightN = BoxGrossKg * StandardGravity;
+    // The tolerance keeps a rounding error from losing a box whose weight the bottom box carries
+    // exactly.
+    const double boxesAbove = std::floor(spare / boxWeightN + 1e-9);
+    if (boxesAbove < 1)
+        return 0;
+    return boxesAbove + 1 >= MaxLayers ? MaxLayers : static_cast<int>(boxesAbove) + 1;
+}
+
 } // namespace Quorvik

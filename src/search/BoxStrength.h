@@ -17,4 +17,14 @@ double McKeeCompressionN(double EctKnPerM, double OuterPerimeterMm, double Thick
 // the result. 0 when a size, the thickness, the ECT or the factor is not above 0.
 double BoxCompressionStrengthN(const TBoxSizes &Inner, double ThicknessMm, double EctKnPerM, double StyleFactor = 1);
 
+// Standard gravity, m/s²: the weight in newtons of a mass in kilograms.
+inline constexpr double StandardGravity = 9.80665;
+
+// The most layers a stack of boxes of gross mass BoxGrossKg may have when its bottom box carries at
+// most PermittedLoadN: the boxes above it in its column and LoadAboveKg (loaded pallets stacked on
+// this one) weigh on it. 0 when the bottom box cannot carry even one box above it, when the
+// load above alone is too much, or when a value is not a finite number above 0 (LoadAboveKg: not
+// below 0); at most MaxLayers.
+int StrengthLayerLimit(double PermittedLoadN, double BoxGrossKg, double LoadAboveKg = 0, int MaxLayers = 1000000);
+
 } // namespace Quorvik

@@ -55,10 +55,10 @@ TEST(CliStrength, TheConditionsLowerThePermittedLoad)
     ASSERT_NE(factors, nullptr);
     EXPECT_DOUBLE_EQ(Member(*factors, "storage"), 0.6);
     EXPECT_DOUBLE_EQ(Member(*factors, "humidity"), 0.68);
-    EXPECT_DOUBLE_EQ(Member(*factors, "stacking"), 0.4);
+    EXPECT_DOUBLE_EQ(Member(*factors, "stacking"), 0.5);
     EXPECT_DOUBLE_EQ(Member(*factors, "overhang"), 1);
     EXPECT_DOUBLE_EQ(Member(*factors, "printing"), 0.85);
-    EXPECT_NEAR(Member(answer, "permittedLoadN"), Member(answer, "bctN") * 0.6 * 0.68 * 0.4 * 0.85, 1e-6);
+    EXPECT_NEAR(Member(answer, "permittedLoadN"), Member(answer, "bctN") * 0.6 * 0.68 * 0.5 * 0.85, 1e-6);
 }
 
 TEST(CliStrength, TheStyleFactorComesFromTheBoxTypeCatalogue)

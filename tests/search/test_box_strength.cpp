@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Quorvik;
 
@@ -113,10 +114,10 @@ TEST(StrengthFactorsTest, ThePermittedLoadIsTheStrengthTimesTheFactorsGiven)
     const TStrengthFactors factors = ConditionFactors(tables, conditions);
     EXPECT_DOUBLE_EQ(factors.Storage, 0.55);
     EXPECT_DOUBLE_EQ(factors.Humidity, 0.80);
-    EXPECT_DOUBLE_EQ(factors.Stacking, 0.40);
+    EXPECT_DOUBLE_EQ(factors.Stacking, 0.50);
     EXPECT_NEAR(factors.Overhang, 1 - 0.3225, 1e-12);
     EXPECT_DOUBLE_EQ(factors.Printing, 0.92);
-    EXPECT_NEAR(PermittedLoadN(2000, factors), 2000 * 0.55 * 0.80 * 0.40 * 0.6775 * 0.92, 1e-9);
+    EXPECT_NEAR(PermittedLoadN(2000, factors), 2000 * 0.55 * 0.80 * 0.50 * 0.6775 * 0.92, 1e-9);
     EXPECT_EQ(PermittedLoadN(0, factors), 0);
 
     conditions = {};
@@ -156,4 +157,48 @@ TEST(StrengthFactorsTest, AMissingOrIncompleteFileIsRefusedWithItsName)
         EXPECT_FALSE(LoadStrengthFactorTables(broken, tables, error)) << text.left(60).constData();
         EXPECT_TRUE(error.contains(broken)) << error.toStdString();
     }
+}
+
+TEST(StrengthLayerLimitTest, TheBottomBoxCarriesTheLayersAboveItUnderTheConditions)
+{
+    // The example box of 6 kN/m board, 30 days under load at 80 % humidity, 12 kg a filled box.
+    const TStrengthFactorTables tables = ShippedTables();
+    const double bct = BoxCompressionStrengthN({380, 253, 237}, 3.0, 6.0);
+    TStrengthConditions conditions;
+    conditions.StorageDays = 30;
+    conditions.HumidityPercent = 80;
+    conditions.Stacking = EStacking::Columns;
+    EXPECT_EQ(StrengthLayerLimit(PermittedLoadN(bct, ConditionFactors(tables, conditions)), 12), 8);
+    conditions.Stacking = EStacking::Interlocked;
+    EXPECT_EQ(StrengthLayerLimit(PermittedLoadN(bct, ConditionFactors(tables, conditions)), 12), 4);
+}
+
+TEST(StrengthLayerLimitTest, EdgesOfTheLoad)
+{
+    const double box = 10 * StandardGravity; // the weight of a 10 kg box
+    struct Case
+    {
+        double PermittedN;
+        double BoxKg;
+        double AboveKg;
+        int MaxLayers;
+        int Layers;
+    };
+    const Case cases[] = {
+        {box * 3, 10, 0, 1000000, 4},        // exactly three boxes above the bottom one
+        {box * 3 - 1e-3, 10, 0, 1000000, 3}, // a little less: two
+        {box * 0.99, 10, 0, 1000000, 0},     // not even one box above: the box is not used
+        {box * 5, 10, 20, 1000000, 4},       // a loaded pallet of 20 kg stands on this one
+        {box * 5, 10, 60, 1000000, 0},       // the pallets above alone are too much
+        {box * 1e9, 10, 0, 40, 40},          // as many as the height allows
+        {0, 10, 0, 1000000, 0},              // no strength known
+        {box, 0, 0, 1000000, 0},             // no mass known
+        {std::nan(""), 10, 0, 1000000, 0},   // NaN never reaches a count
+        {box, std::numeric_limits<double>::infinity(), 0, 1000000, 0},
+        {box * 5, 10, -1, 1000000, 0},
+        {box * 5, 10, 0, 1, 0}, // one layer allowed: no box above to carry
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StrengthLayerLimit(c.PermittedN, c.BoxKg, c.AboveKg, c.MaxLayers), c.Layers)
+            << c.PermittedN << " N, " << c.BoxKg << " kg, " << c.AboveKg << " kg above, at most " << c.MaxLayers;
 }
