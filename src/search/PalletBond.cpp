@@ -62,7 +62,8 @@ public:
                                          static_cast<std::size_t>(column);
                 for (std::size_t k = FStart[cell]; k < FStart[cell + 1]; ++k) {
                     const TMeroltRectangle &lower = FLayer[FBoxes[k]];
-                    const double alongX = std::min(Upper.X + Upper.Width, lower.X + lower.Width) - std::max(Upper.X, lower.X);
+                    const double alongX =
+                        std::min(Upper.X + Upper.Width, lower.X + lower.Width) - std::max(Upper.X, lower.X);
                     const double alongY =
                         std::min(Upper.Y + Upper.Height, lower.Y + lower.Height) - std::max(Upper.Y, lower.Y);
                     if (alongX > 0 && alongY > 0 && alongX * alongY >= needed && ++supports >= Enough)
@@ -235,8 +236,8 @@ void CentreLayer(TMeroltRectangles &Layer, double CentreX, double CentreY)
     }
 }
 
-TInterlock ChooseInterlock(const TMeroltRectangles &Layer, double OriginX, double OriginY, double X, double Y,
-                           double L, double W)
+TInterlock ChooseInterlock(const TMeroltRectangles &Layer, double OriginX, double OriginY, double X, double Y, double L,
+                           double W)
 {
     TInterlock best;
     best.Alternate = Layer;

@@ -34,7 +34,7 @@ inline constexpr std::size_t MaxInterlockLayerBoxes = 20000;
 
 // The best alternate layer for Layer, the layer of boxes L × W that the pallet load counted in the
 // area X × Y whose corner is at (OriginX, OriginY) and whose centre is that of the pallet.
-TInterlock ChooseInterlock(const TMeroltRectangles &Layer, double OriginX, double OriginY, double X, double Y,
-                           double L, double W);
+TInterlock ChooseInterlock(const TMeroltRectangles &Layer, double OriginX, double OriginY, double X, double Y, double L,
+                           double W);
 
 } // namespace Quorvik
