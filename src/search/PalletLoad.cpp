@@ -4,6 +4,7 @@
 #include "TransportCatalog.h"
 #include "geometry/LayerPatterns.h"
 #include "geometry/PackableSizes.h"
+#include "geometry/PatternCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +85,21 @@ qint64 BoxesWithinMass(const TPallet &Pallet, double BoxMassKg)
     return boxes >= 9e18 ? unlimited : static_cast<qint64>(boxes);
 }
 
+// The boxes of a layer bonded by the best interlock (of the way the fewer are), kept per layer
+// area and box footprint: a search asks for the same layer again for every product.
+int InterlockBondedBoxes(const TPallet &Pallet, const TBoxSizes &OuterBox, int PerLayer)
+{
+    static TPatternCountCache<4> cache;
+    const TPatternCountCache<4>::TKey key{PalletLayerLengthMm(Pallet), PalletLayerWidthMm(Pallet), OuterBox.LengthMm,
+                                          OuterBox.WidthMm};
+    if (const std::optional<int> bonded = cache.Find(key))
+        return *bonded;
+    const TPalletLayers layers = BuildPalletLayers(Pallet, OuterBox);
+    const int bonded = static_cast<int>(std::lround(layers.BondPercent * PerLayer / 100));
+    cache.Store(key, bonded);
+    return bonded;
+}
+
 } // namespace
 
 TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox, int ItemsPerBox, double BoxMassKg)
@@ -132,9 +148,9 @@ TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox
     if (BoxMassKg > 0 && std::isfinite(BoxMassKg))
         load.GrossMassKg = std::max(Pallet.TareKg, 0.0) + static_cast<double>(load.BoxesPerPallet) * BoxMassKg;
     if (Pallet.Rules.Stacking == EPalletStacking::Interlocked) {
-        const TPalletLayers pair = BuildPalletLayers(Pallet, OuterBox);
-        load.BondPercent = pair.BondPercent;
-        load.InterlockExists = pair.InterlockExists;
+        const int bonded = InterlockBondedBoxes(Pallet, OuterBox, perLayer);
+        load.BondPercent = 100.0 * bonded / perLayer;
+        load.InterlockExists = bonded > 0;
     }
     return load;
 }

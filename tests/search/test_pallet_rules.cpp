@@ -94,17 +94,15 @@ TEST(PalletRulesTest, OverhangWidensTheCountedLayer)
         int PerLayer;
     };
     const TCase cases[] = {
-        {{290, 280, 200}, 0, 0, 8},
-        {{290, 280, 200}, 20, 20, 12}, // 1240 × 840: 4 × 3
-        {{400, 300, 200}, 0, 0, 8},
-        {{400, 300, 200}, 0, -700, 0},  // no deck left across the width
-        {{400, 300, 200}, 1e300, 0, 0}, // no packable size
+        {{290, 280, 200}, 0, 0, 8},     {{290, 280, 200}, 20, 20, 12}, // 1240 × 840: 4 × 3
+        {{400, 300, 200}, 0, 0, 8},     {{400, 300, 200}, 0, -700, 0}, // no deck left across the width
+        {{400, 300, 200}, 1e300, 0, 0},                                // no packable size
     };
     for (const TCase &c : cases) {
         const TPallet pallet = EuroPallet(Overhang(c.OverhangLength, c.OverhangWidth));
         const TPalletLoad load = CalculatePalletLoad(pallet, c.Box, 1);
-        EXPECT_EQ(load.BoxesPerLayer, c.PerLayer) << c.Box.LengthMm << " x " << c.Box.WidthMm << " overhang "
-                                                  << c.OverhangLength << ", " << c.OverhangWidth;
+        EXPECT_EQ(load.BoxesPerLayer, c.PerLayer)
+            << c.Box.LengthMm << " x " << c.Box.WidthMm << " overhang " << c.OverhangLength << ", " << c.OverhangWidth;
         TMeroltRectangles layer;
         BuildPalletLayer(layer, pallet, c.Box);
         if (c.PerLayer > 0) {
@@ -151,10 +149,10 @@ TEST(PalletRulesTest, BondCountsBoxesOnTwoSupports)
         double Bond;
     };
     const TCase cases[] = {
-        {{{0, 0, 100, 100}}, 0},                   // straight on one box
-        {{{50, 0, 100, 100}}, 100},                // on both halves
-        {{{5, 0, 100, 100}}, 0},                   // 5 % on the second box is no support
-        {{{10, 0, 100, 100}}, 100},                // 10 % is
+        {{{0, 0, 100, 100}}, 0},                       // straight on one box
+        {{{50, 0, 100, 100}}, 100},                    // on both halves
+        {{{5, 0, 100, 100}}, 0},                       // 5 % on the second box is no support
+        {{{10, 0, 100, 100}}, 100},                    // 10 % is
         {{{50, 0, 100, 100}, {150, 0, 100, 100}}, 50}, // the second one half off the layer
         {{}, 0},
     };
@@ -185,8 +183,8 @@ TEST(PalletRulesTest, InterlockedLayersBondOrSayThatNoneExists)
         EXPECT_EQ(static_cast<int>(layers.Layer.size()), load.BoxesPerLayer);
         ExpectSoundLayer(layers.Alternate, c.Box, 0, 0, 1200, 800);
         // The figure is the lower share of the two ways the layers stand on each other.
-        EXPECT_DOUBLE_EQ(std::min(BondPercent(layers.Layer, layers.Alternate), BondPercent(layers.Alternate, layers.Layer)),
-                         c.Bond);
+        EXPECT_DOUBLE_EQ(
+            std::min(BondPercent(layers.Layer, layers.Alternate), BondPercent(layers.Alternate, layers.Layer)), c.Bond);
         // Columns: the same layer every time, and nothing claimed.
         const TPalletLoad columns = CalculatePalletLoad(EuroPallet(), c.Box, 1);
         EXPECT_FALSE(columns.InterlockExists);
@@ -213,8 +211,8 @@ TEST(PalletRulesTest, TheMassLimitCutsTheLayers)
     const TCase cases[] = {
         {12, 0, 500, false, 4, 0, 36, EPalletLimit::Mass},
         {12, 0, 500, true, 4, 5, 41, EPalletLimit::Mass},
-        {12, 20, 500, true, 4, 4, 40, EPalletLimit::Mass}, // the tare counts: 480 kg for boxes
-        {12, 0, 0, false, 8, 0, 72, EPalletLimit::Height}, // no limit
+        {12, 20, 500, true, 4, 4, 40, EPalletLimit::Mass},  // the tare counts: 480 kg for boxes
+        {12, 0, 0, false, 8, 0, 72, EPalletLimit::Height},  // no limit
         {0, 0, 500, false, 8, 0, 72, EPalletLimit::Height}, // the box's mass not known
         {12, 0, 2000, false, 8, 0, 72, EPalletLimit::Height},
         {12, 0, 864, false, 8, 0, 72, EPalletLimit::Height}, // reached exactly
