@@ -7,6 +7,7 @@
 #include "search/OrderQuantities.h"
 #include "search/PalletBond.h"
 #include "search/PalletLoad.h"
+#include "search/PalletScene.h"
 #include "search/TransportCatalog.h"
 
 #include <algorithm>
@@ -357,4 +358,28 @@ TEST(PalletRulesTest, TheMassOfAFilledBox)
     EXPECT_DOUBLE_EQ(ItemsMassKg(product, 1, 500, 400, 250), 40);
     product.WeightGram = -5;
     EXPECT_DOUBLE_EQ(ItemsMassKg(product, 1, 500, 400, 250), 0);
+}
+
+TEST(PalletRulesTest, TheSceneAlternatesInterlockedLayers)
+{
+    // The footprints of the boxes of each layer, in the order drawn.
+    const auto footprints = [](const TScene &Scene, int Layer) {
+        std::vector<std::pair<double, double>> corners;
+        for (const TSceneSolid &solid : Scene.Solids)
+            if (solid.Role == ESolidRole::LoadedBox && solid.Layer == Layer) {
+                const TSceneBounds bounds = SolidBounds(solid);
+                corners.emplace_back(bounds.Min.X, bounds.Min.Y);
+            }
+        std::sort(corners.begin(), corners.end());
+        return corners;
+    };
+    const TBoxSizes box{300, 200, 200};
+    const TScene interlocked = BuildPalletScene({EuroPallet(Interlocked()), box});
+    ASSERT_GE(interlocked.Layers, 3);
+    EXPECT_NE(footprints(interlocked, 0), footprints(interlocked, 1));
+    EXPECT_EQ(footprints(interlocked, 0), footprints(interlocked, 2));
+    EXPECT_EQ(footprints(interlocked, 1).size(), footprints(interlocked, 0).size());
+    const TScene columns = BuildPalletScene({EuroPallet(), box});
+    EXPECT_EQ(footprints(columns, 0), footprints(columns, 1));
+    EXPECT_EQ(footprints(columns, 0), footprints(interlocked, 0));
 }
