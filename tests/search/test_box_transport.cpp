@@ -444,3 +444,56 @@ TEST(BoxTransportTest, AnOverhangThatLeavesNoLayerIsRefused)
     const double walls = 2 * options.ThicknessMm; // 290 × 280 outside
     EXPECT_EQ(EvaluateBoxTransport(options, 290 - walls, 280 - walls, 200).PalletLoad.BoxesPerLayer, 12);
 }
+
+TEST(TransportTextsTest, LinesOfTheWarehouseFigures)
+{
+    const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
+    TBoxResult result;
+    TTransportFigures &figures = result.Transport;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 9;
+    figures.Layers = 4;
+    figures.BoxesPerPallet = 72;
+    figures.OverhangLengthMm = 20;
+    figures.OverhangWidthMm = 12.5;
+    figures.Stacking = EPalletStacking::Interlocked;
+    figures.BondPercent = 100;
+    figures.InterlockExists = true;
+    figures.MaxPalletMassKg = 500;
+    figures.HasContainer = true;
+    figures.Container = QStringLiteral("№12: 5867 × 2330 × 2350 мм");
+    figures.PalletsPerContainer = 22;
+    figures.BoxesPerContainer = 792;
+    figures.Tiers = 2;
+    TProductTransportItems items{7, 864, 19008};
+    items.BoxGrossKg = 12.4;
+    items.PalletGrossKg = 466;
+    items.BoxesPerPallet = 36;
+    items.LimitedByMass = true;
+    items.OrderBoxes = 417;
+    items.FullPallets = 11;
+    items.LastPalletBoxes = 21;
+    items.Containers = 1;
+    figures.Products = {items};
+    TProductSnapshot product;
+    product.Id = 7;
+    const QStringList lines = TransportFigureLines(result, &product, nullptr, ETextLanguage::Untranslated);
+    for (const char *expected : {"Свес за край поддона: 20 мм по длине, 12,5 мм по ширине",
+                                 "Слои с перевязкой: на два ящика и более опираются 100,0 % ящиков",
+                                 "Масса брутто: ящика 12,4 кг, поддона 466,0 кг",
+                                 "Слои ограничены массой поддона 500,0 кг: ящиков на поддоне 36",
+                                 "Заказ: ящиков 417, полных поддонов 11, ящиков на последнем поддоне 21",
+                                 "Поддоны стоят в контейнере в два яруса", "Контейнеров для заказа: 1"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                 << lines.join(QLatin1Char('\n')).toStdString();
+    figures.InterlockExists = false;
+    figures.BondPercent = 0;
+    EXPECT_TRUE(TransportFigureLines(result, &product, nullptr, ETextLanguage::Untranslated)
+                    .filter(QStringLiteral("Перевязка слоёв невозможна"))
+                    .size() == 1);
+    // A result without the warehouse's figures keeps its lines as before.
+    TBoxResult plain;
+    plain.Transport.HasPallet = true;
+    plain.Transport.Products = {{7, 96, 0}};
+    EXPECT_EQ(TransportFigureLines(plain, &product).size(), 5);
+}
