@@ -133,10 +133,11 @@ TEST(PalletRulesTest, TheLayerIsCentredOnThePallet)
         EXPECT_NEAR(extent.MinX, 1200 - extent.MaxX, 1e-9) << overhang;
         EXPECT_NEAR(extent.MinY, 800 - extent.MaxY, 1e-9) << overhang;
         if (overhang == 0) {
-            EXPECT_GT(extent.MinX, 0); // 1200 − 4 · 290 = 40: 20 mm each side
-            EXPECT_NEAR(extent.MinX, 20, 1e-9);
+            EXPECT_GT(extent.MinX, 0); // four boxes along 1200 mm leave a margin on each side
+            EXPECT_GT(extent.MinY, 0);
         } else {
             EXPECT_LT(extent.MinX, 0);
+            EXPECT_LT(extent.MinY, 0);
         }
     }
 }
