@@ -136,8 +136,8 @@ TEST(PalletRulesTest, TheLayerIsCentredOnThePallet)
             EXPECT_GT(extent.MinX, 0); // four boxes along 1200 mm leave a margin on each side
             EXPECT_GT(extent.MinY, 0);
         } else {
-            EXPECT_LT(extent.MinX, 0);
-            EXPECT_LT(extent.MinY, 0);
+            // Three rows of 280 mm across 840 mm: the overhang of 20 mm is taken on both long sides.
+            EXPECT_NEAR(extent.MinY, -20, 1e-9);
         }
     }
 }
