@@ -69,6 +69,29 @@ void BM_PalletLoadWarm(benchmark::State &State)
 }
 BENCHMARK(BM_PalletLoadWarm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same with the warehouse's rules on: 20 mm overhang per side, interlocked layers, a mass
+// limit of 500 kg with 12 kg boxes and a partial top layer.
+void BM_PalletLoadWarmWithRules(benchmark::State &State)
+{
+    std::vector<TCase> cases = DrawCases();
+    for (TCase &c : cases) {
+        c.Pallet.Rules.OverhangLengthMm = 20;
+        c.Pallet.Rules.OverhangWidthMm = 20;
+        c.Pallet.Rules.Stacking = EPalletStacking::Interlocked;
+        c.Pallet.Rules.MaxGrossKg = 500;
+        c.Pallet.Rules.PartialTopLayer = true;
+        c.Pallet.TareKg = 25;
+    }
+    for (const TCase &c : cases)
+        CalculatePalletLoad(c.Pallet, c.Box, 1, 12);
+    std::size_t i = 0;
+    for (auto _ : State) {
+        const TCase &c = cases[i++ % cases.size()];
+        benchmark::DoNotOptimize(CalculatePalletLoad(c.Pallet, c.Box, 1, 12));
+    }
+}
+BENCHMARK(BM_PalletLoadWarmWithRules)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 // One pallet load with empty caches: the first time a layer is asked for.
 void BM_PalletLoadCold(benchmark::State &State)
 {

@@ -178,6 +178,22 @@ struct TProductTransportItems
     qint64 ItemsPerPallet = 0;
     qint64 ItemsPerContainer = 0;
 
+    // The product's own load, where its mass differs from that of the other products of the group:
+    // the gross mass of a box filled with it and of the loaded pallet (0: not counted), its boxes
+    // per pallet under the mass limit, whether the mass set the layers, and its boxes of a partial
+    // top layer.
+    double BoxGrossKg = 0;
+    double PalletGrossKg = 0;
+    qint64 BoxesPerPallet = 0; // 0: those of the figures (no mass limit)
+    bool LimitedByMass = false;
+    int TopLayerBoxes = 0;
+    // The order of the product's quantity (0: no quantity given): the boxes for it, the full
+    // pallets and the boxes of the last, partly loaded one, and the containers needed.
+    qint64 OrderBoxes = 0;
+    qint64 FullPallets = 0;
+    qint64 LastPalletBoxes = 0;
+    qint64 Containers = 0;
+
     bool operator==(const TProductTransportItems &) const = default;
 };
 
@@ -193,11 +209,22 @@ struct TTransportFigures
     double VolumeUsePercent = 0;
     QString Pallet;               // the pallet text the load was counted on
     double MaxPalletHeightMm = 0; // and the largest height with the pallet
+    // The warehouse's rules the load was counted with (all off for a plain load), and of
+    // interlocked layers the share of boxes bonded and whether any interlock exists.
+    double OverhangLengthMm = 0;
+    double OverhangWidthMm = 0;
+    EPalletStacking Stacking = EPalletStacking::Columns;
+    double BondPercent = 0;
+    bool InterlockExists = false;
+    double MaxPalletMassKg = 0; // 0: no limit
+    bool PartialTopLayer = false;
+    double PalletTareKg = 0; // the empty pallet's mass that the gross masses hold
 
     bool HasContainer = false;
     QString Container;           // the text of the container chosen, as the list gives it
     int PalletsPerContainer = 0; // 0 when the boxes are loaded directly
     qint64 BoxesPerContainer = 0;
+    int Tiers = 0; // while pallets may stand on each other: 2 when they do, else 1; otherwise 0
 
     std::vector<TProductTransportItems> Products; // the products of the group, in group order
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -305,6 +306,55 @@ void AddPlantSizes(TJsonValue &Object, const TRandomSearchParameters &Parameters
         Object.Add(Key(BlankWithinSheetFormatKey), TJsonValue::Boolean(true));
 }
 
+// The figures of one product after its items, each only when counted: its masses and mass-limited
+// load on the pallet entry, the order on the pallet entry (on the container entry without a
+// pallet), the containers of the order on the container entry.
+void AddProductLoad(TJsonValue &Item, const TTransportFigures &Figures, const TProductTransportItems &Product,
+                    bool Container)
+{
+    const auto addCount = [&Item](const char *Key, qint64 Value) {
+        if (Value > 0)
+            Item.Add(QLatin1String(Key), TJsonValue::Integer(Value));
+    };
+    if (!Container) {
+        if (Product.BoxGrossKg > 0)
+            Item.Add(QStringLiteral("boxGrossKg"), TJsonValue::Number(Product.BoxGrossKg));
+        if (Product.PalletGrossKg > 0)
+            Item.Add(QStringLiteral("palletGrossKg"), TJsonValue::Number(Product.PalletGrossKg));
+        addCount("boxesPerPallet", Product.BoxesPerPallet);
+        if (Product.LimitedByMass)
+            Item.Add(QStringLiteral("limitedBy"), TJsonValue::String(QStringLiteral("mass")));
+        addCount("topLayerBoxes", Product.TopLayerBoxes);
+    }
+    if (Container == !Figures.HasPallet) {
+        addCount("orderBoxes", Product.OrderBoxes);
+        addCount("fullPallets", Product.FullPallets);
+        addCount("lastPalletBoxes", Product.LastPalletBoxes);
+    }
+    if (Container)
+        addCount("containers", Product.Containers);
+}
+
+// The warehouse's rules of a pallet load after its other keys, each when in use.
+void AddPalletRules(TJsonValue &Pallet, const TTransportFigures &Figures)
+{
+    if (Figures.OverhangLengthMm != 0)
+        Pallet.Add(QStringLiteral("overhangLengthMm"), TJsonValue::Number(Figures.OverhangLengthMm));
+    if (Figures.OverhangWidthMm != 0)
+        Pallet.Add(QStringLiteral("overhangWidthMm"), TJsonValue::Number(Figures.OverhangWidthMm));
+    if (Figures.Stacking == EPalletStacking::Interlocked) {
+        Pallet.Add(QStringLiteral("stacking"), TJsonValue::String(QStringLiteral("interlocked")));
+        Pallet.Add(QStringLiteral("bondPercent"), TJsonValue::Number(Figures.BondPercent));
+        Pallet.Add(QStringLiteral("interlock"), TJsonValue::Boolean(Figures.InterlockExists));
+    }
+    if (Figures.MaxPalletMassKg > 0)
+        Pallet.Add(QStringLiteral("maxPalletMassKg"), TJsonValue::Number(Figures.MaxPalletMassKg));
+    if (Figures.PartialTopLayer)
+        Pallet.Add(QStringLiteral("partialTopLayer"), TJsonValue::Boolean(true));
+    if (Figures.PalletTareKg > 0)
+        Pallet.Add(QStringLiteral("palletTareKg"), TJsonValue::Number(Figures.PalletTareKg));
+}
+
 // [{"productId":…,"<ItemsKey>":…}, …] of the products of a group.
 TJsonValue ProductItemsToJson(const TTransportFigures &Figures, bool Container)
 {
@@ -314,6 +364,7 @@ TJsonValue ProductItemsToJson(const TTransportFigures &Figures, bool Container)
         item.Add(QStringLiteral("productId"), TJsonValue::Integer(product.ProductId));
         item.Add(Container ? QStringLiteral("itemsPerContainer") : QStringLiteral("itemsPerPallet"),
                  TJsonValue::Integer(Container ? product.ItemsPerContainer : product.ItemsPerPallet));
+        AddProductLoad(item, Figures, product, Container);
         items.Append(item);
     }
     return items;
@@ -333,6 +384,7 @@ TJsonValue BoxResultToJson(const TBoxResult &Result)
         pallet.Add(QStringLiteral("pallet"), TJsonValue::String(figures.Pallet));
         pallet.Add(QStringLiteral("maxPalletHeightMm"), TJsonValue::Number(figures.MaxPalletHeightMm));
         pallet.Add(QStringLiteral("products"), ProductItemsToJson(figures, false));
+        AddPalletRules(pallet, figures);
         object.Add(Key(PalletLoadKey), pallet);
     }
     if (figures.HasContainer) {
@@ -341,6 +393,8 @@ TJsonValue BoxResultToJson(const TBoxResult &Result)
         container.Add(QStringLiteral("palletsPerContainer"), TJsonValue::Integer(figures.PalletsPerContainer));
         container.Add(QStringLiteral("boxesPerContainer"), TJsonValue::Integer(figures.BoxesPerContainer));
         container.Add(QStringLiteral("products"), ProductItemsToJson(figures, true));
+        if (figures.Tiers != 0)
+            container.Add(QStringLiteral("tiers"), TJsonValue::Integer(figures.Tiers));
         object.Add(Key(ContainerLoadKey), container);
     }
     return object;
@@ -620,6 +674,31 @@ TProductTransportItems &ProductItems(TTransportFigures &Figures, int ProductId)
     return Figures.Products.back();
 }
 
+// The figures AddProductLoad writes; absent keys leave them as they are.
+void ReadProductLoad(const TJsonValue &Item, TProductTransportItems &Entry)
+{
+    const auto readReal = [&Item](const char *Key, double &Value) {
+        if (const TJsonValue *value = Item.Find(QLatin1String(Key)))
+            Value = ReadReal(value, 0);
+    };
+    const auto readCount = [&Item](const char *Key, qint64 &Value) {
+        if (const TJsonValue *value = Item.Find(QLatin1String(Key)))
+            Value = ReadInteger64(value);
+    };
+    readReal("boxGrossKg", Entry.BoxGrossKg);
+    readReal("palletGrossKg", Entry.PalletGrossKg);
+    readCount("boxesPerPallet", Entry.BoxesPerPallet);
+    if (const TJsonValue *limit = Item.Find(QStringLiteral("limitedBy")))
+        Entry.LimitedByMass = ValueText(limit, QString()) == QStringLiteral("mass");
+    qint64 top = Entry.TopLayerBoxes;
+    readCount("topLayerBoxes", top);
+    Entry.TopLayerBoxes = static_cast<int>(std::clamp<qint64>(top, 0, std::numeric_limits<int>::max()));
+    readCount("orderBoxes", Entry.OrderBoxes);
+    readCount("fullPallets", Entry.FullPallets);
+    readCount("lastPalletBoxes", Entry.LastPalletBoxes);
+    readCount("containers", Entry.Containers);
+}
+
 void ReadProductItems(const TJsonValue &Object, TTransportFigures &Figures, bool Container)
 {
     const TJsonValue *products = Object.Find(QStringLiteral("products"));
@@ -633,6 +712,7 @@ void ReadProductItems(const TJsonValue &Object, TTransportFigures &Figures, bool
             entry.ItemsPerContainer = ReadInteger64(item.Find(QStringLiteral("itemsPerContainer")));
         else
             entry.ItemsPerPallet = ReadInteger64(item.Find(QStringLiteral("itemsPerPallet")));
+        ReadProductLoad(item, entry);
     }
 }
 
@@ -650,6 +730,17 @@ void ReadTransportFigures(const TJsonValue &Object, TBoxResult &Result)
         figures.Pallet = ValueText(pallet->Find(QStringLiteral("pallet")), QString());
         figures.MaxPalletHeightMm = ReadReal(pallet->Find(QStringLiteral("maxPalletHeightMm")), 0);
         ReadProductItems(*pallet, figures, false);
+        figures.OverhangLengthMm = ReadReal(pallet->Find(QStringLiteral("overhangLengthMm")), 0);
+        figures.OverhangWidthMm = ReadReal(pallet->Find(QStringLiteral("overhangWidthMm")), 0);
+        figures.Stacking =
+            ValueText(pallet->Find(QStringLiteral("stacking")), QString()) == QStringLiteral("interlocked")
+                ? EPalletStacking::Interlocked
+                : EPalletStacking::Columns;
+        figures.BondPercent = ReadReal(pallet->Find(QStringLiteral("bondPercent")), 0);
+        figures.InterlockExists = ReadBoolean(pallet->Find(QStringLiteral("interlock")), false);
+        figures.MaxPalletMassKg = ReadReal(pallet->Find(QStringLiteral("maxPalletMassKg")), 0);
+        figures.PartialTopLayer = ReadBoolean(pallet->Find(QStringLiteral("partialTopLayer")), false);
+        figures.PalletTareKg = ReadReal(pallet->Find(QStringLiteral("palletTareKg")), 0);
     }
     if (const TJsonValue *container = FindObject(Object, ContainerLoadKey)) {
         figures.HasContainer = true;
@@ -657,6 +748,7 @@ void ReadTransportFigures(const TJsonValue &Object, TBoxResult &Result)
         figures.PalletsPerContainer = ReadInteger(container->Find(QStringLiteral("palletsPerContainer")), 0);
         figures.BoxesPerContainer = ReadInteger64(container->Find(QStringLiteral("boxesPerContainer")));
         ReadProductItems(*container, figures, true);
+        figures.Tiers = ReadInteger(container->Find(QStringLiteral("tiers")), 0);
     }
 }
 

@@ -270,13 +270,12 @@ TTransportFigures TGroupBoxEvaluator::TransportFigures(double L, double W, doubl
 {
     if (!FTransport.IsActive())
         return TTransportFigures();
-    std::vector<int> ids;
-    std::vector<int> counts;
-    for (std::size_t i = 0; i < FGroup.size(); ++i) {
-        ids.push_back(FGroup[i]->Id);
-        counts.push_back(CountProductItems(FGroupLayouts[i], L, W, H));
-    }
-    return MakeTransportFigures(FTransport, EvaluateBoxTransport(FTransport, L, W, H), ids, counts);
+    const double blankArea = CalculateBoxBlank(FBlank, L, W, H).BlankAreaM2;
+    std::vector<TProductCargo> cargo;
+    for (std::size_t i = 0; i < FGroup.size(); ++i)
+        cargo.push_back(
+            MakeProductCargo(FTransport, *FGroup[i], CountProductItems(FGroupLayouts[i], L, W, H), L, W, H, blankArea));
+    return MakeTransportFigures(FTransport, EvaluateBoxTransport(FTransport, L, W, H), cargo);
 }
 
 bool TGroupBoxEvaluator::IsTransportable(double L, double W, double H) const

@@ -1,7 +1,10 @@
 #include "BoxTransport.h"
 
+#include "BoxMass.h"
+#include "OrderQuantities.h"
 #include "TransportCatalog.h"
 #include "TransportChecks.h"
+#include "geometry/PackableSizes.h"
 #include "model/Localization.h"
 #include "model/QuorvikError.h"
 
@@ -11,8 +14,20 @@ namespace Quorvik {
 
 namespace {
 
-TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, double ThicknessMm)
+TPalletRules ReadPalletRules(const TTransportSettings &Parameters)
 {
+    TPalletRules rules;
+    rules.OverhangLengthMm = Parameters.PalletOverhangLengthMm;
+    rules.OverhangWidthMm = Parameters.PalletOverhangWidthMm;
+    rules.Stacking = Parameters.PalletStacking;
+    rules.MaxGrossKg = Parameters.MaxPalletMassKg > 0 ? Parameters.MaxPalletMassKg : 0;
+    rules.PartialTopLayer = Parameters.PartialTopLayer;
+    return rules;
+}
+
+TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, const TCardboardParameters &Cardboard)
+{
+    const double ThicknessMm = Cardboard.ThicknessMm;
     const QString message = CheckTransportDimensions(Parameters.OptimizePallet, Parameters.PalletId,
                                                      Parameters.OptimizeContainer, Parameters.ContainerIdsJson);
     if (!message.isEmpty())
@@ -28,11 +43,17 @@ TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, dou
             throw EQuorvikError(Translate(QString::fromUtf8(PalletHeightMessage)));
         if (!HasLoadSpace(*pallet))
             throw EQuorvikError(CheckPalletDeck(true, Parameters.PalletId, Parameters.MaxPalletHeightMm));
+        const QString overhang = CheckPalletOverhang(Parameters);
+        if (!overhang.isEmpty())
+            throw EQuorvikError(overhang);
         options.OptimizePallet = true;
         options.PalletText = Parameters.PalletId.trimmed();
         options.Pallet = *pallet;
+        options.Pallet.Rules = ReadPalletRules(Parameters);
         options.PalletCost = std::max(0.0, Parameters.PalletShippingCost);
+        options.StackPallets = Parameters.StackPallets;
     }
+    options.GrammageGm2 = BoardGrammageGm2(Cardboard);
     if (Parameters.OptimizeContainer) {
         options.OptimizeContainer = true;
         options.Containers = ReadContainerList(Parameters.ContainerIdsJson).Containers;
@@ -45,12 +66,12 @@ TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, dou
 
 TTransportOptions StandardTransportOptions(const TQuorvikSession &Session)
 {
-    return ReadTransportOptions(Session.StandardParameters(), Session.Cardboard().ThicknessMm);
+    return ReadTransportOptions(Session.StandardParameters(), Session.Cardboard());
 }
 
 TTransportOptions RandomTransportOptions(const TQuorvikSession &Session)
 {
-    return ReadTransportOptions(Session.RandomParameters(), Session.Cardboard().ThicknessMm);
+    return ReadTransportOptions(Session.RandomParameters(), Session.Cardboard());
 }
 
 QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, bool OptimizeContainer,
@@ -67,6 +88,23 @@ QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, b
     if (containers.Containers.empty() && containers.Unreadable.isEmpty())
         return Translate(QString::fromUtf8(NoContainerMessage));
     return CheckContainerList(ContainerIdsJson, Translate(UnreadableContainersTemplate()));
+}
+
+QString CheckPalletOverhang(const TTransportSettings &Parameters)
+{
+    if (!Parameters.OptimizePallet)
+        return QString();
+    const auto pallet = ParsePalletEntry(Parameters.PalletId, DefaultMaxPalletHeightMm);
+    if (!pallet)
+        return QString(); // the pallet's own message comes first
+    const double length = pallet->LengthMm + 2 * Parameters.PalletOverhangLengthMm;
+    const double width = pallet->WidthMm + 2 * Parameters.PalletOverhangWidthMm;
+    if (IsPackableSize(length) && IsPackableSize(width))
+        return QString();
+    return TranslateFormat(
+        QStringLiteral("Свес груза за край поддона (%g мм по длине, %g мм по ширине) не оставляет "
+                       "места для слоя на поддоне «%s»."),
+        {Parameters.PalletOverhangLengthMm, Parameters.PalletOverhangWidthMm, Parameters.PalletId.trimmed()});
 }
 
 TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, double W, double H)
@@ -92,9 +130,10 @@ TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, d
         // Every container costs the same: the one with the most boxes has the lowest cost per item.
         for (std::size_t i = 0; i < Options.Containers.size(); ++i) {
             const TContainer &container = Options.Containers[i];
-            const TContainerLoad load = Options.OptimizePallet
-                                            ? LoadPalletsIntoContainer(container, Options.Pallet, transport.PalletLoad)
-                                            : LoadBoxesIntoContainer(container, transport.OuterBox, 1);
+            const TContainerLoad load =
+                Options.OptimizePallet
+                    ? LoadPalletsIntoContainer(container, Options.Pallet, transport.PalletLoad, Options.StackPallets)
+                    : LoadBoxesIntoContainer(container, transport.OuterBox, 1);
             if (load.BoxesPerContainer > transport.ContainerLoad.BoxesPerContainer) {
                 transport.ContainerLoad = load;
                 transport.ContainerIndex = static_cast<int>(i);
@@ -110,14 +149,71 @@ TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, d
     return transport;
 }
 
+TProductCargo MakeProductCargo(const TTransportOptions &Options, const TProductSnapshot &Product, int ItemsPerBox,
+                               double L, double W, double H, double BlankAreaM2)
+{
+    TProductCargo cargo;
+    cargo.ProductId = Product.Id;
+    cargo.ItemsPerBox = ItemsPerBox;
+    cargo.BoxGrossKg = BoxGrossMassKg(Product, ItemsPerBox, L, W, H, BlankAreaM2, Options.GrammageGm2);
+    cargo.OrderItems = std::max(Product.Quantity, 0);
+    return cargo;
+}
+
+namespace {
+
+// The product's own pallet and container load and its order, where its mass limits the load.
+void FillProductFigures(const TTransportOptions &Options, const TBoxTransport &Transport, const TProductCargo &Cargo,
+                        const TTransportFigures &Figures, TProductTransportItems &Entry)
+{
+    const qint64 items = std::max(Cargo.ItemsPerBox, 0);
+    const bool massLimit = Options.Pallet.Rules.MaxGrossKg > 0 && Cargo.BoxGrossKg > 0;
+    Entry.BoxGrossKg = Cargo.BoxGrossKg;
+    TPalletLoad pallet = Transport.PalletLoad;
+    if (Figures.HasPallet) {
+        if (massLimit) {
+            pallet = CalculatePalletLoad(Options.Pallet, Transport.OuterBox, 1, Cargo.BoxGrossKg);
+            Entry.BoxesPerPallet = pallet.BoxesPerPallet;
+            Entry.LimitedByMass = pallet.LimitedBy == EPalletLimit::Mass;
+            Entry.TopLayerBoxes = pallet.TopLayerBoxes;
+        }
+        if (Cargo.BoxGrossKg > 0)
+            Entry.PalletGrossKg = Options.Pallet.TareKg + static_cast<double>(pallet.BoxesPerPallet) * Cargo.BoxGrossKg;
+        Entry.ItemsPerPallet = pallet.BoxesPerPallet * items;
+    }
+    TContainerLoad container = Transport.ContainerLoad;
+    if (Figures.HasContainer) {
+        if (massLimit) {
+            const TContainer &chosen = Options.Containers[static_cast<std::size_t>(Transport.ContainerIndex)];
+            container = Options.OptimizePallet
+                            ? LoadPalletsIntoContainer(chosen, Options.Pallet, pallet, Options.StackPallets)
+                            : LoadBoxesIntoContainer(chosen, Transport.OuterBox, 1, Cargo.BoxGrossKg);
+        }
+        Entry.ItemsPerContainer = container.BoxesPerContainer * items;
+    }
+    if (Cargo.OrderItems > 0 && items > 0) {
+        const TOrderQuantities order =
+            SplitOrder(BoxesForItems(Cargo.OrderItems, items), Figures.HasPallet ? pallet.BoxesPerPallet : 0,
+                       Figures.HasContainer ? container.PalletsPerContainer : 0,
+                       Figures.HasContainer ? container.BoxesPerContainer : 0);
+        Entry.OrderBoxes = order.Boxes;
+        Entry.FullPallets = order.FullPallets;
+        Entry.LastPalletBoxes = order.LastPalletBoxes;
+        Entry.Containers = order.Containers;
+    }
+}
+
+} // namespace
+
 TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const TBoxTransport &Transport,
-                                       const std::vector<int> &ProductIds, const std::vector<int> &ItemsPerBox)
+                                       const std::vector<TProductCargo> &Products)
 {
     TTransportFigures figures;
     if (!Options.IsActive())
         return figures;
     if (Options.OptimizePallet) {
         const TPalletLoad &pallet = Transport.PalletLoad;
+        const TPalletRules &rules = Options.Pallet.Rules;
         figures.HasPallet = true;
         figures.BoxesPerLayer = pallet.BoxesPerLayer;
         figures.Layers = pallet.Layers;
@@ -126,19 +222,46 @@ TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const T
         figures.VolumeUsePercent = pallet.VolumeUsePercent;
         figures.Pallet = Options.PalletText;
         figures.MaxPalletHeightMm = Options.Pallet.MaxLoadHeightMm;
+        figures.OverhangLengthMm = rules.OverhangLengthMm;
+        figures.OverhangWidthMm = rules.OverhangWidthMm;
+        figures.Stacking = rules.Stacking;
+        figures.BondPercent = pallet.BondPercent;
+        figures.InterlockExists = pallet.InterlockExists;
+        figures.MaxPalletMassKg = rules.MaxGrossKg;
+        figures.PartialTopLayer = rules.PartialTopLayer;
     }
     if (Options.OptimizeContainer && Transport.ContainerIndex >= 0) {
         figures.HasContainer = true;
         figures.Container = Options.Containers[static_cast<std::size_t>(Transport.ContainerIndex)].Text;
         figures.PalletsPerContainer = Transport.ContainerLoad.PalletsPerContainer;
         figures.BoxesPerContainer = Transport.ContainerLoad.BoxesPerContainer;
+        if (Options.OptimizePallet && Options.StackPallets)
+            figures.Tiers = Transport.ContainerLoad.Tiers;
     }
-    for (std::size_t i = 0; i < ProductIds.size(); ++i) {
-        const qint64 items = i < ItemsPerBox.size() ? std::max(ItemsPerBox[i], 0) : 0;
-        figures.Products.push_back({ProductIds[i], figures.HasPallet ? figures.BoxesPerPallet * items : 0,
-                                    figures.HasContainer ? figures.BoxesPerContainer * items : 0});
+    bool anyMass = false;
+    for (const TProductCargo &cargo : Products) {
+        TProductTransportItems entry;
+        entry.ProductId = cargo.ProductId;
+        FillProductFigures(Options, Transport, cargo, figures, entry);
+        anyMass = anyMass || entry.PalletGrossKg > 0;
+        figures.Products.push_back(entry);
     }
+    if (anyMass)
+        figures.PalletTareKg = Options.Pallet.TareKg;
     return figures;
+}
+
+TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const TBoxTransport &Transport,
+                                       const std::vector<int> &ProductIds, const std::vector<int> &ItemsPerBox)
+{
+    std::vector<TProductCargo> products;
+    for (std::size_t i = 0; i < ProductIds.size(); ++i) {
+        TProductCargo cargo;
+        cargo.ProductId = ProductIds[i];
+        cargo.ItemsPerBox = i < ItemsPerBox.size() ? ItemsPerBox[i] : 0;
+        products.push_back(cargo);
+    }
+    return MakeTransportFigures(Options, Transport, products);
 }
 
 std::optional<TPalletScene> ResultPalletScene(const TQuorvikSession &Session, const TBoxResult &Result)
@@ -146,9 +269,13 @@ std::optional<TPalletScene> ResultPalletScene(const TQuorvikSession &Session, co
     if (!Result.Transport.HasPallet)
         return std::nullopt;
     // The pallet of the figures, not that of the parameters now: they may have changed since.
-    const std::optional<TPallet> pallet = ReadPallet(Result.Transport.Pallet, Result.Transport.MaxPalletHeightMm);
+    std::optional<TPallet> pallet = ReadPallet(Result.Transport.Pallet, Result.Transport.MaxPalletHeightMm);
     if (!pallet)
         return std::nullopt;
+    // The layer is drawn as it was counted: with the overhang and the stacking of the figures.
+    pallet->Rules.OverhangLengthMm = Result.Transport.OverhangLengthMm;
+    pallet->Rules.OverhangWidthMm = Result.Transport.OverhangWidthMm;
+    pallet->Rules.Stacking = Result.Transport.Stacking;
     return TPalletScene{
         *pallet, OuterBoxSizes({Result.LengthMm, Result.WidthMm, Result.HeightMm}, Session.Cardboard().ThicknessMm)};
 }

@@ -9,7 +9,10 @@
 // A box that loads no pallet (or no container) while that loading is optimised is not used.
 //
 // The loads depend on the box size only, so a search computes them once per size and reuses them
-// for every product.
+// for every product. The masses of the filled boxes differ per product: they enter the figures of
+// each product (its gross masses, its boxes per pallet under a mass limit, its order), not the
+// criterion, which stays the load of the size. The masses limit a load only while a largest mass
+// of the loaded pallet is set, so results without that limit keep their numbers.
 
 #include "ContainerLoad.h"
 #include "PalletLoad.h"
@@ -26,12 +29,14 @@ struct TTransportOptions
 {
     bool OptimizePallet = false;
     QString PalletText; // as the parameters give it
-    TPallet Pallet;
+    TPallet Pallet;     // with its tare and the warehouse's rules
     double PalletCost = 0;
+    bool StackPallets = false; // loaded pallets may stand two high in a container
     bool OptimizeContainer = false;
     std::vector<TContainer> Containers;
     double ContainerCost = 0;
     double ThicknessMm = 0; // of the board: the walls that make the outer sizes
+    double GrammageGm2 = 0; // of the board: the blank's mass (BoardGrammageGm2)
 
     bool IsActive() const { return OptimizePallet || OptimizeContainer; }
 };
@@ -40,7 +45,8 @@ struct TTransportOptions
 // message of CheckTransportDimensions when a loading is optimised but its pallet or containers
 // cannot be read, with that of CheckPalletSides (TransportChecks.h) when the pallet's sides are no
 // pallet's, and with that of CheckPalletDeck when the pallet leaves no room under the largest
-// height. A negative cost counts as 0.
+// height, and with that of CheckPalletOverhang when the overhang leaves no layer. A negative cost
+// and a negative largest pallet mass count as 0.
 TTransportOptions StandardTransportOptions(const TQuorvikSession &Session);
 TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
 
@@ -49,6 +55,11 @@ TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
 // container its three inner sizes.
 QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, bool OptimizeContainer,
                                  const QString &ContainerIdsJson);
+
+// The message (translated) naming the overhang that leaves no packable layer on the pallet
+// (the deck and twice the overhang must be a size of 0.1 to 100 000 mm each way), empty when it
+// leaves one or the pallet loading is not optimised.
+QString CheckPalletOverhang(const TTransportSettings &Parameters);
 
 // Why a box size loads no pallet or no container.
 enum class ETransportMiss {
@@ -74,8 +85,24 @@ struct TBoxTransport
 // The loads of the box of inner sizes L × W × H (L ≥ W not needed).
 TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, double W, double H);
 
-// The figures of a found box for its products: ProductIds and ItemsPerBox in group order. Empty
-// figures when neither loading is optimised.
+// One product of a found box as its figures need it.
+struct TProductCargo
+{
+    int ProductId = 0;
+    int ItemsPerBox = 0;
+    double BoxGrossKg = 0; // the filled box; 0: not known
+    qint64 OrderItems = 0; // the ordered quantity; 0: none
+};
+
+// The cargo of Product in the box of inner sizes L × W × H whose blank is BlankAreaM2.
+TProductCargo MakeProductCargo(const TTransportOptions &Options, const TProductSnapshot &Product, int ItemsPerBox,
+                               double L, double W, double H, double BlankAreaM2);
+
+// The figures of a found box for its products, in group order. Empty figures when neither loading
+// is optimised.
+TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const TBoxTransport &Transport,
+                                       const std::vector<TProductCargo> &Products);
+// The same for products whose mass and order are not known: ProductIds and ItemsPerBox in group order.
 TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const TBoxTransport &Transport,
                                        const std::vector<int> &ProductIds, const std::vector<int> &ItemsPerBox);
 

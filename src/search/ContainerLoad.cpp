@@ -53,6 +53,7 @@ std::optional<TContainer> ReadContainer(const QString &Text)
     }
     TContainer container;
     container.Text = Text.trimmed();
+    container.PayloadKg = ContainerPayloadKg(container.Text);
     container.LengthMm = sides[0];
     container.WidthMm = sides[1];
     container.HeightMm = sides[2];
@@ -94,27 +95,44 @@ QString CheckContainerList(const QString &ContainerIdsJson, const QString &Templ
     return FormatMessage(Template, {quoted.join(QStringLiteral(", "))});
 }
 
+qint64 WithinPayload(double PayloadKg, double MassKg, qint64 Room)
+{
+    if (!(PayloadKg > 0) || !(MassKg > 0) || !std::isfinite(PayloadKg) || !std::isfinite(MassKg))
+        return Room;
+    // The tolerance keeps a payload that the load reaches exactly from losing the last one.
+    const double carried = std::floor(PayloadKg / MassKg + 1e-9);
+    return carried < static_cast<double>(Room) ? static_cast<qint64>(carried) : Room;
+}
+
 TContainerLoad LoadPalletsIntoContainer(const TContainer &Container, const TPallet &Pallet,
-                                        const TPalletLoad &PalletLoad)
+                                        const TPalletLoad &PalletLoad, bool StackPallets)
 {
     TContainerLoad load;
     if (PalletLoad.BoxesPerPallet <= 0 || PalletLoad.LoadHeightMm > Container.HeightMm)
         return load;
-    const int pallets = CountLayerRectangles(ELayerPatterns::lpBest, Container.LengthMm, Container.WidthMm,
-                                             Pallet.LengthMm, Pallet.WidthMm);
+    const int floor = CountLayerRectangles(ELayerPatterns::lpBest, Container.LengthMm, Container.WidthMm,
+                                           Pallet.LengthMm, Pallet.WidthMm);
+    if (floor <= 0)
+        return load;
+    const qint64 carried = WithinPayload(Container.PayloadKg, PalletLoad.GrossMassKg, 2 * static_cast<qint64>(floor));
+    const int tiers = StackPallets && 2 * PalletLoad.LoadHeightMm <= Container.HeightMm && carried > floor ? 2 : 1;
+    const qint64 pallets = std::min(carried, static_cast<qint64>(floor) * tiers);
     const std::optional<qint64> boxes = MultiplyCounts(pallets, PalletLoad.BoxesPerPallet);
     const std::optional<qint64> items = MultiplyCounts(pallets, PalletLoad.ItemsPerPallet);
     if (pallets <= 0 || !boxes || !items)
         return load;
-    load.PalletsPerContainer = pallets;
+    load.PalletsPerContainer = static_cast<int>(pallets);
     load.BoxesPerLayer = PalletLoad.BoxesPerLayer;
     load.Layers = PalletLoad.Layers;
     load.BoxesPerContainer = *boxes;
     load.ItemsPerContainer = *items;
+    load.Tiers = tiers;
+    load.LimitedByPayload = pallets < static_cast<qint64>(floor) * tiers;
     return load;
 }
 
-TContainerLoad LoadBoxesIntoContainer(const TContainer &Container, const TBoxSizes &OuterBox, int ItemsPerBox)
+TContainerLoad LoadBoxesIntoContainer(const TContainer &Container, const TBoxSizes &OuterBox, int ItemsPerBox,
+                                      double BoxMassKg)
 {
     // The container's floor is a pallet without a deck whose load may reach the inner height.
     const TPalletLoad floor = CalculatePalletLoad(TPallet{Container.LengthMm, Container.WidthMm, 0, Container.HeightMm},
@@ -122,8 +140,11 @@ TContainerLoad LoadBoxesIntoContainer(const TContainer &Container, const TBoxSiz
     TContainerLoad load;
     load.BoxesPerLayer = floor.BoxesPerLayer;
     load.Layers = floor.Layers;
-    load.BoxesPerContainer = floor.BoxesPerPallet;
-    load.ItemsPerContainer = floor.ItemsPerPallet;
+    load.BoxesPerContainer = WithinPayload(Container.PayloadKg, BoxMassKg, floor.BoxesPerPallet);
+    load.LimitedByPayload = load.BoxesPerContainer < floor.BoxesPerPallet;
+    // Fewer boxes than the room holds carry proportionally fewer items (no overflow: fewer boxes).
+    load.ItemsPerContainer =
+        load.LimitedByPayload ? load.BoxesPerContainer * std::max(ItemsPerBox, 0) : floor.ItemsPerPallet;
     return load;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // How the boxes of one size load a pallet: boxes stand upright (their height vertical) in equal
-// layers; a layer holds the best known pattern of the box footprint on the pallet deck, without
-// overhang, each box free to turn by 90°; layers are stacked up to the largest height with the
-// pallet. Also the rule for the outer sizes of a box, which every loading figure uses.
+// layers; a layer holds the best known pattern of the box footprint on the pallet deck (widened
+// by the overhang the warehouse allows, none by default), each box free to turn by 90°, centred on
+// the pallet; layers are stacked up to the largest height with the pallet and, where the masses
+// are known, up to the largest gross mass of the loaded pallet. Interlocked layers alternate with
+// a layer that bonds (PalletBond.h). Also the rule for the outer sizes of a box, which every
+// loading figure uses.
 
 #include "geometry/Rectangles.h"
+#include "model/TransportSettings.h"
 
 #include <QString>
 #include <optional>
@@ -33,6 +37,16 @@ int UprightLayerCount(double SpaceMm, double LayerHeightMm);
 // nothing when either is below 0 or the product goes beyond 64 bits.
 std::optional<qint64> MultiplyCounts(qint64 Count, qint64 Each);
 
+// What a warehouse asks of a loaded pallet; all off by default, which is the plain load.
+struct TPalletRules
+{
+    double OverhangLengthMm = 0; // per side along the pallet length; negative: underhang
+    double OverhangWidthMm = 0;  // per side along the pallet width
+    EPalletStacking Stacking = EPalletStacking::Columns;
+    double MaxGrossKg = 0;        // the largest gross mass of the loaded pallet; 0: no limit
+    bool PartialTopLayer = false; // a top layer cut by the mass limit is loaded in part
+};
+
 // A pallet as the loading sees it.
 struct TPallet
 {
@@ -40,7 +54,13 @@ struct TPallet
     double WidthMm = 0;
     double DeckHeightMm = 0;    // the height of the pallet itself
     double MaxLoadHeightMm = 0; // the largest height of the load with the pallet
+    double TareKg = 0;          // the mass of the empty pallet
+    TPalletRules Rules{};
 };
+
+// The area a layer is counted in: the deck with the overhang on both sides of each direction.
+double PalletLayerLengthMm(const TPallet &Pallet);
+double PalletLayerWidthMm(const TPallet &Pallet);
 
 // The pallet of a pallet text (ParsePalletEntry for length and width, PalletDeckHeightMm for the
 // deck) with the largest height with the pallet; nothing when ParsePalletEntry reads nothing.
@@ -49,26 +69,55 @@ std::optional<TPallet> ReadPallet(const QString &PalletText, double MaxLoadHeigh
 // Whether a box can stand on the pallet at all: its deck is below the largest height with it.
 bool HasLoadSpace(const TPallet &Pallet);
 
+// What set the number of layers: the largest height with the pallet, or its largest gross mass.
+enum class EPalletLimit { Height, Mass };
+
+// "height" or "mass", as the command line and the project file write it.
+const char *PalletLimitName(EPalletLimit Limit);
+
 // The load of one pallet with boxes of one size. All zero when the box does not fit at all.
 struct TPalletLoad
 {
     int BoxesPerLayer = 0;
-    int Layers = 0;
+    int Layers = 0; // full layers
     qint64 BoxesPerPallet = 0;
     qint64 ItemsPerPallet = 0;
     double LoadHeightMm = 0;     // deck and layers; 0 when no box is loaded
     double AreaUsePercent = 0;   // the box footprints of one layer on the pallet area
     double VolumeUsePercent = 0; // the boxes in the space above the deck up to the largest height
+    int TopLayerBoxes = 0;       // the boxes of a partial top layer above the full ones
+    EPalletLimit LimitedBy = EPalletLimit::Height;
+    double GrossMassKg = 0; // the pallet with its boxes; 0 when the mass of a box is not known
+    // Of interlocked layers: the share of boxes resting on two or more below (PalletBond.h), and
+    // whether any alternate layer bonds at all.
+    double BondPercent = 0;
+    bool InterlockExists = false;
 };
 
-// The load of the pallet with boxes of the given outer sizes, each holding ItemsPerBox items. All
-// zero too for sizes the packers do not accept: a side of the box, the pallet's length, width or
-// the largest height with it that is no packable size, a deck below 0 or not finite, a layer
-// with more than MaxItemsAlongSide boxes along a side, and items per pallet beyond 64 bits.
-TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox, int ItemsPerBox);
+// The load of the pallet with boxes of the given outer sizes, each holding ItemsPerBox items and
+// weighing BoxMassKg with them (0: not known, and then no mass limit applies). All zero too for
+// sizes the packers do not accept: a side of the box, the layer's area (the deck with the
+// overhang) or the largest height with the pallet that is no packable size, a deck below 0 or not
+// finite, a layer with more than MaxItemsAlongSide boxes along a side, items per pallet beyond 64
+// bits, and a mass limit that leaves no box.
+TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox, int ItemsPerBox,
+                                double BoxMassKg = 0);
 
-// The boxes of one pallet layer, as counted by CalculatePalletLoad (for drawing). X runs along
-// the pallet length, Y along its width. Result is replaced.
+// The boxes of one pallet layer, as counted by CalculatePalletLoad (for drawing), centred on the
+// pallet. X runs along the pallet length, Y along its width, from the deck's corner (a box that
+// overhangs starts below 0). Result is replaced.
 void BuildPalletLayer(TMeroltRectangles &Result, const TPallet &Pallet, const TBoxSizes &OuterBox);
+
+// The layer and the one above it: the same layer in columns, the alternate layer of the interlock
+// when the pallet's layers are interlocked and one exists. Layers of an odd number from the deck
+// (1st, 3rd, …) are Layer, the others Alternate.
+struct TPalletLayers
+{
+    TMeroltRectangles Layer;
+    TMeroltRectangles Alternate;
+    double BondPercent = 0;
+    bool InterlockExists = false;
+};
+TPalletLayers BuildPalletLayers(const TPallet &Pallet, const TBoxSizes &OuterBox);
 
 } // namespace Quorvik

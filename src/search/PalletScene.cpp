@@ -14,14 +14,14 @@ TScene BuildPalletScene(const TPalletScene &Scene)
     scene.Solids.push_back(
         MakeBlock(ESolidRole::Pallet, {{0, 0, 0}, {pallet.LengthMm, pallet.WidthMm, pallet.DeckHeightMm}}));
     const TPalletLoad load = CalculatePalletLoad(pallet, Scene.OuterBox, 1);
-    TMeroltRectangles layer;
-    BuildPalletLayer(layer, pallet, Scene.OuterBox);
-    if (load.Layers <= 0 || layer.empty())
+    const TPalletLayers layers = BuildPalletLayers(pallet, Scene.OuterBox);
+    if (load.Layers <= 0 || layers.Layer.empty())
         return scene;
     const double h = Scene.OuterBox.HeightMm;
     for (int i = 0; i < load.Layers; ++i) {
         const double base = pallet.DeckHeightMm + i * h;
-        for (const TMeroltRectangle &box : layer) {
+        // Interlocked layers alternate: the second, fourth, … layer from the deck is the other one.
+        for (const TMeroltRectangle &box : i % 2 == 0 ? layers.Layer : layers.Alternate) {
             TSceneSolid solid = MakeBlock(ESolidRole::LoadedBox,
                                           {{box.X, box.Y, base}, {box.X + box.Width, box.Y + box.Height, base + h}});
             solid.Layer = i;

@@ -8,7 +8,8 @@
 namespace Quorvik {
 
 // The deck stands from 0 to its height over the pallet's length (X) and width (Y); every layer
-// repeats the layer pattern of the load. A box that loads no layer gives the deck alone.
+// repeats the layer pattern of the load, interlocked layers alternate with the other layer. A box that loads no layer
+// gives the deck alone.
 TScene BuildPalletScene(const TPalletScene &Scene);
 
 } // namespace Quorvik

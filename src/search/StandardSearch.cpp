@@ -173,7 +173,7 @@ void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandid
     results.clear();
     for (int c = 0; c < Metrics.CandidateCount(); ++c) {
         std::vector<int> ids;
-        std::vector<int> itemsPerBox;
+        std::vector<int> members;
         int itemCount = 0;
         double criterion = 0;
         for (int p = 0; p < Metrics.ProductCount(); ++p) {
@@ -181,7 +181,7 @@ void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandid
                 continue;
             const TProductBoxMetric &metric = Metrics.At(p, c);
             ids.push_back(products[static_cast<std::size_t>(p)]->Id);
-            itemsPerBox.push_back(metric.ItemCount);
+            members.push_back(p);
             itemCount += metric.ItemCount;
             criterion += metric.Criterion * Weights[static_cast<std::size_t>(p)];
         }
@@ -189,8 +189,13 @@ void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandid
             continue;
         results.push_back(
             GroupResult(Session, Candidates[static_cast<std::size_t>(c)], Blank, ids, itemCount, criterion));
-        results.back()->Transport =
-            MakeTransportFigures(Transport, Transports[static_cast<std::size_t>(c)], ids, itemsPerBox);
+        const TBoxResult &result = *results.back();
+        std::vector<TProductCargo> cargo;
+        for (const int p : members)
+            cargo.push_back(MakeProductCargo(Transport, *products[static_cast<std::size_t>(p)],
+                                             Metrics.At(p, c).ItemCount, result.LengthMm, result.WidthMm,
+                                             result.HeightMm, result.BlankAreaM2));
+        results.back()->Transport = MakeTransportFigures(Transport, Transports[static_cast<std::size_t>(c)], cargo);
     }
     std::vector<int> unmatched;
     for (int p = 0; p < Metrics.ProductCount(); ++p)

@@ -1,5 +1,6 @@
 #include "TransportCatalog.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <array>
 #include <cmath>
@@ -25,6 +26,31 @@ const QStringList &PalletList()
     };
     return list;
 }
+
+// The masses of empty pallets of the list, by length × width, in kg: the wooden flat pallets of
+// the EPAL sizes (the Euro pallet 1200 × 800 about 25 kg, the 1200 × 1000 one about 33 kg, as
+// EPAL gives them for its EPAL 1 and EPAL 2 pallets). The box and post pallets and the larger flat
+// ones differ too much by make to give one figure.
+struct TPalletTare
+{
+    int LengthMm;
+    int WidthMm;
+    double TareKg;
+};
+constexpr TPalletTare PalletTares[] = {{1200, 800, 25}, {1200, 1000, 33}};
+
+// The payloads of the ISO freight containers of the list, in kg: the largest gross mass of ISO 668
+// for the 20- and 40-foot series 1 containers (30 480 kg) less the usual tare of a steel general
+// purpose container (about 2 300 kg for 20 feet, 3 750 kg for 40 feet), as the carriers' tables
+// give them: 20 feet about 28 200 kg, 40 feet about 26 700 kg. The other entries (small
+// containers, 30-foot ones and road trailers) vary too much by make: no figure.
+struct TContainerPayload
+{
+    int Number;
+    double PayloadKg;
+};
+constexpr TContainerPayload ContainerPayloads[] = {{4, 28200},  {5, 28200}, {12, 28200},
+                                                   {13, 28200}, {8, 26700}, {9, 26700}};
 
 // Number, then the inside length × width × height in millimetres. The numbers are those of the
 // container catalogue and are not consecutive; №21 and №22 are the same size.
@@ -161,6 +187,29 @@ TJsonValue PalletDimensionsJson(const TPalletDimensions &Pallet)
     object.Add(QStringLiteral("height"), TJsonValue::Number(Pallet.HeightMm));
     object.Add(QStringLiteral("include_pallet"), TJsonValue::Boolean(Pallet.IncludePallet));
     return object;
+}
+
+double PalletTareKg(const QString &PalletText)
+{
+    const auto pallet = ParsePalletEntry(PalletText, DefaultMaxPalletHeightMm);
+    if (pallet)
+        for (const TPalletTare &tare : PalletTares)
+            if (tare.LengthMm == pallet->LengthMm && tare.WidthMm == pallet->WidthMm)
+                return tare.TareKg;
+    return DefaultPalletTareKg;
+}
+
+double ContainerPayloadKg(const QString &ContainerText)
+{
+    static const QRegularExpression numberPattern(QStringLiteral("^\\s*№\\s*(\\d+)\\s*(?::|$)"));
+    const QRegularExpressionMatch match = numberPattern.match(ContainerText);
+    if (!match.hasMatch())
+        return 0;
+    const int number = match.captured(1).toInt();
+    for (const TContainerPayload &payload : ContainerPayloads)
+        if (payload.Number == number)
+            return payload.PayloadKg;
+    return 0;
 }
 
 QString PalletDisplayText(const QString &StoredText)

@@ -20,6 +20,19 @@ struct TPalletDimensions
     bool IncludePallet = true;
 };
 
+// The mass of an empty pallet when the pallet list gives none for it, in kg: that of a wooden
+// flat pallet 1200 × 800, the most common one.
+inline constexpr double DefaultPalletTareKg = 25;
+
+// The mass of the empty pallet of a pallet text, in kg: that of the pallet list entry with the same
+// length and width when the list gives one, else DefaultPalletTareKg.
+double PalletTareKg(const QString &PalletText);
+
+// The payload of a container of the container list, in kg, from the entry's number ("№8: …" or
+// "№8"); 0 when the text names no entry or the list gives no payload for it (the payload is then
+// not known and does not limit the load).
+double ContainerPayloadKg(const QString &ContainerText);
+
 // Clears and fills the given lists (either may be null) with the pallet list and the container
 // list, in catalogue order.
 void FillTransportLists(QStringList *PalletItems, QStringList *ContainerItems);

@@ -5,6 +5,7 @@
 #include "model/NumberFormat.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Quorvik {
 
@@ -22,6 +23,51 @@ QString ProductName(const TQuorvikSession *Session, int ProductId)
             if (product->Id == ProductId)
                 return product->Name;
     return QStringLiteral("№") + QString::number(ProductId);
+}
+
+QString MassText(double Kg)
+{
+    return FormatPictureLocal(Kg, QStringLiteral("0.0"));
+}
+
+// The line maker of TransportFigureLines: translated or not.
+using TLineMaker = std::function<QString(const QString &, const QList<TFormatArg> &)>;
+
+// The warehouse's rules the load was counted with, each when in use.
+void AddWarehouseLines(QStringList &Lines, const TTransportFigures &Figures, const TLineMaker &Line)
+{
+    if (Figures.OverhangLengthMm != 0 || Figures.OverhangWidthMm != 0)
+        Lines << Line(QStringLiteral("Свес за край поддона: %s мм по длине, %s мм по ширине"),
+                      {FormatGeneralLocal(Figures.OverhangLengthMm), FormatGeneralLocal(Figures.OverhangWidthMm)});
+    if (Figures.Stacking == EPalletStacking::Interlocked)
+        Lines << (Figures.InterlockExists
+                      ? Line(QStringLiteral("Слои с перевязкой: на два ящика и более опираются %s %% ящиков"),
+                             {PercentText(Figures.BondPercent)})
+                      : Line(QStringLiteral("Перевязка слоёв невозможна: ни поворот, ни зеркальный, ни другой слой не "
+                                            "опирают ящик на два ящика ниже"),
+                             {}));
+}
+
+// A product's masses, its load under the mass limit and its order.
+void AddProductPalletLines(QStringList &Lines, const TProductTransportItems &Items, const QString *Name,
+                           double MaxPalletMassKg, const TLineMaker &Line)
+{
+    if (Items.BoxGrossKg > 0)
+        Lines << (Name ? Line(QStringLiteral("Масса брутто (%s): ящика %s кг, поддона %s кг"),
+                              {*Name, MassText(Items.BoxGrossKg), MassText(Items.PalletGrossKg)})
+                       : Line(QStringLiteral("Масса брутто: ящика %s кг, поддона %s кг"),
+                              {MassText(Items.BoxGrossKg), MassText(Items.PalletGrossKg)}));
+    if (Items.LimitedByMass)
+        Lines << (Name ? Line(QStringLiteral("Слои ограничены массой поддона %s кг (%s): ящиков на поддоне %d"),
+                              {MassText(MaxPalletMassKg), *Name, Items.BoxesPerPallet})
+                       : Line(QStringLiteral("Слои ограничены массой поддона %s кг: ящиков на поддоне %d"),
+                              {MassText(MaxPalletMassKg), Items.BoxesPerPallet}));
+    if (Items.OrderBoxes > 0)
+        Lines << (Name ? Line(QStringLiteral(
+                                  "Заказ (%s): ящиков %d, полных поддонов %d, ящиков на последнем поддоне %d"),
+                              {*Name, Items.OrderBoxes, Items.FullPallets, Items.LastPalletBoxes})
+                       : Line(QStringLiteral("Заказ: ящиков %d, полных поддонов %d, ящиков на последнем поддоне %d"),
+                              {Items.OrderBoxes, Items.FullPallets, Items.LastPalletBoxes}));
 }
 
 } // namespace
@@ -63,6 +109,17 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
             lines << line(QString::fromUtf8(Named), {ProductName(Session, items.ProductId),
                                                      Container ? items.ItemsPerContainer : items.ItemsPerPallet});
     };
+    // The product, or each product of the group with its name.
+    const auto forEachProduct = [&](const auto &Add) {
+        if (Product) {
+            Add(ProductTransportItems(figures, Product->Id), nullptr);
+            return;
+        }
+        for (const TProductTransportItems &items : figures.Products) {
+            const QString name = ProductName(Session, items.ProductId);
+            Add(items, &name);
+        }
+    };
     if (figures.HasPallet) {
         lines << line(QStringLiteral("Ящиков в слое на поддоне: %d"), {figures.BoxesPerLayer});
         lines << line(QStringLiteral("Слоёв на поддоне: %d"), {figures.Layers});
@@ -70,6 +127,10 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
         addItems("Изделий на поддоне: %d", "Изделий на поддоне (%s): %d", false);
         lines << line(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
                       {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
+        AddWarehouseLines(lines, figures, line);
+        forEachProduct([&](const TProductTransportItems &items, const QString *Name) {
+            AddProductPalletLines(lines, items, Name, figures.MaxPalletMassKg, line);
+        });
     }
     if (figures.HasContainer) {
         lines << line(QStringLiteral("Контейнер: %s"), {figures.Container});
@@ -77,6 +138,14 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
             lines << line(QStringLiteral("Поддонов в контейнере: %d"), {figures.PalletsPerContainer});
         lines << line(QStringLiteral("Ящиков в контейнере: %d"), {figures.BoxesPerContainer});
         addItems("Изделий в контейнере: %d", "Изделий в контейнере (%s): %d", true);
+        if (figures.Tiers == 2)
+            lines << line(QStringLiteral("Поддоны стоят в контейнере в два яруса"), {});
+        forEachProduct([&](const TProductTransportItems &items, const QString *Name) {
+            if (items.Containers <= 0)
+                return;
+            lines << (Name ? line(QStringLiteral("Контейнеров для заказа (%s): %d"), {*Name, items.Containers})
+                           : line(QStringLiteral("Контейнеров для заказа: %d"), {items.Containers}));
+        });
     }
     return lines;
 }

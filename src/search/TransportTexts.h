@@ -19,9 +19,11 @@ TProductTransportItems ProductTransportItems(const TTransportFigures &Figures, i
 TProductTransportItems GroupTransportItems(const TTransportFigures &Figures);
 
 // One line per figure: boxes per layer, layers, boxes per pallet, the pallet's area and volume
-// use, and with the container loading the container, its pallets (when loaded on pallets), boxes,
-// and for each product the items. With Product only its items are given, else those of every
-// product of the group (named by Session's products when Session is given). The lines are in the
+// use, the warehouse's rules in use (overhang, the bond of interlocked layers), the gross masses,
+// the load under the mass limit and the order of each product where known, and with the container
+// loading the container, its pallets (when loaded on pallets), boxes, for each product the items,
+// the two tiers of stacked pallets and the containers of each product's order. With Product only its items are given,
+// else those of every product of the group (named by Session's products when Session is given). The lines are in the
 // interface language, or with Untranslated in the program's own Russian, as the reports write their
 // fixed texts whatever the interface language.
 enum class ETextLanguage { Interface, Untranslated };

@@ -195,3 +195,86 @@ TEST(CliPallet, DrawsTheLoadedPalletAndCountsTheBoxesDrawn)
     EXPECT_EQ(bad.ExitCode, 2);
     EXPECT_TRUE(bad.Err.contains(QStringLiteral("--turn"))) << bad.Err.toStdString();
 }
+
+// The warehouse's rules: the overhang, interlocked layers, the mass limit with the tare, a partial
+// top layer and the order's pallets.
+TEST(CliPallet, AppliesTheWarehouseRules)
+{
+    const QStringList pallet{QStringLiteral("--pallet"), QStringLiteral("1200 × 800")};
+    const TJsonValue plain = Answer(QStringList{QStringLiteral("--box=290,280,200")} + pallet);
+    EXPECT_EQ(Member(plain, "boxesPerLayer"), 8);
+    EXPECT_EQ(plain.Find(QStringLiteral("limitedBy"))->Text(), QStringLiteral("height"));
+    const TJsonValue overhang =
+        Answer(QStringList{QStringLiteral("--box=290,280,200"), QStringLiteral("--overhang=20,20")} + pallet);
+    EXPECT_EQ(Member(overhang, "boxesPerLayer"), 12);
+    EXPECT_EQ(Member(overhang, "overhangLengthMm"), 20);
+
+    const TJsonValue interlocked =
+        Answer(QStringList{QStringLiteral("--box=300,200,200"), QStringLiteral("--stacking=interlocked"),
+                           QStringLiteral("--placements")} +
+               pallet);
+    EXPECT_EQ(Member(interlocked, "bond"), 100);
+    EXPECT_TRUE(interlocked.Find(QStringLiteral("interlock"))->AsBoolean());
+    ASSERT_NE(interlocked.Find(QStringLiteral("alternatePlacements")), nullptr);
+    EXPECT_EQ(interlocked.Find(QStringLiteral("alternatePlacements"))->Items().size(), 16u);
+    const TJsonValue block = Answer(
+        QStringList{QStringLiteral("--box=600,400,200"), QStringLiteral("--stacking"), QStringLiteral("interlocked")} +
+        pallet);
+    EXPECT_EQ(Member(block, "bond"), 0);
+    ASSERT_NE(block.Find(QStringLiteral("interlock")), nullptr);
+    EXPECT_FALSE(block.Find(QStringLiteral("interlock"))->AsBoolean());
+
+    const QStringList mass{QStringLiteral("--box=400,260,200"), QStringLiteral("--box-mass=12"),
+                           QStringLiteral("--max-pallet-mass=500"), QStringLiteral("--tare=0")};
+    const TJsonValue full = Answer(mass + pallet);
+    EXPECT_EQ(Member(full, "layers"), 4);
+    EXPECT_EQ(Member(full, "boxesPerPallet"), 36);
+    EXPECT_EQ(full.Find(QStringLiteral("limitedBy"))->Text(), QStringLiteral("mass"));
+    EXPECT_EQ(Member(full, "palletGrossKg"), 432);
+    const TJsonValue partial = Answer(mass + pallet + QStringList{QStringLiteral("--partial-top")});
+    EXPECT_EQ(Member(partial, "boxesPerPallet"), 41);
+    EXPECT_EQ(Member(partial, "topLayerBoxes"), 5);
+    // The tare of the pallet list when --tare is not given: the Euro pallet weighs 25 kg.
+    const TJsonValue listed = Answer({QStringLiteral("--box=400,260,200"), QStringLiteral("--box-mass=12"),
+                                      QStringLiteral("--pallet=1200 × 800 — плоский ГОСТ 9078-84")});
+    EXPECT_EQ(Member(listed, "tareKg"), 25);
+    EXPECT_EQ(Member(listed, "palletGrossKg"), 25 + 72 * 12);
+
+    const TJsonValue order = Answer(QStringList{QStringLiteral("--box=400,300,275"), QStringLiteral("--order=417"),
+                                                QStringLiteral("--max-height=1250")} +
+                                    pallet); // 8 a layer, 4 layers: 32 a pallet
+    EXPECT_EQ(Member(order, "boxesPerPallet"), 32);
+    EXPECT_EQ(Member(order, "fullPallets"), 13);
+    EXPECT_EQ(Member(order, "lastPalletBoxes"), 1);
+}
+
+TEST(CliPallet, RefusesBadWarehouseRules)
+{
+    const QStringList base{QStringLiteral("--box=400,300,275"), QStringLiteral("--pallet=1200 × 800")};
+    struct TCase
+    {
+        QStringList Args;
+        const char *Message;
+    };
+    const TCase cases[] = {
+        {{QStringLiteral("--overhang=20")}, "--overhang needs L,W"},
+        {{QStringLiteral("--overhang=20,x")}, "--overhang width is not a number"},
+        {{QStringLiteral("--overhang=0,-400")}, "--overhang 0,-400 leaves a layer of 1200 × 0 mm"},
+        {{QStringLiteral("--stacking=bricks")}, "--stacking must be columns or interlocked, got bricks"},
+        {{QStringLiteral("--box-mass=0")}, "--box-mass needs a mass in kg above 0"},
+        {{QStringLiteral("--box-mass=-2")}, "--box-mass needs a mass in kg above 0"},
+        {{QStringLiteral("--max-pallet-mass=500")}, "--max-pallet-mass needs --box-mass"},
+        {{QStringLiteral("--box-mass=5"), QStringLiteral("--max-pallet-mass=-1")}, "--max-pallet-mass needs a mass"},
+        {{QStringLiteral("--box-mass=5"), QStringLiteral("--tare=abc")}, "--tare is not a number"},
+        {{QStringLiteral("--partial-top")}, "--partial-top needs --max-pallet-mass"},
+        {{QStringLiteral("--partial-top=yes")}, "Option --partial-top takes no value."},
+        {{QStringLiteral("--order=2.5")}, "--order needs a whole number of boxes"},
+        {{QStringLiteral("--order=-1")}, "--order needs a whole number of boxes"},
+    };
+    for (const TCase &c : cases) {
+        const QuorvikTest::TCliRun run = RunCli(QStringList{QStringLiteral("pallet")} + base + c.Args);
+        EXPECT_EQ(run.ExitCode, 2) << c.Args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Message))) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty());
+    }
+}

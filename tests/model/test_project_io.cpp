@@ -509,6 +509,68 @@ QStringList Keys(const TJsonValue &Object)
 
 } // namespace
 
+// The warehouse's figures of a pallet load follow its other keys, each only when in use, and read
+// back; the order and the masses of each product follow its items.
+TEST(ProjectFile, WarehouseFiguresFollowThePalletKeysAndReadBack)
+{
+    QTemporaryDir dir;
+    TQuorvikSession session;
+    FillFullSession(session);
+    TTransportFigures figures;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 12;
+    figures.Layers = 8;
+    figures.BoxesPerPallet = 96;
+    figures.Pallet = QStringLiteral("1200 × 800");
+    figures.MaxPalletHeightMm = 1800;
+    figures.OverhangLengthMm = 20;
+    figures.OverhangWidthMm = -5;
+    figures.Stacking = EPalletStacking::Interlocked;
+    figures.BondPercent = 87.5;
+    figures.InterlockExists = true;
+    figures.MaxPalletMassKg = 500;
+    figures.PartialTopLayer = true;
+    figures.PalletTareKg = 25;
+    figures.HasContainer = true;
+    figures.Container = QStringLiteral("№12: 5867 × 2330 × 2350 мм");
+    figures.PalletsPerContainer = 22;
+    figures.BoxesPerContainer = 902;
+    figures.Tiers = 2;
+    TProductTransportItems heavy{11, 984, 21648};
+    heavy.BoxGrossKg = 12.25;
+    heavy.PalletGrossKg = 527.25;
+    heavy.BoxesPerPallet = 41;
+    heavy.LimitedByMass = true;
+    heavy.TopLayerBoxes = 5;
+    heavy.OrderBoxes = 417;
+    heavy.FullPallets = 10;
+    heavy.LastPalletBoxes = 7;
+    heavy.Containers = 1;
+    TProductTransportItems light{12, 960, 21120}; // no mass, no order
+    figures.Products = {heavy, light};
+    session.StandardResults()[0]->Transport = figures;
+
+    const QString path = dir.filePath(QStringLiteral("warehouse.quorvik.json"));
+    SaveProjectFile(session, path);
+    const QString text = QString::fromUtf8(ReadAll(path));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        R"({"productId":11,"itemsPerPallet":984,"boxGrossKg":12.25,"palletGrossKg":527.25,"boxesPerPallet":41,)"
+        R"("limitedBy":"mass","topLayerBoxes":5,"orderBoxes":417,"fullPallets":10,"lastPalletBoxes":7},)"
+        R"({"productId":12,"itemsPerPallet":960}],"overhangLengthMm":20,"overhangWidthMm":-5,)"
+        R"("stacking":"interlocked","bondPercent":87.5,"interlock":true,"maxPalletMassKg":500,)"
+        R"("partialTopLayer":true,"palletTareKg":25})")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(R"({"productId":11,"itemsPerContainer":21648,"containers":1},)"
+                                             R"({"productId":12,"itemsPerContainer":21120}],"tiers":2})")))
+        << text.toStdString();
+
+    TQuorvikSession loaded;
+    LoadProjectFile(loaded, path);
+    EXPECT_EQ(loaded.StandardResults()[0]->Transport, figures);
+    loaded.RandomParameters().ContainerIdsJson.clear(); // read back as "[]", written as it was
+    EXPECT_EQ(WithoutTimestamp(ProjectFileBytes(loaded)), WithoutTimestamp(ReadAll(path)));
+}
+
 TEST(ProjectFile, BothParameterRecordsStoreTheirLoadingOptionsUnderTheSameKeysAndReadThemBack)
 {
     struct TCase

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include "model/Models.h"
+#include "model/QuorvikError.h"
 #include "search/BoxEconomics.h"
 #include "search/BoxTransport.h"
 #include "search/LayoutSnapshot.h"
@@ -377,3 +378,122 @@ TEST(TransportTextsTest, LinesAndColumnsOfAResultWithFigures)
 }
 
 } // namespace
+
+// The products of a group weigh differently: each gets its own mass-limited load, gross masses and
+// order; the criterion's load of the size stays that of the height.
+TEST(BoxTransportTest, EachProductCarriesItsMassAndOrder)
+{
+    TTransportOptions options;
+    options.OptimizePallet = true;
+    options.PalletText = QStringLiteral("1200 × 800");
+    options.Pallet = TPallet{1200, 800, 150, 1800};
+    options.Pallet.Rules.MaxGrossKg = 500;
+    options.Pallet.Rules.Stacking = EPalletStacking::Interlocked;
+    const TBoxTransport transport = EvaluateBoxTransport(options, 400, 260, 200); // 9 a layer, 8 layers
+    ASSERT_TRUE(transport.Usable);
+    ASSERT_EQ(transport.PalletLoad.BoxesPerPallet, 72);
+    std::vector<TProductCargo> cargo(2);
+    cargo[0] = {1, 24, 12, 10000};
+    cargo[1] = {2, 10, 0.5, 0};
+    const TTransportFigures figures = MakeTransportFigures(options, transport, cargo);
+    EXPECT_EQ(figures.BoxesPerPallet, 72);
+    EXPECT_EQ(figures.MaxPalletMassKg, 500);
+    EXPECT_EQ(figures.Stacking, EPalletStacking::Interlocked);
+    EXPECT_EQ(figures.BondPercent, transport.PalletLoad.BondPercent);
+    ASSERT_EQ(figures.Products.size(), 2u);
+    const TProductTransportItems &heavy = figures.Products[0];
+    EXPECT_EQ(heavy.BoxesPerPallet, 41 / 9 * 9);
+    EXPECT_TRUE(heavy.LimitedByMass);
+    EXPECT_EQ(heavy.ItemsPerPallet, 36 * 24);
+    EXPECT_DOUBLE_EQ(heavy.PalletGrossKg, 36 * 12);
+    EXPECT_EQ(heavy.OrderBoxes, 417);
+    EXPECT_EQ(heavy.FullPallets, 11);
+    EXPECT_EQ(heavy.LastPalletBoxes, 417 - 11 * 36);
+    const TProductTransportItems &light = figures.Products[1];
+    EXPECT_EQ(light.BoxesPerPallet, 72);
+    EXPECT_FALSE(light.LimitedByMass);
+    EXPECT_EQ(light.ItemsPerPallet, 720);
+    EXPECT_EQ(light.OrderBoxes, 0);
+
+    // Without the limit the masses are reported but load nothing apart.
+    options.Pallet.Rules.MaxGrossKg = 0;
+    const TTransportFigures plain = MakeTransportFigures(options, transport, cargo);
+    EXPECT_EQ(plain.Products[0].BoxesPerPallet, 0);
+    EXPECT_EQ(plain.Products[0].ItemsPerPallet, 72 * 24);
+    EXPECT_DOUBLE_EQ(plain.Products[0].PalletGrossKg, 72 * 12);
+    EXPECT_EQ(plain.Products[0].FullPallets, 5);
+    EXPECT_EQ(plain.Products[0].LastPalletBoxes, 417 - 5 * 72);
+}
+
+TEST(BoxTransportTest, AnOverhangThatLeavesNoLayerIsRefused)
+{
+    TQuorvikSession session;
+    TStandardOptimizationParameters &parameters = session.StandardParameters();
+    parameters.OptimizePallet = true;
+    parameters.PalletId = QStringLiteral("1200 × 800");
+    parameters.MaxPalletHeightMm = 1800;
+    parameters.ContainerIdsJson = QStringLiteral("[]");
+    parameters.PalletOverhangWidthMm = -400;
+    EXPECT_FALSE(CheckPalletOverhang(parameters).isEmpty());
+    EXPECT_THROW(StandardTransportOptions(session), EQuorvikError);
+    parameters.PalletOverhangWidthMm = 20;
+    parameters.PalletOverhangLengthMm = 20;
+    EXPECT_TRUE(CheckPalletOverhang(parameters).isEmpty());
+    const TTransportOptions options = StandardTransportOptions(session);
+    EXPECT_EQ(options.Pallet.Rules.OverhangLengthMm, 20);
+    const double walls = 2 * options.ThicknessMm; // 290 × 280 outside
+    EXPECT_EQ(EvaluateBoxTransport(options, 290 - walls, 280 - walls, 200).PalletLoad.BoxesPerLayer, 12);
+}
+
+TEST(TransportTextsTest, LinesOfTheWarehouseFigures)
+{
+    const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));
+    TBoxResult result;
+    TTransportFigures &figures = result.Transport;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 9;
+    figures.Layers = 4;
+    figures.BoxesPerPallet = 72;
+    figures.OverhangLengthMm = 20;
+    figures.OverhangWidthMm = 12.5;
+    figures.Stacking = EPalletStacking::Interlocked;
+    figures.BondPercent = 100;
+    figures.InterlockExists = true;
+    figures.MaxPalletMassKg = 500;
+    figures.HasContainer = true;
+    figures.Container = QStringLiteral("№12: 5867 × 2330 × 2350 мм");
+    figures.PalletsPerContainer = 22;
+    figures.BoxesPerContainer = 792;
+    figures.Tiers = 2;
+    TProductTransportItems items{7, 864, 19008};
+    items.BoxGrossKg = 12.4;
+    items.PalletGrossKg = 466;
+    items.BoxesPerPallet = 36;
+    items.LimitedByMass = true;
+    items.OrderBoxes = 417;
+    items.FullPallets = 11;
+    items.LastPalletBoxes = 21;
+    items.Containers = 1;
+    figures.Products = {items};
+    TProductSnapshot product;
+    product.Id = 7;
+    const QStringList lines = TransportFigureLines(result, &product, nullptr, ETextLanguage::Untranslated);
+    for (const char *expected : {"Свес за край поддона: 20 мм по длине, 12,5 мм по ширине",
+                                 "Слои с перевязкой: на два ящика и более опираются 100,0 % ящиков",
+                                 "Масса брутто: ящика 12,4 кг, поддона 466,0 кг",
+                                 "Слои ограничены массой поддона 500,0 кг: ящиков на поддоне 36",
+                                 "Заказ: ящиков 417, полных поддонов 11, ящиков на последнем поддоне 21",
+                                 "Поддоны стоят в контейнере в два яруса", "Контейнеров для заказа: 1"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
+                                                                 << lines.join(QLatin1Char('\n')).toStdString();
+    figures.InterlockExists = false;
+    figures.BondPercent = 0;
+    EXPECT_TRUE(TransportFigureLines(result, &product, nullptr, ETextLanguage::Untranslated)
+                    .filter(QStringLiteral("Перевязка слоёв невозможна"))
+                    .size() == 1);
+    // A result without the warehouse's figures keeps its lines as before.
+    TBoxResult plain;
+    plain.Transport.HasPallet = true;
+    plain.Transport.Products = {{7, 96, 0}};
+    EXPECT_EQ(TransportFigureLines(plain, &product).size(), 5);
+}

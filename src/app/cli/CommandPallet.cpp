@@ -7,6 +7,7 @@
 
 #include "geometry/PackableSizes.h"
 #include "output/SceneRenderer.h"
+#include "search/OrderQuantities.h"
 #include "search/PalletLoad.h"
 #include "search/PalletScene.h"
 #include "search/TransportCatalog.h"
@@ -19,6 +20,8 @@ namespace {
 
 const char *const PalletUsage =
     "pallet --box L,W,H --pallet TEXT [--max-height MM] [--deck MM] [--items N] [--placements]\n"
+    "       [--overhang L,W] [--stacking columns|interlocked] [--box-mass KG] [--max-pallet-mass KG]\n"
+    "       [--tare KG] [--partial-top] [--order BOXES]\n"
     "                           boxes of the outer sizes L,W,H (mm, \".\" before a fraction) upright on a\n"
     "                           pallet: {\"boxesPerLayer\",\"layers\",\"boxesPerPallet\",\"areaUsePercent\",\n"
     "                           \"volumeUsePercent\",...}; the layer in the best known pattern, no overhang;\n"
@@ -29,7 +32,14 @@ const char *const PalletUsage =
     "                           TEXT, else 150), --items: items per box, --placements adds the boxes of one\n"
     "                           layer; box sides from 0.1 to 100000, at most 2000 boxes along the pallet; --png FILE\n"
     "                           [--turn DEG] also draws the loaded pallet (760x420, turned by DEG degrees)\n"
-    "                           and adds \"drawnItems\"";
+    "                           and adds \"drawnItems\"; the warehouse's rules: --overhang L,W (mm per side\n"
+    "                           along the length and the width, negative: underhang), --stacking\n"
+    "                           columns|interlocked (adds \"bond\", \"interlock\", and with --placements the\n"
+    "                           \"alternatePlacements\" of the layers between), --box-mass KG (a filled box;\n"
+    "                           adds \"palletGrossKg\") with --max-pallet-mass KG (the loaded pallet with its\n"
+    "                           tare: --tare KG, default that of the pallet list, else 25) and --partial-top (a\n"
+    "                           top layer cut by the mass is loaded in part); \"limitedBy\" tells what set the\n"
+    "                           layers (height|mass); --order BOXES adds \"fullPallets\" and \"lastPalletBoxes\"";
 
 // The largest height with the pallet of a new task on the parameter pages.
 constexpr double DefaultMaxHeightMm = DefaultMaxPalletHeightMm;
@@ -42,7 +52,73 @@ struct TPalletRequest
     int ItemsPerBox = 0;
     bool HasItems = false;
     bool Placements = false;
+    double BoxMassKg = 0; // 0: not given
+    qint64 OrderBoxes = 0;
+    bool HasOrder = false;
 };
+
+// A mass option in kg: from 0 (above 0 when Positive) up to a bound no load reaches.
+double ReadMassOption(const TCommandLine &CommandLine, const QString &Option, bool Positive)
+{
+    const QString text = CommandLine.Value(Option);
+    const double value = ParseRealArgument(text, Option);
+    if ((Positive ? !(value > 0) : !(value >= 0)) || value > 1e9)
+        throw ECliInputError(QStringLiteral("%1 needs a mass in kg %2 and at most 1e9: %3")
+                                 .arg(Option, Positive ? QStringLiteral("above 0") : QStringLiteral("from 0"), text));
+    return value;
+}
+
+// The warehouse's rules from the options; the pallet's tare from the list unless --tare gives it.
+void ReadRules(const TCommandLine &CommandLine, const QString &PalletText, TPalletRequest &Request)
+{
+    TPalletRules &rules = Request.Pallet.Rules;
+    if (CommandLine.Values.count(QStringLiteral("--overhang"))) {
+        const QString text = CommandLine.Value(QStringLiteral("--overhang"));
+        const QStringList parts = text.split(QLatin1Char(','));
+        if (parts.size() != 2)
+            throw ECliInputError(QStringLiteral("--overhang needs L,W (mm per side along the length and the width): ") +
+                                 text);
+        rules.OverhangLengthMm = ParseRealArgument(parts[0].trimmed(), QStringLiteral("--overhang length"));
+        rules.OverhangWidthMm = ParseRealArgument(parts[1].trimmed(), QStringLiteral("--overhang width"));
+        const double length = PalletLayerLengthMm(Request.Pallet);
+        const double width = PalletLayerWidthMm(Request.Pallet);
+        if (!IsPackableSize(length) || !IsPackableSize(width))
+            throw ECliInputError(QStringLiteral("--overhang %1 leaves a layer of %2 × %3 mm on the pallet: it must be "
+                                                "from %4 to %5 mm each way.")
+                                     .arg(text, QString::number(length, 'g', 15), QString::number(width, 'g', 15))
+                                     .arg(MinPackableSizeMm)
+                                     .arg(MaxPackableSizeMm));
+    }
+    if (CommandLine.Values.count(QStringLiteral("--stacking"))) {
+        const QString stacking = CommandLine.Value(QStringLiteral("--stacking")).trimmed();
+        if (stacking == QStringLiteral("interlocked"))
+            rules.Stacking = EPalletStacking::Interlocked;
+        else if (stacking != QStringLiteral("columns"))
+            throw ECliInputError(QStringLiteral("--stacking must be columns or interlocked, got ") + stacking);
+    }
+    if (CommandLine.Values.count(QStringLiteral("--box-mass")))
+        Request.BoxMassKg = ReadMassOption(CommandLine, QStringLiteral("--box-mass"), true);
+    if (CommandLine.Values.count(QStringLiteral("--max-pallet-mass"))) {
+        rules.MaxGrossKg = ReadMassOption(CommandLine, QStringLiteral("--max-pallet-mass"), false);
+        if (rules.MaxGrossKg > 0 && !(Request.BoxMassKg > 0))
+            throw ECliInputError(QStringLiteral("--max-pallet-mass needs --box-mass: the mass of a filled box."));
+    }
+    Request.Pallet.TareKg = CommandLine.Values.count(QStringLiteral("--tare"))
+                                ? ReadMassOption(CommandLine, QStringLiteral("--tare"), false)
+                                : PalletTareKg(PalletText);
+    rules.PartialTopLayer = CommandLine.Has(QStringLiteral("--partial-top"));
+    if (rules.PartialTopLayer && !(rules.MaxGrossKg > 0))
+        throw ECliInputError(
+            QStringLiteral("--partial-top needs --max-pallet-mass: only the mass limit cuts a layer."));
+    if (CommandLine.Values.count(QStringLiteral("--order"))) {
+        const QString order = CommandLine.Value(QStringLiteral("--order"));
+        bool ok = false;
+        Request.OrderBoxes = order.trimmed().toLongLong(&ok);
+        if (!ok || Request.OrderBoxes < 0)
+            throw ECliInputError(QStringLiteral("--order needs a whole number of boxes from 0: ") + order);
+        Request.HasOrder = true;
+    }
+}
 
 TPalletRequest ReadRequest(const QStringList &Args)
 {
@@ -50,8 +126,10 @@ TPalletRequest ReadRequest(const QStringList &Args)
     QString error;
     if (!ParseCommandLine(Args,
                           {QStringLiteral("--box"), QStringLiteral("--pallet"), QStringLiteral("--max-height"),
-                           QStringLiteral("--deck"), QStringLiteral("--items")},
-                          {QStringLiteral("--placements")}, commandLine, error))
+                           QStringLiteral("--deck"), QStringLiteral("--items"), QStringLiteral("--overhang"),
+                           QStringLiteral("--stacking"), QStringLiteral("--box-mass"),
+                           QStringLiteral("--max-pallet-mass"), QStringLiteral("--tare"), QStringLiteral("--order")},
+                          {QStringLiteral("--placements"), QStringLiteral("--partial-top")}, commandLine, error))
         throw ECliInputError(error);
     if (!commandLine.Positional.isEmpty())
         throw ECliInputError(QStringLiteral("Unexpected argument: ") + commandLine.Positional.first());
@@ -109,7 +187,9 @@ TPalletRequest ReadRequest(const QStringList &Args)
             throw ECliInputError(QStringLiteral("--items needs a whole number from 0: ") + items);
         request.HasItems = true;
     }
-    CheckLayerArguments(request.Pallet.LengthMm, request.Pallet.WidthMm, std::min(box.LengthMm, box.WidthMm));
+    ReadRules(commandLine, palletText, request);
+    CheckLayerArguments(PalletLayerLengthMm(request.Pallet), PalletLayerWidthMm(request.Pallet),
+                        std::min(box.LengthMm, box.WidthMm));
     request.Placements = commandLine.Has(QStringLiteral("--placements"));
     return request;
 }
@@ -117,7 +197,7 @@ TPalletRequest ReadRequest(const QStringList &Args)
 TJsonValue PalletAnswer(const TPalletRequest &Request)
 {
     // The items are counted here, so that a count beyond 64 bits is refused with its reason.
-    TPalletLoad load = CalculatePalletLoad(Request.Pallet, Request.Box, 0);
+    TPalletLoad load = CalculatePalletLoad(Request.Pallet, Request.Box, 0, Request.BoxMassKg);
     const std::optional<qint64> items = MultiplyCounts(load.BoxesPerPallet, Request.ItemsPerBox);
     if (!items)
         throw ECliInputError(QStringLiteral("--items %1: the items of %2 boxes are more than a count holds.")
@@ -141,11 +221,35 @@ TJsonValue PalletAnswer(const TPalletRequest &Request)
     add("loadHeightMm", TJsonValue::Number(load.LoadHeightMm));
     add("areaUsePercent", TJsonValue::Number(load.AreaUsePercent));
     add("volumeUsePercent", TJsonValue::Number(load.VolumeUsePercent));
+    // The warehouse's figures, each when its option is given.
+    const TPalletRules &rules = Request.Pallet.Rules;
+    if (rules.OverhangLengthMm != 0 || rules.OverhangWidthMm != 0) {
+        add("overhangLengthMm", TJsonValue::Number(rules.OverhangLengthMm));
+        add("overhangWidthMm", TJsonValue::Number(rules.OverhangWidthMm));
+    }
+    if (rules.Stacking == EPalletStacking::Interlocked) {
+        add("bond", TJsonValue::Number(load.BondPercent));
+        add("interlock", TJsonValue::Boolean(load.InterlockExists));
+    }
+    add("limitedBy", TJsonValue::String(QString::fromUtf8(PalletLimitName(load.LimitedBy))));
+    if (load.TopLayerBoxes > 0)
+        add("topLayerBoxes", TJsonValue::Integer(load.TopLayerBoxes));
+    if (Request.BoxMassKg > 0) {
+        add("tareKg", TJsonValue::Number(Request.Pallet.TareKg));
+        add("palletGrossKg", TJsonValue::Number(load.GrossMassKg));
+    }
+    if (Request.HasOrder) {
+        const TOrderQuantities order = SplitOrder(Request.OrderBoxes, load.BoxesPerPallet, 0, 0);
+        add("fullPallets", TJsonValue::Integer(order.FullPallets));
+        add("lastPalletBoxes", TJsonValue::Integer(order.LastPalletBoxes));
+    }
     if (Request.Placements) {
-        TMeroltRectangles layer;
+        TPalletLayers layers;
         if (load.BoxesPerLayer > 0)
-            BuildPalletLayer(layer, Request.Pallet, Request.Box);
-        add("placements", RectanglesJson(layer));
+            layers = BuildPalletLayers(Request.Pallet, Request.Box);
+        add("placements", RectanglesJson(layers.Layer));
+        if (rules.Stacking == EPalletStacking::Interlocked)
+            add("alternatePlacements", RectanglesJson(layers.Alternate));
     }
     return answer;
 }
