@@ -6,7 +6,6 @@
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
 #include "output/ResultTableModel.h"
-#include "pagelogic/BoxComparisonCandidates.h"
 #include "pagelogic/ResultViews.h"
 #include "ui/dialogs/BoxComparisonDialog.h"
 #include "ui/widgets/HandOffBar.h"
