@@ -212,7 +212,8 @@ TTable BoxComparisonTable(const TQuorvikSession &Session, const std::vector<cons
     table.Headings << Shown(QStringLiteral("Показатель"), Output);
     table.Widths << 230;
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
-        QString heading = FormatMessage(QStringLiteral("%d. %s"), {int(i) + 1, DisplayStandardName(Boxes[i]->StandardName)});
+        QString heading =
+            FormatMessage(QStringLiteral("%d. %s"), {int(i) + 1, DisplayStandardName(Boxes[i]->StandardName)});
         if (int(i) == Kept)
             heading += Shown(QStringLiteral(" (итог)"), Output);
         table.Headings << heading;

@@ -72,8 +72,8 @@ TReportDocument BuildComparisonReportHtml(const TQuorvikSession &Session, const 
     html += QStringLiteral("<div class=\"meta\">Организация: <b>") + HtmlEscape(organization) +
             QStringLiteral("</b><br>Сформирован: ") + HtmlEscape(FormatReportDateTime(Created)) +
             QStringLiteral("</div>\r\n");
-    QString summary = FormatMessage(QStringLiteral("Сравнивается ящиков: <b>%d</b>. Лучшие значения выделены."),
-                                    {int(boxes.size())});
+    QString summary =
+        FormatMessage(QStringLiteral("Сравнивается ящиков: <b>%d</b>. Лучшие значения выделены."), {int(boxes.size())});
     if (const TBoxResult *kept = KeptComparedBox(Session))
         summary += QStringLiteral(" Итоговый ящик: <b>") +
                    HtmlEscape(FormatMessage(QStringLiteral("%d. %s, %g x %g x %g мм"),

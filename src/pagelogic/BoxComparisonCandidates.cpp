@@ -32,8 +32,7 @@ std::vector<TComparisonCandidate> ComparisonCandidates(const TQuorvikSession &Se
     number = 0;
     for (std::size_t i = 0; i < offered.size(); ++i)
         if (!offered[i])
-            candidates.push_back(
-                {Session.ComparedBoxes()[i].get(), ECandidateSource::TickedEarlier, ++number, int(i)});
+            candidates.push_back({Session.ComparedBoxes()[i].get(), ECandidateSource::TickedEarlier, ++number, int(i)});
     return candidates;
 }
 

@@ -17,8 +17,8 @@ struct TComparisonCandidate
 {
     const TBoxResult *Box = nullptr;
     ECandidateSource Source = ECandidateSource::StandardSearch;
-    int Number = 0;      // from 1 within its source
-    int Ticked = -1;     // the index among the ticked boxes, -1 when not ticked
+    int Number = 0;  // from 1 within its source
+    int Ticked = -1; // the index among the ticked boxes, -1 when not ticked
 };
 
 std::vector<TComparisonCandidate> ComparisonCandidates(const TQuorvikSession &Session);

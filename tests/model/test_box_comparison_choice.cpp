@@ -48,7 +48,8 @@ void FillResults(TQuorvikSession &Session)
 QByteArray WithoutTimestamp(const QByteArray &Bytes)
 {
     return QString::fromUtf8(Bytes)
-        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")), QStringLiteral("\"savedAtLocal\":\"\""))
+        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")),
+                 QStringLiteral("\"savedAtLocal\":\"\""))
         .toUtf8();
 }
 

@@ -36,8 +36,10 @@ TEST(BoxComparisonMarks, TheBestCellsOfARow)
         {"no better side", {Number(3), Number(1)}, EBetterValue::None, {}},
         {"a tie for the best", {Number(1), Number(4), Number(1)}, EBetterValue::Lower, {1, 3}},
         {"all alike", {Number(2), Number(2), Number(2)}, EBetterValue::Higher, {}},
-        {"one number", {Number(2), TCellValue::Nothing(), TCellValue::OfText(QStringLiteral("9"))},
-         EBetterValue::Lower, {}},
+        {"one number",
+         {Number(2), TCellValue::Nothing(), TCellValue::OfText(QStringLiteral("9"))},
+         EBetterValue::Lower,
+         {}},
         {"missing cells skipped", {TCellValue::Nothing(), Number(5), Number(7)}, EBetterValue::Higher, {3}},
         {"sizes are no figure", {TCellValue::OfSize(1, 1, 1), Number(5), Number(7)}, EBetterValue::Lower, {2}},
         {"rounding noise is a tie", {Number(0.1 + 0.2), Number(0.3), Number(0.5)}, EBetterValue::Lower, {1, 2}},
@@ -145,8 +147,9 @@ TEST_F(BoxComparisonTest, TheStrongestBoxIsMarkedWhenTheBoardHasAnEct)
     EXPECT_EQ(strength->BestCells, QList<int>{1});
     EXPECT_GT(strength->Values[1].Numbers.front(), strength->Values[3].Numbers.front());
     EXPECT_GT(strength->Values[3].Numbers.front(), strength->Values[2].Numbers.front());
-    const TTableRow *weaker = Row(
-        BoxComparisonTable(FSession, ComparedBoxList(FSession), -1, ETableOutput::Report, 0.5), strength->Cells[0]);
+    // A construction half as strong as the regular slotted box.
+    const TTable weakerTable = BoxComparisonTable(FSession, ComparedBoxList(FSession), -1, ETableOutput::Report, 0.5);
+    const TTableRow *weaker = Row(weakerTable, strength->Cells[0]);
     ASSERT_NE(weaker, nullptr);
     EXPECT_NEAR(weaker->Values[1].Numbers.front(), strength->Values[1].Numbers.front() / 2, 1e-6);
 }

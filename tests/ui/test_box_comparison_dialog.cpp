@@ -107,10 +107,9 @@ TEST_F(BoxComparisonDialogTest, ThreeTickedBoxesAreComparedExportedAndOneIsKept)
         EXPECT_TRUE(cell >= 1 && cell <= 3) << cell;
 
     // The exports hold the heading and one line per figure.
-    const QJsonArray rows =
-        QuorvikTest::ReadCsvWithPython(TempPath(QStringLiteral("comparison.csv")), QLatin1Char(';'))
-            .value("rows")
-            .toArray();
+    const QJsonArray rows = QuorvikTest::ReadCsvWithPython(TempPath(QStringLiteral("comparison.csv")), QLatin1Char(';'))
+                                .value("rows")
+                                .toArray();
     ASSERT_EQ(rows.size(), rowsShown + 1);
     EXPECT_EQ(rows[0].toArray().at(0).toString(), QStringLiteral("Показатель"));
     EXPECT_TRUE(rows[0].toArray().at(3).toString().startsWith(QStringLiteral("3. Нестандартный ящик")));

@@ -74,8 +74,8 @@ TBoxComparisonForm::TBoxComparisonForm(QWidget *Owner, TQuorvikSession &Session)
     FKeptCombo = NewDropDownList(&FDialog, "FComparisonKeptCombo", {}, QRect(134, 612, 390, 30));
     QPushButton *keep = NewDialogButton(&FDialog, "FComparisonKeepButton", QStringLiteral("Оставить как итог"),
                                         QRect(534, 612, 170, 32));
-    FReportButton = NewDialogButton(&FDialog, "FComparisonReportButton", QStringLiteral("Отчёт PDF…"),
-                                    QRect(714, 612, 150, 32));
+    FReportButton =
+        NewDialogButton(&FDialog, "FComparisonReportButton", QStringLiteral("Отчёт PDF…"), QRect(714, 612, 150, 32));
     QPushButton *close =
         NewDialogButton(&FDialog, "FComparisonCloseButton", QStringLiteral("Закрыть"), QRect(874, 612, 114, 32));
     close->setDefault(true);
@@ -131,8 +131,8 @@ void TBoxComparisonForm::CandidateChecked(QTreeWidgetItem *Item)
     const TBoxResult &box = *FCandidateList[std::size_t(index)].Box;
     if (FCandidates->IsChecked(Item)) {
         if (!TickComparedBox(FSession, box)) {
-            ShowInformation(&FDialog, TranslateFormat(QStringLiteral("Сравнить можно не больше %d ящиков."),
-                                                      {MaxComparedBoxes}));
+            ShowInformation(&FDialog,
+                            TranslateFormat(QStringLiteral("Сравнить можно не больше %d ящиков."), {MaxComparedBoxes}));
             FFilling = true;
             FCandidates->SetChecked(Item, false);
             FFilling = false;
