@@ -112,7 +112,8 @@ std::vector<TFigure> Figures(const TQuorvikSession &Session, const std::vector<c
 {
     TFigureList figures(Session, Output);
     figures.AddColumn("standard", EBetterValue::None);
-    figures.AddColumn("id", EBetterValue::None);
+    // The window shows the identifier under a caption of its own language.
+    figures.AddColumn("id", EBetterValue::None, "Обозначение ящика");
     figures.AddOwn("Тип ящика", "", EBetterValue::None, [](const TBoxResult &Box) {
         return Box.BoxTypeCode.isEmpty() ? TCellValue::Nothing() : TCellValue::OfText(Box.BoxTypeCode);
     });
@@ -210,7 +211,7 @@ TTable BoxComparisonTable(const TQuorvikSession &Session, const std::vector<cons
     TTable table;
     table.Title = Shown(QStringLiteral("Сравнение ящиков"), Output);
     table.Headings << Shown(QStringLiteral("Показатель"), Output);
-    table.Widths << 230;
+    table.Widths << 280;
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         QString heading =
             FormatMessage(QStringLiteral("%d. %s"), {int(i) + 1, DisplayStandardName(Boxes[i]->StandardName)});
