@@ -83,7 +83,10 @@ void TQuorvikSession::SetSelectedStandardResult(std::unique_ptr<TBoxResult> Valu
 
 void TQuorvikSession::SetImprovedResult(std::unique_ptr<TBoxResult> Value)
 {
+    const bool replaced = Value.get() != FImprovedResult.get();
     ReplaceOwned(FImprovedResult, std::move(Value), *this);
+    if (replaced)
+        FRandomSearchBoxes.clear();
 }
 
 void TQuorvikSession::Reset()
@@ -98,6 +101,9 @@ void TQuorvikSession::Reset()
     FStandardResults.clear();
     FStandardResultsInputs.clear();
     FImprovedResultInputs.clear();
+    FRandomSearchBoxes.clear();
+    FComparedBoxes.clear();
+    FKeptComparedBox = -1;
 
     FCurrentStep = wsOrganization;
     FFinalResultKind.clear();

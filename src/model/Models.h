@@ -296,6 +296,7 @@ public:
     TBoxResult *SelectedStandardResult() const { return FSelectedStandardResult.get(); }
     void SetSelectedStandardResult(std::unique_ptr<TBoxResult> Value);
     TBoxResult *ImprovedResult() const { return FImprovedResult.get(); }
+    // A new improved result also drops the random search's other boxes found with the previous one.
     void SetImprovedResult(std::unique_ptr<TBoxResult> Value);
 
     TOwningList<TProductSnapshot> &Products() { return FProducts; }
@@ -318,6 +319,16 @@ public:
     const TSearchInputs &StandardResultsInputs() const { return FStandardResultsInputs; }
     TSearchInputs &ImprovedResultInputs() { return FImprovedResultInputs; }
     const TSearchInputs &ImprovedResultInputs() const { return FImprovedResultInputs; }
+
+    // The random search's next best distinct boxes after the improved result, best first.
+    TOwningList<TBoxResult> &RandomSearchBoxes() { return FRandomSearchBoxes; }
+    const TOwningList<TBoxResult> &RandomSearchBoxes() const { return FRandomSearchBoxes; }
+    // The boxes ticked for the comparison, as they were when ticked (BoxComparisonChoice.h), and
+    // the one of them kept as the final result (-1: none; then FinalResultKind holds).
+    TOwningList<TBoxResult> &ComparedBoxes() { return FComparedBoxes; }
+    const TOwningList<TBoxResult> &ComparedBoxes() const { return FComparedBoxes; }
+    int KeptComparedBox() const { return FKeptComparedBox; }
+    void SetKeptComparedBox(int Value) { FKeptComparedBox = Value; }
 
     // The final variant the user kept ("standard", "improved"; empty: not chosen yet).
     const QString &FinalResultKind() const { return FFinalResultKind; }
@@ -342,6 +353,7 @@ private:
     bool FModified = false;
     TSearchInputs FStandardResultsInputs;
     TSearchInputs FImprovedResultInputs;
+    int FKeptComparedBox = -1;
 
     // Members are declared so that destruction frees them in the order of the task:
     // improved result, selected result, box type, organization, the three parameter
@@ -356,6 +368,8 @@ private:
     std::unique_ptr<TBoxTypeSnapshot> FBoxType;
     std::unique_ptr<TBoxResult> FSelectedStandardResult;
     std::unique_ptr<TBoxResult> FImprovedResult;
+    TOwningList<TBoxResult> FRandomSearchBoxes;
+    TOwningList<TBoxResult> FComparedBoxes;
 };
 
 // The name of the shape of a stored type number ("банка" for 1), "не указан" for a number of no shape.

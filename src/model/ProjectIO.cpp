@@ -416,6 +416,26 @@ void AddSearchInputs(TJsonValue &Object, const char *Name, const TSearchInputs &
     Object.Add(Key(Name), digests);
 }
 
+// The random search's other boxes, the boxes ticked for the comparison and the kept one: written
+// only when there are some, after every other key, so the files of projects without them stay
+// exactly as they were.
+void AddComparedBoxes(TJsonValue &Object, const TQuorvikSession &Session)
+{
+    const auto addList = [&Object](const char *Name, const TOwningList<TBoxResult> &Boxes) {
+        if (Boxes.empty())
+            return;
+        TJsonValue list = TJsonValue::Array();
+        for (const auto &box : Boxes)
+            list.Append(BoxResultToJson(*box));
+        Object.Add(QString::fromLatin1(Name), list);
+    };
+    addList("randomSearchBoxes", Session.RandomSearchBoxes());
+    addList("comparedBoxes", Session.ComparedBoxes());
+    const int kept = Session.KeptComparedBox();
+    if (kept >= 0 && kept < int(Session.ComparedBoxes().size()))
+        Object.Add(QStringLiteral("keptComparedBox"), TJsonValue::Integer(kept));
+}
+
 TJsonValue SessionToJson(const TQuorvikSession &Session)
 {
     TJsonValue session = TJsonValue::Object();
@@ -451,6 +471,7 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
     AddSearchInputs(session, ImprovedResultInputsKey, Session.ImprovedResultInputs(),
                     Session.ImprovedResult() != nullptr);
     AddText(session, "finalResultKind", Session.FinalResultKind());
+    AddComparedBoxes(session, Session);
     return session;
 }
 
@@ -760,6 +781,24 @@ std::unique_ptr<TBoxResult> ReadBoxResult(const TJsonValue &Object)
     return result;
 }
 
+void ReadResultList(const TJsonValue &Parent, const char *Key, TOwningList<TBoxResult> &Boxes)
+{
+    Boxes.clear();
+    if (const TJsonValue *list = Parent.Find(QString::fromLatin1(Key)); list && list->IsArray())
+        for (const TJsonValue &item : list->Items())
+            if (item.IsObject())
+                Boxes.push_back(ReadBoxResult(item));
+}
+
+// After the improved result, which drops the random search's other boxes when it is set.
+void ReadComparedBoxes(const TJsonValue &Object, TQuorvikSession &Session)
+{
+    ReadResultList(Object, "randomSearchBoxes", Session.RandomSearchBoxes());
+    ReadResultList(Object, "comparedBoxes", Session.ComparedBoxes());
+    const int kept = ReadInteger(Object.Find(QStringLiteral("keptComparedBox")), -1);
+    Session.SetKeptComparedBox(kept >= 0 && kept < int(Session.ComparedBoxes().size()) ? kept : -1);
+}
+
 std::unique_ptr<TBoxResult> ReadOptionalResult(const TJsonValue &Parent, const char *Key)
 {
     const TJsonValue *object = FindObject(Parent, Key);
@@ -807,6 +846,7 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     Session.SetImprovedResult(ReadOptionalResult(Object, "improvedResult"));
     Session.ImprovedResultInputs() = ReadSearchInputs(Object, ImprovedResultInputsKey);
     Session.SetFinalResultKind(ValueText(Object.Find(QStringLiteral("finalResultKind")), QString()));
+    ReadComparedBoxes(Object, Session);
     Session.SetOrderNumber(ValueText(Object.Find(QStringLiteral("orderNumber")), QString()));
     const int step = ReadInteger(Object.Find(QStringLiteral("currentStep")), 0);
     Session.SetCurrentStep((step >= 0 && step < WizardStepCount) ? static_cast<TQuorvikWizardStep>(step)

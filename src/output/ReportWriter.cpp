@@ -1,5 +1,6 @@
 #include "ReportWriter.h"
 
+#include "BoxComparisonReport.h"
 #include "LayoutDiagram.h"
 #include "PalletDiagram.h"
 #include "ReportHtml.h"
@@ -32,6 +33,20 @@ QString WriteError(const QString &Path, const QString &Reason)
     return TranslateFormat(QStringLiteral("Не удалось записать файл \"%s\": %s"), {Path, Reason});
 }
 
+TReportDocument ReportDocument(EReportKind Kind, const TQuorvikSession &Session, const QString &Folder,
+                               const QDateTime &Created)
+{
+    switch (Kind) {
+    case EReportKind::Standard:
+        return BuildStandardReportHtml(Session, Folder, Created);
+    case EReportKind::Improvement:
+        return BuildImprovementReportHtml(Session, Folder, Created);
+    case EReportKind::Comparison:
+        break;
+    }
+    return BuildComparisonReportHtml(Session, Folder, Created);
+}
+
 } // namespace
 
 const TReportKindTexts &ReportKindTexts(EReportKind Kind)
@@ -44,13 +59,26 @@ const TReportKindTexts &ReportKindTexts(EReportKind Kind)
                                               "Сохранить отчёт случайного поиска в PDF",
                                               "Отчёт случайного поиска ", // untranslated: a file name
                                               "Сначала выполните случайный поиск."};
-    return Kind == EReportKind::Standard ? standard : improvement;
+    static const TReportKindTexts comparison{"Velinor-Quorvik-Comparison-Report-", "Сохранить сравнение ящиков в PDF",
+                                             "Сравнение ящиков ", // untranslated: a file name
+                                             "Отметьте ящики для сравнения."};
+    switch (Kind) {
+    case EReportKind::Standard:
+        return standard;
+    case EReportKind::Improvement:
+        return improvement;
+    case EReportKind::Comparison:
+        break;
+    }
+    return comparison;
 }
 
 bool HasReportResults(const TQuorvikSession &Session, EReportKind Kind)
 {
     if (Kind == EReportKind::Standard)
         return !Session.StandardResults().empty();
+    if (Kind == EReportKind::Comparison)
+        return !Session.ComparedBoxes().empty();
     return Session.SelectedStandardResult() && Session.ImprovedResult();
 }
 
@@ -103,9 +131,7 @@ std::unique_ptr<TReportFiles> PrepareReport(EReportKind Kind, const TQuorvikSess
                                             const QDateTime &Created)
 {
     auto files = std::make_unique<TReportFiles>(Kind);
-    const TReportDocument document = Kind == EReportKind::Standard
-                                         ? BuildStandardReportHtml(Session, files->Folder(), Created)
-                                         : BuildImprovementReportHtml(Session, files->Folder(), Created);
+    const TReportDocument document = ReportDocument(Kind, Session, files->Folder(), Created);
     WriteWholeFile(files->HtmlPath(), QByteArray("\xEF\xBB\xBF") + document.Html.toUtf8());
     for (const TReportPicture &picture : document.Pictures) {
         if (picture.Pallet)

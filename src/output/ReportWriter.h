@@ -15,7 +15,7 @@
 
 namespace Quorvik {
 
-enum class EReportKind { Standard, Improvement };
+enum class EReportKind { Standard, Improvement, Comparison };
 
 // The fixed texts of a report kind (the dialog title and the message are shown translated).
 struct TReportKindTexts
@@ -27,8 +27,8 @@ struct TReportKindTexts
 };
 const TReportKindTexts &ReportKindTexts(EReportKind Kind);
 
-// The session holds what the report needs: a standard result, or both the selected standard
-// result and the improved result.
+// The session holds what the report needs: a standard result, both the selected standard result
+// and the improved result, or boxes ticked for the comparison.
 bool HasReportResults(const TQuorvikSession &Session, EReportKind Kind);
 // The proposed PDF file name for the given day.
 QString ReportFileName(EReportKind Kind, const QDate &Day);

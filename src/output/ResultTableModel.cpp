@@ -1,5 +1,9 @@
 #include "output/ResultTableModel.h"
 
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+
 namespace Quorvik {
 
 QVariant SortValue(const TTableRow &Row, int Column)
@@ -73,6 +77,18 @@ QVariant TResultTableModel::data(const QModelIndex &Index, int Role) const
         return Index.column() == 0 && row.Image >= 0 ? QVariant(row.Image) : QVariant();
     case IconCaptionRole:
         return Index.column() == 0 && !row.IconCaption.isEmpty() ? QVariant(row.IconCaption) : QVariant();
+    case BestValueRole:
+        return row.BestCells.contains(Index.column());
+    case Qt::FontRole:
+        if (row.BestCells.contains(Index.column())) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return QVariant();
+    case Qt::ForegroundRole:
+        // The best value of a comparison row in the green of a gain.
+        return row.BestCells.contains(Index.column()) ? QVariant(QBrush(QColor(0x08, 0x7d, 0x4d))) : QVariant();
     default:
         return QVariant();
     }

@@ -16,6 +16,7 @@ enum ETableRole {
     IconCaptionRole = Qt::UserRole + 2, // rows: the caption in the icon view, when it has one
     ColumnWidthRole = Qt::UserRole + 3, // headings: the width the column is given
     SortRole = Qt::UserRole + 4,        // cells: what the list sorts by (SortValue)
+    BestValueRole = Qt::UserRole + 5,   // cells: true for the best value of a comparison row (bold, green)
 };
 
 // What a cell sorts by: a number as a double, a size as the list of its numbers, a text as it

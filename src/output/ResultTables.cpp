@@ -694,6 +694,11 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
     return table;
 }
 
+const TTableColumn<TBoxRow> &BoxResultColumn(const char *Key)
+{
+    return FindColumn(BoxColumns(), Key);
+}
+
 std::vector<QStringList> TableLines(const TTable &Table)
 {
     std::vector<QStringList> lines{Table.Headings};

@@ -160,6 +160,8 @@ struct TTableRow
     int Key = -1;
     int Image = -1;
     QString IconCaption;
+    // The cells that hold the best value of a comparison row (shown marked); none in other lists.
+    QList<int> BestCells;
 };
 
 // Title names the list in an exported file (a sheet of a workbook); ExportHeadings are the
@@ -195,6 +197,9 @@ TTable ReportImprovementProductsTable(const TQuorvikSession &Session, const TBox
 // page; none: "—").
 TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standard, const TBoxResult *Improved,
                        ETableOutput Output, const TProductSnapshot *Product = nullptr);
+
+// A column of the box results by its key, for lists built elsewhere (BoxComparison.h).
+const TTableColumn<TBoxRow> &BoxResultColumn(const char *Key);
 
 // The whole table as lines of cells, the headings first (the command line's table printer).
 std::vector<QStringList> TableLines(const TTable &Table);

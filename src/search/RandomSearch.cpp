@@ -25,6 +25,8 @@ constexpr int PointsPerProgressReport = 20;
 constexpr double RadiusShrinkFactor = 0.75;
 // A bound for counting the passes of a finish radius far below the start radius.
 constexpr int MaxCountedPasses = 10000;
+// The distinct boxes the search keeps for the comparison of boxes, the best among them.
+constexpr std::size_t KeptDistinctBoxes = 5;
 
 // An unbiased draw from Low to High by rejection, independent of the library's distributions.
 int DrawUniform(std::mt19937 &Engine, int Low, int High)
@@ -52,6 +54,38 @@ struct TBox
     double L = 0;
     double W = 0;
     double H = 0;
+
+    bool operator==(const TBox &) const = default;
+};
+
+// The best distinct boxes judged valid, by rising criterion; of equal criteria the one found
+// first stays first, as the search's own best does. The source box is no new box and is left out.
+class TDistinctBoxes
+{
+public:
+    struct TEntry
+    {
+        TBox Box;
+        double Criterion = 0;
+    };
+
+    void Consider(const TBox &Box, double Criterion)
+    {
+        for (const TEntry &entry : FEntries)
+            if (entry.Box == Box)
+                return;
+        const auto place = std::upper_bound(FEntries.begin(), FEntries.end(), Criterion,
+                                            [](double Value, const TEntry &Entry) { return Value < Entry.Criterion; });
+        if (place - FEntries.begin() >= std::ptrdiff_t(KeptDistinctBoxes))
+            return;
+        FEntries.insert(place, TEntry{Box, Criterion});
+        if (FEntries.size() > KeptDistinctBoxes)
+            FEntries.pop_back();
+    }
+    const std::vector<TEntry> &Entries() const { return FEntries; }
+
+private:
+    std::vector<TEntry> FEntries;
 };
 
 class TRandomSearchRun
@@ -74,6 +108,7 @@ public:
         FOutcome.SourceCriterion = evaluation.Criterion;
         FOutcome.BestCriterion = evaluation.Criterion;
         FBest = TBox{Source.LengthMm, Source.WidthMm, Source.HeightMm};
+        FSource = FBest;
         FCentre = FBest;
         FRadius = FParameters.StartRadiusMm;
         // The radius shrinks once after every pass without improvement, until it falls below the
@@ -108,6 +143,15 @@ public:
     }
 
     const TBox &Best() const { return FBest; }
+    // The other distinct boxes worth comparing with the best one, next best first.
+    std::vector<TBox> RunnersUp() const
+    {
+        std::vector<TBox> boxes;
+        for (const TDistinctBoxes::TEntry &entry : FDistinct.Entries())
+            if (!(entry.Box == FBest) && boxes.size() + 1 < KeptDistinctBoxes)
+                boxes.push_back(entry.Box);
+        return boxes;
+    }
     const TGroupBoxEvaluator &Evaluator() const { return FEvaluator; }
     const TRandomSearchOutcome &Outcome() const { return FOutcome; }
 
@@ -130,6 +174,8 @@ private:
         if (!FPlantSizes.Allows(point.L, point.W, point.H))
             return false;
         const TGroupBoxEvaluation evaluation = FEvaluator.Evaluate(point.L, point.W, point.H);
+        if (evaluation.Valid && !(point == FSource))
+            FDistinct.Consider(point, evaluation.Criterion);
         if (!evaluation.Valid || !(evaluation.Criterion < FOutcome.BestCriterion))
             return false;
         FOutcome.BestCriterion = evaluation.Criterion;
@@ -166,7 +212,9 @@ private:
     TUniformIntegerSource FRandom;
     TRandomSearchOutcome FOutcome;
     TBox FBest;
+    TBox FSource;
     TBox FCentre;
+    TDistinctBoxes FDistinct;
     double FRadius = 0;
     int FShrinkPasses = 0;
     int FShrunk = 0;
@@ -259,6 +307,13 @@ TRandomSearchOutcome RunRandomSearch(TQuorvikSession &Session, const TRandomSear
     const QDateTime end = Options.Now ? Options.Now() : QDateTime::currentDateTime();
     TRandomSearchOutcome outcome = run.Outcome();
     Session.SetImprovedResult(ImprovedResult(*source, run.Best(), run.Evaluator(), end));
+    // The next best boxes, named after the improved one: "RANDOM-<time>-2" and on.
+    int number = 1;
+    for (const TBox &box : run.RunnersUp()) {
+        std::unique_ptr<TBoxResult> result = ImprovedResult(*source, box, run.Evaluator(), end);
+        result->Id += QStringLiteral("-") + QString::number(++number);
+        Session.RandomSearchBoxes().push_back(std::move(result));
+    }
     Session.ImprovedResultInputs() = RandomSearchInputs(Session);
     Session.MarkModified();
     return outcome;

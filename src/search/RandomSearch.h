@@ -89,7 +89,9 @@ struct TRandomSearchOutcome
 };
 
 // Runs the search from the session's selected standard result and hands the improved result to
-// the session (replacing the previous one); marks the session modified. A stopped search still
+// the session (replacing the previous one), with up to four next best distinct boxes it judged
+// valid as the session's random search boxes (for the comparison of boxes; the source box is not
+// among them); marks the session modified. A stopped search still
 // gives the best box found so far, possibly the source box itself. Raises ERandomSearchError
 // without changing anything when there is no source, when the pallet or the containers of the
 // parameters cannot be read while their loading is optimised, when the source box loads no pallet

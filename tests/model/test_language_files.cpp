@@ -188,7 +188,8 @@ bool HoldsOnlyShownTexts(const QString &RelativePath)
                        "RandomSearch))\\.cpp$"));
     // The report's HTML is a Russian document whatever the interface language; only the texts it
     // takes from the interface (type names, pallet figures) pass through Translate there.
-    static const QStringList dataFiles = {QStringLiteral("src/output/ReportHtml.cpp")};
+    static const QStringList dataFiles = {QStringLiteral("src/output/ReportHtml.cpp"),
+                                          QStringLiteral("src/output/BoxComparisonReport.cpp")};
     if (dataFiles.contains(RelativePath))
         return false;
     return shownLayers.match(RelativePath).hasMatch() || messageFiles.match(RelativePath).hasMatch();

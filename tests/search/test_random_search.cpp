@@ -457,3 +457,62 @@ TEST(SeededUniformIntegers, SameSeedSameDrawsWithinTheRange)
 }
 
 } // namespace
+
+// ---- The other good boxes the search keeps for the comparison of boxes ------------------------
+
+TEST_F(RandomSearchTest, TheBoxesPassedOnTheWayAreKeptAfterTheBestOne)
+{
+    // As in the scripted run above: 250 and then 200 improve, 150 is invalid. The box passed on the
+    // way is the one other box, and the source is none of them.
+    FSession.Products().clear();
+    FSession.Products().push_back(QuorvikTest::MakeBulk(12));
+    TRandomSearchParameters &parameters = FSession.RandomParameters();
+    parameters.StartRadiusMm = 50;
+    parameters.FinishRadiusMm = 50;
+    parameters.SearchPointCount = 1;
+    parameters.FixHeight = true;
+    FOptions.Random = [](int, int) { return 314; };
+    RunRandomSearch(FSession, FOptions);
+    ASSERT_EQ(FSession.ImprovedResult()->LengthMm, 200);
+    ASSERT_EQ(FSession.RandomSearchBoxes().size(), 1u);
+    const TBoxResult &other = *FSession.RandomSearchBoxes()[0];
+    EXPECT_EQ(other.Id, QStringLiteral("RANDOM-20250305140709-2"));
+    EXPECT_EQ(other.LengthMm, 250);
+    EXPECT_EQ(other.WidthMm, 200);
+    EXPECT_EQ(other.HeightMm, 150);
+    EXPECT_EQ(other.StandardName, QStringLiteral("Нестандартный ящик"));
+    const TGroupBoxEvaluation check = EvaluateGroupBox(FSession, &Source(), 250, 200, 150);
+    EXPECT_EQ(other.GroupCriterion, check.Criterion);
+    EXPECT_EQ(other.Cost, check.Cost);
+    EXPECT_GT(other.GroupCriterion, FSession.ImprovedResult()->GroupCriterion);
+}
+
+TEST_F(RandomSearchTest, TheOtherBoxesAreDistinctValidAndNoBetterThanTheBest)
+{
+    FOptions.Random = SeededUniformIntegers(20250305);
+    RunRandomSearch(FSession, FOptions);
+    const TBoxResult &best = *FSession.ImprovedResult();
+    const auto &others = FSession.RandomSearchBoxes();
+    ASSERT_EQ(others.size(), 4u) << "hundreds of points leave four boxes after the best";
+    std::set<std::vector<double>> sizes{{best.LengthMm, best.WidthMm, best.HeightMm},
+                                        {Source().LengthMm, Source().WidthMm, Source().HeightMm}};
+    double previous = best.GroupCriterion;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        const TBoxResult &box = *others[i];
+        EXPECT_TRUE(sizes.insert({box.LengthMm, box.WidthMm, box.HeightMm}).second)
+            << "box " << i << " repeats the best, the source or another one";
+        EXPECT_GE(box.GroupCriterion, previous) << "best first";
+        previous = box.GroupCriterion;
+        const TGroupBoxEvaluation check =
+            EvaluateGroupBox(FSession, &Source(), box.LengthMm, box.WidthMm, box.HeightMm);
+        EXPECT_TRUE(check.Valid);
+        EXPECT_EQ(box.GroupCriterion, check.Criterion);
+        EXPECT_EQ(box.ItemCount, check.ItemCount);
+        EXPECT_EQ(box.Id, best.Id + QStringLiteral("-") + QString::number(int(i) + 2));
+    }
+
+    // A new search replaces them instead of adding to them.
+    FOptions.Random = SeededUniformIntegers(7);
+    RunRandomSearch(FSession, FOptions);
+    EXPECT_LE(FSession.RandomSearchBoxes().size(), 4u);
+}

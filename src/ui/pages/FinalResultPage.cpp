@@ -1,11 +1,13 @@
 #include "ui/pages/FinalResultPage.h"
 #include "ui/widgets/TransportViews.h"
 
+#include "model/BoxComparisonChoice.h"
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
 #include "output/LayoutDiagram.h"
 #include "output/ResultTableModel.h"
 #include "pagelogic/ResultViews.h"
+#include "ui/dialogs/BoxComparisonDialog.h"
 #include "ui/widgets/HandOffBar.h"
 #include "ui/widgets/ListView.h"
 #include "ui/widgets/PageControls.h"
@@ -76,6 +78,11 @@ TFinalResultPage::TFinalResultPage(IWizardShell &Shell, QWidget *Parent)
                                          QRect(402, 233, 220, 28));
     FFinalImprovedRadio =
         NewRadioButton(page, "FFinalImprovedRadio", QStringLiteral("улучшенный"), QRect(628, 233, 130, 28));
+    FFinalComparedRadio =
+        NewRadioButton(page, "FFinalComparedRadio", QStringLiteral("из сравнения"), QRect(402, 233, 130, 28));
+    FFinalComparedRadio->hide();
+    FFinalCompareButton =
+        NewButton(page, "FFinalCompareButton", QStringLiteral("Сравнить ящики…"), QRect(26, 56, 180, 30));
 
     FFinalLayoutPages = new QTabWidget(page);
     FFinalLayoutPages->setObjectName(QStringLiteral("FFinalLayoutPages"));
@@ -100,12 +107,16 @@ TFinalResultPage::TFinalResultPage(IWizardShell &Shell, QWidget *Parent)
     });
     connect(FFinalStandardRadio, &QRadioButton::clicked, this, &TFinalResultPage::FinalKindClick);
     connect(FFinalImprovedRadio, &QRadioButton::clicked, this, &TFinalResultPage::FinalKindClick);
+    connect(FFinalCompareButton, &QPushButton::clicked, this, &TFinalResultPage::CompareBoxesClick);
     for (TPaintBox *paintBox : {FFinalSourcePaintBox, FFinalImprovedPaintBox})
         paintBox->SetOnPaint([this, paintBox](QPainter &Painter, const QRect &ClientRect) {
             PaintFinalLayout(paintBox, Painter, ClientRect);
         });
-    connect(FFinalHandOffBar, &THandOffBar::ReportClicked, this,
-            [this] { WriteReportOfKind(window(), Session(), true); });
+    // With a compared box kept, the report is the comparison that names it.
+    connect(FFinalHandOffBar, &THandOffBar::ReportClicked, this, [this] {
+        WriteReport(window(), Session(),
+                    KeptComparedBox(Session()) ? EReportKind::Comparison : EReportKind::Improvement);
+    });
     connect(FFinalHandOffBar, &THandOffBar::PalletLoadingClicked, this, [this] {
         if (!SendBoxToPalletLoading(window(), FShell, HandOffBox()))
             FFinalHandOffBar->UpdatePalletLoadingButton(true);
@@ -116,8 +127,10 @@ TFinalResultPage::TFinalResultPage(IWizardShell &Shell, QWidget *Parent)
     });
 }
 
-TBoxResult *TFinalResultPage::HandOffBox()
+const TBoxResult *TFinalResultPage::HandOffBox()
 {
+    if (const TBoxResult *kept = KeptComparedBox(Session()))
+        return kept;
     return FFinalImprovedRadio->isChecked() ? Session().ImprovedResult() : Session().SelectedStandardResult();
 }
 
@@ -130,6 +143,7 @@ void TFinalResultPage::LayoutPage(const TPageSizes &Sizes)
     FFinalImprovementLabel->setGeometry(26, 12, W - 368, 32);
     FitLabelFont(FFinalImprovementLabel, 15);
     FFinalHandOffBar->LayoutBar(W);
+    FFinalCompareButton->setGeometry(26, 56, std::max(180, FFinalCompareButton->sizeHint().width()), 30);
     FFinalComparisonList->setGeometry(26, 96, Sizes.M, std::clamp((H - 300) / 2, 125, 180));
     const int T = FFinalComparisonList->geometry().bottom() + 1;
     FFinalProductsLabel->setGeometry(26, T + 16, S - 142, 24);
@@ -147,12 +161,17 @@ void TFinalResultPage::LayoutPage(const TPageSizes &Sizes)
     // The two choices side by side when the column has room for both, else one above the other.
     const int standardWidth = FFinalStandardRadio->sizeHint().width();
     const int improvedWidth = FFinalImprovedRadio->sizeHint().width();
-    if (standardWidth + 16 + improvedWidth <= column) {
+    const int comparedWidth = FFinalComparedRadio->isHidden() ? 0 : FFinalComparedRadio->sizeHint().width() + 16;
+    if (standardWidth + 16 + improvedWidth + comparedWidth <= column) {
         FFinalStandardRadio->setGeometry(S + 42, T + 12, standardWidth, 28);
         FFinalImprovedRadio->setGeometry(S + 42 + standardWidth + 16, T + 12, improvedWidth, 28);
+        FFinalComparedRadio->setGeometry(S + 42 + standardWidth + 16 + improvedWidth + 16, T + 12,
+                                         std::max(0, comparedWidth - 16), 28);
     } else {
         FFinalStandardRadio->setGeometry(S + 42, T + 3, std::min(standardWidth, column), 21);
-        FFinalImprovedRadio->setGeometry(S + 42, T + 24, std::min(improvedWidth, column), 21);
+        FFinalImprovedRadio->setGeometry(S + 42, T + 24, std::min(improvedWidth, column / 2), 21);
+        FFinalComparedRadio->setGeometry(S + 42 + std::min(improvedWidth, column / 2) + 8, T + 24,
+                                         std::max(0, column - std::min(improvedWidth, column / 2) - 8), 21);
     }
     FFinalLayoutPages->setGeometry(S + 42, T + 46, column, lowerHeight);
 }
@@ -172,11 +191,15 @@ void TFinalResultPage::Fill()
     FFinalComparisonModel->SetTable(ComparisonTable(Session(), nullptr, nullptr, ETableOutput::Window));
     FFinalProductsModel->SetTable(GroupProductsTable(Session(), EGroupProductsList::FinalResult, nullptr, nullptr));
     FFinalPreviewProduct = nullptr;
+    FFinalCompareButton->setEnabled(!Session().StandardResults().empty() || !Session().ComparedBoxes().empty());
     if (!source || !improved) {
         FFinalImprovementLabel->setText(Translate(QStringLiteral("Нет результатов для сравнения")));
-        FFinalHandOffBar->ReportButton()->setEnabled(false);
-        FFinalHandOffBar->UpdatePalletLoadingButton(false);
-        FFinalHandOffBar->UpdateSiblingButtons(false);
+        // A box kept in the comparison is handed off even without an improved box.
+        const bool kept = KeptComparedBox(Session()) != nullptr;
+        FFinalHandOffBar->ReportButton()->setEnabled(kept);
+        FFinalHandOffBar->UpdatePalletLoadingButton(kept);
+        FFinalHandOffBar->UpdateSiblingButtons(kept);
+        UpdateComparedChoice();
         FFinalSourcePaintBox->update();
         FFinalImprovedPaintBox->update();
         Rearrange();
@@ -202,6 +225,7 @@ void TFinalResultPage::Fill()
     const bool standard = Session().FinalResultKind().compare(StandardKind, Qt::CaseInsensitive) == 0;
     FFinalStandardRadio->setChecked(standard);
     FFinalImprovedRadio->setChecked(!standard);
+    UpdateComparedChoice();
 
     FFinalHandOffBar->ReportButton()->setEnabled(true);
     FFinalHandOffBar->UpdatePalletLoadingButton(true);
@@ -251,8 +275,31 @@ void TFinalResultPage::PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, 
 void TFinalResultPage::FinalKindClick()
 {
     Session().SetFinalResultKind(FFinalStandardRadio->isChecked() ? StandardKind : ImprovedKind);
+    // The standard or the improved box chosen again: the compared box is kept no longer.
+    Session().SetKeptComparedBox(-1);
     Session().MarkModified();
+    UpdateComparedChoice();
     FShell.AutosaveAfterChange();
+}
+
+void TFinalResultPage::UpdateComparedChoice()
+{
+    const TBoxResult *kept = KeptComparedBox(Session());
+    FFinalComparedRadio->setVisible(kept != nullptr);
+    if (kept) {
+        FFinalComparedRadio->setText(TranslateFormat(QStringLiteral("из сравнения: %g × %g × %g мм"),
+                                                     {kept->LengthMm, kept->WidthMm, kept->HeightMm}));
+        FFinalComparedRadio->setChecked(true);
+    }
+    Rearrange();
+}
+
+void TFinalResultPage::CompareBoxesClick()
+{
+    if (!ShowBoxComparisonDialog(window(), Session()))
+        return;
+    FShell.AutosaveAfterChange();
+    Fill();
 }
 
 } // namespace Quorvik

@@ -1,6 +1,7 @@
 #pragma once
 // The final result step: the standard box and the improved box side by side, the choice between
-// them, the products of the group and their packing diagrams in both boxes.
+// them (or a box kept in the comparison of boxes), the products of the group and their packing
+// diagrams in both boxes.
 
 #include "ui/wizard/WizardPage.h"
 
@@ -10,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QPainter;
+class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -31,13 +33,17 @@ public:
 
     void FinalProductSelected(TProductSnapshot *Product);
     void FinalKindClick();
+    // Opens the comparison of boxes; a box kept there becomes the final variant.
+    void CompareBoxesClick();
 
 private:
     void FillFinalProducts(const TBoxResult *Result);
     void UpdateFillRow();
     void PaintFinalLayout(TPaintBox *PaintBox, QPainter &Painter, const QRect &ClientRect);
     // The box the hand-off buttons give: the chosen variant.
-    TBoxResult *HandOffBox();
+    const TBoxResult *HandOffBox();
+    // The choice of the compared box kept, shown when there is one.
+    void UpdateComparedChoice();
 
     QLabel *FFinalImprovementLabel = nullptr;
     THandOffBar *FFinalHandOffBar = nullptr;
@@ -49,6 +55,8 @@ private:
     TResultTableModel *FFinalProductsModel = nullptr;
     QRadioButton *FFinalStandardRadio = nullptr;
     QRadioButton *FFinalImprovedRadio = nullptr;
+    QRadioButton *FFinalComparedRadio = nullptr;
+    QPushButton *FFinalCompareButton = nullptr;
     QTabWidget *FFinalLayoutPages = nullptr;
     QWidget *FFinalSourceTab = nullptr;
     QWidget *FFinalImprovedTab = nullptr;

@@ -16,7 +16,12 @@ namespace Quorvik {
 
 void WriteReportOfKind(QWidget *Owner, const TQuorvikSession &Session, bool Improvement)
 {
-    const EReportKind kind = Improvement ? EReportKind::Improvement : EReportKind::Standard;
+    WriteReport(Owner, Session, Improvement ? EReportKind::Improvement : EReportKind::Standard);
+}
+
+void WriteReport(QWidget *Owner, const TQuorvikSession &Session, EReportKind Kind)
+{
+    const EReportKind kind = Kind;
     const TReportKindTexts &texts = ReportKindTexts(kind);
     if (!HasReportResults(Session, kind)) {
         ShowInformation(Owner, Translate(QString::fromUtf8(texts.MissingResults)));
