@@ -18,9 +18,11 @@ namespace Quorvik {
 namespace {
 
 // The width the pictures print at: the A4 page less its margins (186 mm), less the padding and
-// border of a card; in the two columns of the improvement report, half of the page less the gap
-// between the columns.
+// border of a card; two pictures side by side in such a card, half of that less the gap between
+// them; in the two columns of the improvement report, half of the page less the gap between the
+// columns.
 constexpr double WideCardPictureMm = 179.4;
+constexpr double SideBySidePictureMm = 87.7;
 constexpr double HalfCardPictureMm = 84.4;
 
 // The document line by line; every line ends with CR LF.
@@ -81,10 +83,12 @@ void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime 
     } else {
         Lines.Add(QStringLiteral(".box-section{break-before:page}.layout-card{break-inside:avoid;border:1px solid "
                                  "#9eabb8;border-radius:2mm;padding:3mm;margin:4mm 0}"));
+        Lines.Add(QStringLiteral(".pictures{display:grid;grid-template-columns:1fr 1fr;gap:4mm;align-items:start}"));
     }
     Lines.Add(QStringLiteral(".layout-title{font-weight:600;color:#163b5c;margin-bottom:2mm}.layout-card img{"
-                             "display:block;width:100%;height:auto;background:white}.layout-card img+img{"
-                             "margin-top:2mm}"));
+                             "display:block;width:100%;height:auto;background:white}"));
+    if (Improvement)
+        Lines.Add(QStringLiteral(".layout-card img+img{margin-top:2mm}"));
     Lines.Add(QStringLiteral(".caption{color:#44576a;margin-top:2mm}"));
     Lines.Add(QStringLiteral("</style></head><body>"));
     Lines.Add(QStringLiteral("<h1>") + title + QStringLiteral("</h1>"));
@@ -116,20 +120,27 @@ QString ImageTag(const QString &PicturePath)
 }
 
 // The pictures of a card: the flat diagram and, where there is something to stand in the box or on
-// the pallet, the same in 3D below it ("….png" becomes "…-3d.png"). Returns their image tags.
+// the pallet, the same in 3D ("….png" becomes "…-3d.png"), below it or, in a card as wide as the
+// page, beside it (the two pictures of a box then fit on a page with its table). Returns their
+// image tags.
 QString CardPictures(const TReportPicture &Flat, bool WithSolid, std::vector<TReportPicture> &Pictures)
 {
-    Pictures.push_back(Flat);
-    QString tags = ImageTag(Flat.FilePath);
-    if (WithSolid) {
-        TReportPicture solid = Flat;
-        solid.FilePath.chop(QStringLiteral(".png").size());
-        solid.FilePath += QStringLiteral("-3d.png");
-        solid.Solid = true;
-        Pictures.push_back(solid);
-        tags += ImageTag(solid.FilePath);
+    if (!WithSolid) {
+        Pictures.push_back(Flat);
+        return ImageTag(Flat.FilePath);
     }
-    return tags;
+    const bool beside = Flat.PrintedWidthMm >= WideCardPictureMm;
+    TReportPicture flat = Flat;
+    if (beside)
+        flat.PrintedWidthMm = SideBySidePictureMm;
+    TReportPicture solid = flat;
+    solid.FilePath.chop(QStringLiteral(".png").size());
+    solid.FilePath += QStringLiteral("-3d.png");
+    solid.Solid = true;
+    Pictures.push_back(flat);
+    Pictures.push_back(solid);
+    const QString tags = ImageTag(flat.FilePath) + ImageTag(solid.FilePath);
+    return beside ? QStringLiteral("<div class=\"pictures\">") + tags + QStringLiteral("</div>") : tags;
 }
 
 // Whether the box holds items that a 3D picture can show: not bulk goods, and at least one item.

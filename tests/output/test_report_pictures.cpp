@@ -142,6 +142,7 @@ TEST(ReportPictureSizeTest, DiagramPixelsPrintAtScreenSizeAndImagePixelsAtPrintR
     } cases[] = {
         {0, 760, 420, 760},      // no printed width: the screen's diagram
         {179.4, 678, 375, 2119}, // a card as wide as the page
+        {87.7, 331, 183, 1036},  // two pictures side by side in such a card
         {84.4, 319, 176, 997},   // a card of two side by side
     };
     for (const auto &c : cases) {
