@@ -108,6 +108,7 @@ TEST_F(ReportPicturesTest, EveryBoxAndPalletCardShowsItIn3D)
             EXPECT_EQ(picture.Box, flat.Box);
             EXPECT_EQ(picture.Product, flat.Product);
             EXPECT_EQ(picture.Pallet, flat.Pallet);
+            EXPECT_EQ(picture.PrintedWidthMm, flat.PrintedWidthMm) << "the two pictures of a card print alike";
             const QString flatTag =
                 QStringLiteral("<img src=\"") + HtmlEscape(LocalFileAddress(flat.FilePath)) + QStringLiteral("\">");
             EXPECT_TRUE(document.Html.contains(flatTag + tag)) << picture.FilePath.toStdString();
