@@ -2,6 +2,7 @@
 
 #include <QPen>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -20,13 +21,16 @@ QFont DiagramFont()
     return font;
 }
 
-QImage NewDiagramImage(int Width, int Height)
+QImage NewDiagramImage(int Width, int Height, double Scale)
 {
     // Pixels per metre of 96 dots per inch.
     constexpr int DotsPerMeter = 3780;
-    QImage image(Width, Height, QImage::Format_RGB32);
+    const double scale = Scale > 1 ? Scale : 1.0;
+    QImage image(static_cast<int>(std::lround(Width * scale)), static_cast<int>(std::lround(Height * scale)),
+                 QImage::Format_RGB32);
     image.setDotsPerMeterX(DotsPerMeter);
     image.setDotsPerMeterY(DotsPerMeter);
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
@@ -56,6 +60,16 @@ TDiagramCanvas::TDiagramCanvas(QImage &Image) : FImage(Image), FPainter(&Image)
     FPainter.setBackgroundMode(Qt::OpaqueMode);
     SetPen(Qt::black, 1);
     SetBrush(Qt::white);
+}
+
+int TDiagramCanvas::Width() const
+{
+    return static_cast<int>(std::lround(FImage.width() / FImage.devicePixelRatio()));
+}
+
+int TDiagramCanvas::Height() const
+{
+    return static_cast<int>(std::lround(FImage.height() / FImage.devicePixelRatio()));
 }
 
 void TDiagramCanvas::SetPen(const QColor &Color, int Width, bool Dashed)
@@ -169,9 +183,12 @@ void TDiagramCanvas::TextOut(int X, int Y, const QString &Text)
 
 bool TDiagramCanvas::TryPixel(int X, int Y, QRgb &Color) const
 {
-    if (X < 0 || Y < 0 || X >= FImage.width() || Y >= FImage.height())
+    if (X < 0 || Y < 0 || X >= Width() || Y >= Height())
         return false;
-    Color = std::as_const(FImage).pixel(X, Y);
+    const double scale = FImage.devicePixelRatio();
+    const int x = std::min(static_cast<int>((X + 0.5) * scale), FImage.width() - 1);
+    const int y = std::min(static_cast<int>((Y + 0.5) * scale), FImage.height() - 1);
+    Color = std::as_const(FImage).pixel(x, y);
     return true;
 }
 

@@ -16,8 +16,11 @@ namespace Quorvik {
 
 // The font of the diagrams' texts: 9 points, plain black glyphs like the outlines.
 QFont DiagramFont();
-// An RGB32 image for a diagram, at 96 dots per inch so that the font is 12 pixels high on every image.
-QImage NewDiagramImage(int Width, int Height);
+// An RGB32 image for a diagram of Width × Height diagram pixels, at 96 dots per inch so that the font is
+// 12 diagram pixels high on every image. A Scale above 1 makes the picture for print: the same drawing
+// with Scale image pixels to a diagram pixel (the image's device pixel ratio), so that lines and
+// letters keep their places and sizes and only come out finer.
+QImage NewDiagramImage(int Width, int Height, double Scale = 1);
 
 class TDiagramCanvas
 {
@@ -26,8 +29,9 @@ public:
     // brush solid white.
     explicit TDiagramCanvas(QImage &Image);
 
-    int Width() const { return FImage.width(); }
-    int Height() const { return FImage.height(); }
+    // In diagram pixels, whatever the image's scale.
+    int Width() const;
+    int Height() const;
 
     void SetPen(const QColor &Color, int Width, bool Dashed = false);
     void SetPenDashed(bool Dashed);
@@ -52,7 +56,8 @@ public:
     // Text with the top-left corner of its cell at (X, Y), on the brush colour.
     void TextOut(int X, int Y, const QString &Text);
 
-    // The colour at (X, Y); false when the point lies outside the image.
+    // The colour at (X, Y), read in the middle of that diagram pixel on a scaled image; false when
+    // the point lies outside the image.
     bool TryPixel(int X, int Y, QRgb &Color) const;
     bool IsBlack(int X, int Y) const;
 

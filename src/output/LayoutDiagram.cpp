@@ -390,11 +390,11 @@ void DrawDiagram(TDiagramCanvas &Canvas, const TBoxResult *ResultBox, const TPro
 } // namespace
 
 QImage RenderLayoutDiagram(const TProductSnapshot *Product, const TBoxResult *ResultBox, int Width, int Height,
-                           ELayerPatterns Patterns)
+                           ELayerPatterns Patterns, double Scale)
 {
     if (Width <= 0 || Height <= 0)
         return {};
-    QImage image = NewDiagramImage(Width, Height);
+    QImage image = NewDiagramImage(Width, Height, Scale);
     {
         TDiagramCanvas canvas(image);
         DrawDiagram(canvas, ResultBox, Product, Patterns);

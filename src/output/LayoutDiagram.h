@@ -30,9 +30,9 @@ class TProductSnapshot;
 void DrawLayoutDiagram(QPainter &Painter, const QRect &Bounds, const TBoxResult *ResultBox,
                        const TProductSnapshot *Product, ELayerPatterns Patterns = ELayerPatterns::lpLegacy);
 
-// The diagram as a Width × Height RGB32 image (reports, the command line, tests). An empty image
-// when either side is not positive.
+// The diagram as a Width × Height RGB32 image (reports, the command line, tests), Scale times finer
+// for print (NewDiagramImage). An empty image when either side is not positive.
 QImage RenderLayoutDiagram(const TProductSnapshot *Product, const TBoxResult *ResultBox, int Width, int Height,
-                           ELayerPatterns Patterns = ELayerPatterns::lpLegacy);
+                           ELayerPatterns Patterns = ELayerPatterns::lpLegacy, double Scale = 1);
 
 } // namespace Quorvik

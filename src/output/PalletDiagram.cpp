@@ -82,11 +82,11 @@ void DrawCaption(TDiagramCanvas &Canvas)
 
 } // namespace
 
-QImage RenderPalletDiagram(const TPalletScene &Scene, int Width, int Height)
+QImage RenderPalletDiagram(const TPalletScene &Scene, int Width, int Height, double Scale)
 {
     if (Width <= 0 || Height <= 0)
         return {};
-    QImage image = NewDiagramImage(Width, Height);
+    QImage image = NewDiagramImage(Width, Height, Scale);
     TDiagramCanvas canvas(image);
     canvas.FillRect(0, 0, Width, Height, Qt::white);
     canvas.SetFont(DiagramFont());
@@ -106,14 +106,15 @@ QImage RenderPalletDiagram(const TPalletScene &Scene, int Width, int Height)
     return image;
 }
 
-QImage RenderPalletDiagram(const TQuorvikSession &Session, const TBoxResult *Result, int Width, int Height)
+QImage RenderPalletDiagram(const TQuorvikSession &Session, const TBoxResult *Result, int Width, int Height,
+                           double Scale)
 {
     const std::optional<TPalletScene> scene = Result ? ResultPalletScene(Session, *Result) : std::nullopt;
     if (scene)
-        return RenderPalletDiagram(*scene, Width, Height);
+        return RenderPalletDiagram(*scene, Width, Height, Scale);
     if (Width <= 0 || Height <= 0)
         return {};
-    QImage image = NewDiagramImage(Width, Height);
+    QImage image = NewDiagramImage(Width, Height, Scale);
     TDiagramCanvas canvas(image);
     canvas.FillRect(0, 0, Width, Height, Qt::white);
     canvas.SetFont(DiagramFont());

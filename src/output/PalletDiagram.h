@@ -14,8 +14,9 @@ class QPainter;
 
 namespace Quorvik {
 
-// The diagram as a Width × Height RGB32 image; an empty image when either side is not positive.
-QImage RenderPalletDiagram(const TPalletScene &Scene, int Width, int Height);
+// The diagram as a Width × Height RGB32 image, Scale times finer for print (NewDiagramImage); an
+// empty image when either side is not positive.
+QImage RenderPalletDiagram(const TPalletScene &Scene, int Width, int Height, double Scale = 1);
 
 // Draws the diagram of Result (ResultPalletScene) into Bounds of Painter's device; without a
 // scene only the caption "Схема укладки на поддон" on white. Painter is left with a black solid
@@ -24,6 +25,7 @@ void DrawPalletDiagram(QPainter &Painter, const QRect &Bounds, const TQuorvikSes
                        const TBoxResult *Result);
 
 // The image of DrawPalletDiagram (reports, tests).
-QImage RenderPalletDiagram(const TQuorvikSession &Session, const TBoxResult *Result, int Width, int Height);
+QImage RenderPalletDiagram(const TQuorvikSession &Session, const TBoxResult *Result, int Width, int Height,
+                           double Scale = 1);
 
 } // namespace Quorvik

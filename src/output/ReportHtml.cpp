@@ -1,10 +1,12 @@
 #include "ReportHtml.h"
 
+#include "geometry/ProductShapes.h"
 #include "model/DateTimeFormat.h"
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
 #include "output/ResultTables.h"
+#include "search/BoxTransport.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
 #include "search/TransportTexts.h"
@@ -14,6 +16,14 @@
 namespace Quorvik {
 
 namespace {
+
+// The width the pictures print at: the A4 page less its margins (186 mm), less the padding and
+// border of a card; two pictures side by side in such a card, half of that less the gap between
+// them; in the two columns of the improvement report, half of the page less the gap between the
+// columns.
+constexpr double WideCardPictureMm = 179.4;
+constexpr double SideBySidePictureMm = 87.7;
+constexpr double HalfCardPictureMm = 84.4;
 
 // The document line by line; every line ends with CR LF.
 class THtmlLines
@@ -73,9 +83,12 @@ void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime 
     } else {
         Lines.Add(QStringLiteral(".box-section{break-before:page}.layout-card{break-inside:avoid;border:1px solid "
                                  "#9eabb8;border-radius:2mm;padding:3mm;margin:4mm 0}"));
+        Lines.Add(QStringLiteral(".pictures{display:grid;grid-template-columns:1fr 1fr;gap:4mm;align-items:start}"));
     }
     Lines.Add(QStringLiteral(".layout-title{font-weight:600;color:#163b5c;margin-bottom:2mm}.layout-card img{"
                              "display:block;width:100%;height:auto;background:white}"));
+    if (Improvement)
+        Lines.Add(QStringLiteral(".layout-card img+img{margin-top:2mm}"));
     Lines.Add(QStringLiteral(".caption{color:#44576a;margin-top:2mm}"));
     Lines.Add(QStringLiteral("</style></head><body>"));
     Lines.Add(QStringLiteral("<h1>") + title + QStringLiteral("</h1>"));
@@ -106,19 +119,48 @@ QString ImageTag(const QString &PicturePath)
     return QStringLiteral("<img src=\"") + HtmlEscape(LocalFileAddress(PicturePath)) + QStringLiteral("\">");
 }
 
+// The pictures of a card: the flat diagram and, where there is something to stand in the box or on
+// the pallet, the same in 3D ("….png" becomes "…-3d.png"), below it or, in a card as wide as the
+// page, beside it (the two pictures of a box then fit on a page with its table). Returns their
+// image tags.
+QString CardPictures(const TReportPicture &Flat, bool WithSolid, std::vector<TReportPicture> &Pictures)
+{
+    if (!WithSolid) {
+        Pictures.push_back(Flat);
+        return ImageTag(Flat.FilePath);
+    }
+    const bool beside = Flat.PrintedWidthMm >= WideCardPictureMm;
+    TReportPicture flat = Flat;
+    if (beside)
+        flat.PrintedWidthMm = SideBySidePictureMm;
+    TReportPicture solid = flat;
+    solid.FilePath.chop(QStringLiteral(".png").size());
+    solid.FilePath += QStringLiteral("-3d.png");
+    solid.Solid = true;
+    Pictures.push_back(flat);
+    Pictures.push_back(solid);
+    const QString tags = ImageTag(flat.FilePath) + ImageTag(solid.FilePath);
+    return beside ? QStringLiteral("<div class=\"pictures\">") + tags + QStringLiteral("</div>") : tags;
+}
+
+// Whether the box holds items that a 3D picture can show: not bulk goods, and at least one item.
+bool HasSolidLayout(const TProductSnapshot &Product, const TLayoutFigures &Figures)
+{
+    return !IsBulkShape(ShapeTraits(Product.ProductType)) && Figures.Count > 0;
+}
+
 // The pallet card of a box with pallet or container figures: the pallet diagram (with pallet
 // figures) and the figures line by line. Nothing for a box found without that loading.
 void AddTransportCard(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result, const QString &Title,
-                      const QString &PicturePath, std::vector<TReportPicture> &Pictures)
+                      const QString &PicturePath, double PrintedWidthMm, std::vector<TReportPicture> &Pictures)
 {
     if (Result.Transport.IsEmpty())
         return;
     Lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">") + HtmlEscape(Title) +
               QStringLiteral("</div>"));
-    if (Result.Transport.HasPallet) {
-        Pictures.push_back({PicturePath, &Result, nullptr, true});
-        Lines.Add(ImageTag(PicturePath));
-    }
+    if (Result.Transport.HasPallet)
+        Lines.Add(CardPictures({PicturePath, &Result, nullptr, true, false, PrintedWidthMm},
+                               ResultPalletScene(Session, Result).has_value(), Pictures));
     QStringList lines;
     for (const QString &line : TransportFigureLines(Result, nullptr, &Session, ETextLanguage::Untranslated))
         lines << HtmlEscape(line);
@@ -152,18 +194,18 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
             const QString picture =
                 WorkFolder + QLatin1Char('/') +
                 FormatMessage(QStringLiteral("layout-%d-%d.png"), {Number, static_cast<int>(j + 1)});
-            Pictures.push_back({picture, &Result, product});
             Lines.Add(
                 QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">") +
                 HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схема укладки"), {product->Id, product->Name})) +
                 QStringLiteral("</div>"));
-            Lines.Add(ImageTag(picture));
+            Lines.Add(CardPictures({picture, &Result, product, false, false, WideCardPictureMm},
+                                   HasSolidLayout(*product, figures), Pictures));
             Lines.Add(QStringLiteral("<div class=\"caption\">") + LayoutCaption(figures) +
                       QStringLiteral("</div></div>"));
         }
         AddTransportCard(Lines, Session, Result, QStringLiteral("Поддон и контейнер"),
                          WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("pallet-%d.png"), {Number}),
-                         Pictures);
+                         WideCardPictureMm, Pictures);
     }
     Lines.Add(QStringLiteral("</section>"));
 }
@@ -245,9 +287,9 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
     if (!source->Transport.IsEmpty() || !improved->Transport.IsEmpty()) {
         lines.Add(QStringLiteral("<h2>Поддон и контейнер</h2><div class=\"layouts\">"));
         AddTransportCard(lines, Session, *source, QStringLiteral("Исходный стандартный ящик"),
-                         WorkFolder + QStringLiteral("/source-pallet.png"), document.Pictures);
+                         WorkFolder + QStringLiteral("/source-pallet.png"), HalfCardPictureMm, document.Pictures);
         AddTransportCard(lines, Session, *improved, QStringLiteral("Улучшенный нестандартный ящик"),
-                         WorkFolder + QStringLiteral("/improved-pallet.png"), document.Pictures);
+                         WorkFolder + QStringLiteral("/improved-pallet.png"), HalfCardPictureMm, document.Pictures);
         lines.Add(QStringLiteral("</div>"));
     }
 
@@ -268,19 +310,22 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
             WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("source-layout-%d.png"), {position});
         const QString improvedPicture =
             WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("improved-layout-%d.png"), {position});
-        document.Pictures.push_back({sourcePicture, source, product});
-        document.Pictures.push_back({improvedPicture, improved, product});
+        const TLayoutFigures sourceFigures = LayoutFigures(Session, *product, *source);
+        const TLayoutFigures improvedFigures = LayoutFigures(Session, *product, *improved);
         lines.Add(QStringLiteral("<section class=\"product-section\"><h2>") +
                   HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схемы укладки"), {product->Id, product->Name})) +
                   QStringLiteral("</h2><div class=\"layouts\">"));
         lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Исходный стандартный ящик"
                                  "</div>") +
-                  ImageTag(sourcePicture) + QStringLiteral("<div class=\"caption\">") +
-                  LayoutCaption(LayoutFigures(Session, *product, *source)) + QStringLiteral("</div></div>"));
+                  CardPictures({sourcePicture, source, product, false, false, HalfCardPictureMm},
+                               HasSolidLayout(*product, sourceFigures), document.Pictures) +
+                  QStringLiteral("<div class=\"caption\">") + LayoutCaption(sourceFigures) +
+                  QStringLiteral("</div></div>"));
         lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Улучшенный нестандартный "
                                  "ящик</div>") +
-                  ImageTag(improvedPicture) + QStringLiteral("<div class=\"caption\">") +
-                  LayoutCaption(LayoutFigures(Session, *product, *improved)) +
+                  CardPictures({improvedPicture, improved, product, false, false, HalfCardPictureMm},
+                               HasSolidLayout(*product, improvedFigures), document.Pictures) +
+                  QStringLiteral("<div class=\"caption\">") + LayoutCaption(improvedFigures) +
                   QStringLiteral("</div></div></div></section>"));
     }
     lines.Add(QStringLiteral("</body></html>"));

@@ -14,14 +14,18 @@
 
 namespace Quorvik {
 
-// One diagram of a report: the picture file and the box and product drawn in it; or, for a box
-// with pallet figures, its pallet diagram (no product).
+// One picture of a report: the picture file and the box and product drawn in it; or, for a box
+// with pallet figures, its pallet (no product). Solid: the filled box or the loaded pallet in 3D
+// rather than the flat diagram. PrintedWidthMm: how wide the document prints it, so that it is
+// drawn fine enough for print (ReportWriter.h); 0 for the screen size of the diagrams.
 struct TReportPicture
 {
     QString FilePath;
     const TBoxResult *Box = nullptr;
     const TProductSnapshot *Product = nullptr;
     bool Pallet = false;
+    bool Solid = false;
+    double PrintedWidthMm = 0;
 };
 
 struct TReportDocument

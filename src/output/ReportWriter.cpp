@@ -4,17 +4,21 @@
 #include "LayoutDiagram.h"
 #include "PalletDiagram.h"
 #include "ReportHtml.h"
+#include "SceneRenderer.h"
 #include "model/DateTimeFormat.h"
 #include "model/FileIO.h"
 #include "model/Localization.h"
 #include "model/QuorvikError.h"
+#include "search/BoxScene.h"
 #include "search/LayoutDetails.h"
+#include "search/PalletScene.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QUuid>
+#include <cmath>
 
 namespace Quorvik {
 
@@ -22,6 +26,9 @@ namespace {
 
 const int DiagramWidth = 760;
 const int DiagramHeight = 420;
+// The dots per inch that a diagram pixel stands for on the screen and on paper.
+constexpr double ScreenDpi = 96;
+constexpr double MmPerInch = 25.4;
 
 QString FolderError(const QString &Path)
 {
@@ -89,7 +96,9 @@ QString ReportFileName(EReportKind Kind, const QDate &Day)
 
 void SavePng(const QImage &Diagram, const QString &FilePath)
 {
-    const QImage image = Diagram.convertToFormat(QImage::Format_RGB888);
+    QImage image = Diagram.convertToFormat(QImage::Format_RGB888);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(Diagram.dotsPerMeterX() * Diagram.devicePixelRatio())));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(Diagram.dotsPerMeterY() * Diagram.devicePixelRatio())));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -102,6 +111,39 @@ void RenderLayoutPng(const TBoxResult *Result, const TProductSnapshot *Product, 
                      ELayerPatterns Patterns)
 {
     SavePng(RenderLayoutDiagram(Product, Result, DiagramWidth, DiagramHeight, Patterns), FilePath);
+}
+
+TReportPictureSize ReportPictureSize(double PrintedWidthMm)
+{
+    const int width = static_cast<int>(std::lround(PrintedWidthMm / MmPerInch * ScreenDpi));
+    if (width <= 0)
+        return {DiagramWidth, DiagramHeight, 1};
+    const int height = static_cast<int>(std::lround(static_cast<double>(width) * DiagramHeight / DiagramWidth));
+    // Whole image pixels across the printed width.
+    const double pixels = std::round(PrintedWidthMm / MmPerInch * PrintDpi);
+    return {width, height, pixels / width};
+}
+
+QImage RenderReportPicture(const TQuorvikSession &Session, const TReportPicture &Picture, int *DrawnItems)
+{
+    const TReportPictureSize size = ReportPictureSize(Picture.PrintedWidthMm);
+    const ELayerPatterns patterns = SessionLayerPatterns(Session);
+    if (DrawnItems)
+        *DrawnItems = 0;
+    if (Picture.Solid && Picture.Pallet && Picture.Box) {
+        if (const std::optional<TPalletScene> scene = ResultPalletScene(Session, *Picture.Box)) {
+            // The pallet is seen whole: an open box has no meaning on it.
+            TSceneView view;
+            view.CutOpen = false;
+            return RenderScene(BuildPalletScene(*scene), view, size.Width, size.Height, DrawnItems, size.Scale);
+        }
+    } else if (Picture.Solid && Picture.Box && Picture.Product) {
+        return RenderScene(BuildBoxScene(Picture.Product, Picture.Box, patterns, Session.Cardboard().ThicknessMm), {},
+                           size.Width, size.Height, DrawnItems, size.Scale);
+    }
+    if (Picture.Pallet)
+        return RenderPalletDiagram(Session, Picture.Box, size.Width, size.Height, size.Scale);
+    return RenderLayoutDiagram(Picture.Product, Picture.Box, size.Width, size.Height, patterns, size.Scale);
 }
 
 TReportFiles::TReportFiles(EReportKind Kind)
@@ -133,12 +175,8 @@ std::unique_ptr<TReportFiles> PrepareReport(EReportKind Kind, const TQuorvikSess
     auto files = std::make_unique<TReportFiles>(Kind);
     const TReportDocument document = ReportDocument(Kind, Session, files->Folder(), Created);
     WriteWholeFile(files->HtmlPath(), QByteArray("\xEF\xBB\xBF") + document.Html.toUtf8());
-    for (const TReportPicture &picture : document.Pictures) {
-        if (picture.Pallet)
-            SavePng(RenderPalletDiagram(Session, picture.Box, DiagramWidth, DiagramHeight), picture.FilePath);
-        else
-            RenderLayoutPng(picture.Box, picture.Product, picture.FilePath, SessionLayerPatterns(Session));
-    }
+    for (const TReportPicture &picture : document.Pictures)
+        SavePng(RenderReportPicture(Session, picture), picture.FilePath);
 
     if (!QDir().mkpath(files->ProfileFolder()))
         throw EQuorvikFileError(FolderError(files->ProfileFolder()));

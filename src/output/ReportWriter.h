@@ -5,6 +5,7 @@
 // errors.
 
 #include "PdfPrinter.h"
+#include "ReportHtml.h"
 #include "geometry/LayerPatterns.h"
 #include "model/Models.h"
 
@@ -33,11 +34,31 @@ bool HasReportResults(const TQuorvikSession &Session, EReportKind Kind);
 // The proposed PDF file name for the given day.
 QString ReportFileName(EReportKind Kind, const QDate &Day);
 
-// Saves a diagram as a 24-bit PNG; throws EQuorvikFileError.
+// Saves a diagram as a 24-bit PNG that states the resolution the picture prints at (that of its
+// scale); throws EQuorvikFileError.
 void SavePng(const QImage &Diagram, const QString &FilePath);
 // Draws one packing diagram (760 × 420, 24 bits) and saves it as PNG; throws EQuorvikFileError.
 void RenderLayoutPng(const TBoxResult *Result, const TProductSnapshot *Product, const QString &FilePath,
                      ELayerPatterns Patterns = ELayerPatterns::lpLegacy);
+
+// The pixels of a report picture. It is drawn in Width × Height diagram pixels that print at 96 to
+// the inch, so that its letters and lines come out on paper as large as on the screen, and with
+// Scale image pixels to a diagram pixel, so that the image has PrintDpi pixels to the inch of print.
+// A picture without a printed width is the screen's 760 × 420 at scale 1.
+constexpr int PrintDpi = 300;
+struct TReportPictureSize
+{
+    int Width = 0;
+    int Height = 0;
+    double Scale = 1;
+};
+TReportPictureSize ReportPictureSize(double PrintedWidthMm);
+
+// Draws one picture of a report as its document prints it: the packing or pallet diagram, or the
+// filled box or loaded pallet in 3D (SceneRenderer.h; the open box from the usual corner, the
+// pallet whole). DrawnItems, when given, receives the items or boxes drawn in a 3D picture (0 for a
+// flat diagram).
+QImage RenderReportPicture(const TQuorvikSession &Session, const TReportPicture &Picture, int *DrawnItems = nullptr);
 
 // The files of one report on their way to the printer: a working folder of its own under the
 // temporary folder with the HTML document, the diagram pictures and the browser's private profile.

@@ -400,16 +400,19 @@ int DrawScene(QPainter &Painter, const QRect &Bounds, const TScene &Scene, const
     return drawnItems;
 }
 
-QImage RenderScene(const TScene &Scene, const TSceneView &View, int Width, int Height, int *DrawnItems)
+QImage RenderScene(const TScene &Scene, const TSceneView &View, int Width, int Height, int *DrawnItems, double Scale)
 {
     if (Width <= 0 || Height <= 0)
         return {};
-    QImage image(Width, Height, QImage::Format_RGB32);
+    const double scale = Scale > 1 ? Scale : 1.0;
+    QImage image(static_cast<int>(std::lround(Width * scale)), static_cast<int>(std::lround(Height * scale)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     int drawn = 0;
     {
         QPainter painter(&image);
-        drawn = DrawScene(painter, image.rect(), Scene, View);
+        drawn = DrawScene(painter, QRect(0, 0, Width, Height), Scene, View);
     }
     if (DrawnItems)
         *DrawnItems = drawn;

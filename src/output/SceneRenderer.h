@@ -30,7 +30,9 @@ double TopLayerLift(const TScene &Scene);
 int DrawScene(QPainter &Painter, const QRect &Bounds, const TScene &Scene, const TSceneView &View);
 
 // The scene as a Width × Height RGB32 image; an empty image when either side is not positive.
-// DrawnItems, when given, receives the return value of DrawScene.
-QImage RenderScene(const TScene &Scene, const TSceneView &View, int Width, int Height, int *DrawnItems = nullptr);
+// DrawnItems, when given, receives the return value of DrawScene. A Scale above 1 draws the same
+// picture Scale times finer for print (Scale image pixels to a pixel of Width × Height).
+QImage RenderScene(const TScene &Scene, const TSceneView &View, int Width, int Height, int *DrawnItems = nullptr,
+                   double Scale = 1);
 
 } // namespace Quorvik

@@ -34,10 +34,20 @@ protected:
     TQuorvikSession FSession;
 };
 
+// The flat diagrams of a document (test_report_pictures.cpp looks at their 3D pictures).
+std::vector<TReportPicture> FlatPictures(const TReportDocument &Document)
+{
+    std::vector<TReportPicture> pictures;
+    for (const TReportPicture &picture : Document.Pictures)
+        if (!picture.Solid)
+            pictures.push_back(picture);
+    return pictures;
+}
+
 QStringList PictureNames(const TReportDocument &Document)
 {
     QStringList names;
-    for (const TReportPicture &picture : Document.Pictures)
+    for (const TReportPicture &picture : FlatPictures(Document))
         names << QFileInfo(picture.FilePath).fileName();
     return names;
 }
@@ -83,10 +93,11 @@ TEST_F(ReportHtmlTest, ImprovementReportMatchesGolden)
     EXPECT_EQ(PictureNames(document),
               QStringList({QStringLiteral("source-layout-1.png"), QStringLiteral("improved-layout-1.png"),
                            QStringLiteral("source-layout-3.png"), QStringLiteral("improved-layout-3.png")}));
-    ASSERT_EQ(document.Pictures.size(), 4u);
-    EXPECT_EQ(document.Pictures[0].Box, FSession.SelectedStandardResult());
-    EXPECT_EQ(document.Pictures[1].Box, FSession.ImprovedResult());
-    EXPECT_EQ(document.Pictures[0].Product->Id, 12);
+    const std::vector<TReportPicture> pictures = FlatPictures(document);
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(pictures[0].Box, FSession.SelectedStandardResult());
+    EXPECT_EQ(pictures[1].Box, FSession.ImprovedResult());
+    EXPECT_EQ(pictures[0].Product->Id, 12);
 }
 
 TEST_F(ReportHtmlTest, ImprovementSummaryShowsGainOrLoss)
@@ -117,7 +128,7 @@ TEST_F(ReportHtmlTest, ImprovementUsesTheSourceProductsWhenTheImprovedBoxNamesNo
     EXPECT_EQ(PictureNames(document),
               QStringList({QStringLiteral("source-layout-1.png"), QStringLiteral("improved-layout-1.png"),
                            QStringLiteral("source-layout-3.png"), QStringLiteral("improved-layout-3.png")}));
-    EXPECT_EQ(document.Pictures[0].Product->Id, 11);
+    EXPECT_EQ(FlatPictures(document)[0].Product->Id, 11);
 }
 
 TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
@@ -145,8 +156,8 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
                                               "Использование поддона: площадь 96,5 %, объём 80,3 %")));
     EXPECT_EQ(PictureNames(standard), QStringList({QStringLiteral("layout-1-1.png"), QStringLiteral("layout-1-3.png"),
                                                    QStringLiteral("pallet-1.png")}));
-    EXPECT_TRUE(standard.Pictures.back().Pallet);
-    EXPECT_EQ(standard.Pictures.back().Box, FSession.StandardResults().front().get());
+    EXPECT_TRUE(FlatPictures(standard).back().Pallet);
+    EXPECT_EQ(FlatPictures(standard).back().Box, FSession.StandardResults().front().get());
     EXPECT_EQ(standard.Html.count(QStringLiteral("Ящиков на поддоне:")), 1) << "only the box with figures";
     // The overview gets the pallet columns, with "-" for the boxes found without figures.
     EXPECT_TRUE(standard.Html.contains(QStringLiteral("<th>Ящиков на поддоне</th><th>Использование поддона, %</th>")));
@@ -164,7 +175,8 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
     const QTemporaryDir out;
     const auto files = PrepareReport(EReportKind::Standard, FSession, out.filePath(QStringLiteral("r.pdf")), Created);
     const QImage picture(files->Folder() + QStringLiteral("/pallet-1.png"));
-    EXPECT_EQ(picture.size(), QSize(760, 420));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 760) << "drawn finer for print than on the screen";
 }
 
 // The reports in the interface language: the shipped language files, loaded as the window loads them.
