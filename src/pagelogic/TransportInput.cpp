@@ -3,6 +3,7 @@
 #include "geometry/PackableSizes.h"
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
+#include "search/OwnTransportList.h"
 #include "search/TransportCatalog.h"
 #include "search/TransportChecks.h"
 
@@ -10,10 +11,23 @@
 
 namespace Quorvik {
 
+namespace {
+
+// The pallet as the page shows it: one of the user's own entries as it is, even where a built-in
+// entry has its length and width; any other text as PalletDisplayText shows it.
+QString ShownPallet(const QString &StoredText)
+{
+    QStringList own;
+    AddOwnTransportEntries(&own, nullptr);
+    return own.contains(StoredText.trimmed()) ? StoredText.trimmed() : PalletDisplayText(StoredText);
+}
+
+} // namespace
+
 void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Texts)
 {
     Texts.OptimizePallet = Settings.OptimizePallet;
-    Texts.PalletId = PalletDisplayText(Settings.PalletId);
+    Texts.PalletId = ShownPallet(Settings.PalletId);
     Texts.MaxPalletHeight = FormatGeneralLocal(Settings.MaxPalletHeightMm);
     Texts.OptimizeContainer = Settings.OptimizeContainer;
     Texts.PalletShippingCost = FormatGeneralLocal(Settings.PalletShippingCost);

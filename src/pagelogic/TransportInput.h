@@ -29,8 +29,8 @@ struct TTransportInput
     bool StackPallets = false;    // "Поддоны в два яруса в контейнере"
 };
 
-// The control texts for the stored settings: the pallet as PalletDisplayText, the containers
-// joined by ", ", the numbers in the locale's form.
+// The control texts for the stored settings: the pallet as PalletDisplayText (one of the user's own
+// pallets as it is), the containers joined by ", ", the numbers in the locale's form.
 void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Texts);
 
 // What the checks of a parameter page found, and which groups of its values may be stored. A

@@ -76,7 +76,11 @@ TEST(ProjectPalletRules, ANewTaskLimitsThePalletMassAndKeepsItInTheFile)
     EXPECT_EQ(DefaultMaxPalletMassKg, 1000);
 
     const QByteArray bytes = ProjectFileBytes(session);
-    EXPECT_EQ(bytes.count(R"("containerIds":"[]","maxPalletMassKg":1000})"), 2) << bytes.constData();
+    // After the other keys of each record, those a new task switches on included.
+    EXPECT_TRUE(bytes.contains(R"("bestLayerPatterns":true,"maxPalletMassKg":1000},"standardResults")"))
+        << bytes.constData();
+    EXPECT_TRUE(bytes.contains(R"("blankWithinSheetFormat":true,"maxPalletMassKg":1000},"improvedResult")"))
+        << bytes.constData();
     QTemporaryDir dir;
     TQuorvikSession loaded;
     LoadProjectFile(loaded, WriteProject(dir, bytes.mid(3)));

@@ -11,6 +11,7 @@
 #include "model/BoardGrammage.h"
 #include "model/NumberFormat.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -189,8 +190,9 @@ TEST_F(PalletRulesInputTest, TheBoardPageReadsTheGrammageOrLeavesTheUsualOne)
         texts.Grammage = QString::fromUtf8(c.Text);
         const TCardboardPageResult result = CheckCardboardPage(texts);
         EXPECT_EQ(result.Message, QString::fromUtf8(c.Message));
-        if (result.Passed())
+        if (result.Passed()) {
             EXPECT_EQ(result.Values.GrammageGm2, c.Stored);
+        }
     }
 
     TCardboardPageInput texts = CardboardPageTexts(FSession.Cardboard());
@@ -290,4 +292,32 @@ TEST_F(PalletRulesInputTest, OwnTransportRowsNameTheRowAndTheFieldThatFails)
               std::tie(pallet.Name, pallet.Length, pallet.DeckHeight, pallet.Tare));
     EXPECT_EQ(OwnContainerRows(good.Values)[0].Height, QStringLiteral("2100.5"));
     EXPECT_EQ(OwnContainerRows(good.Values)[0].Payload, QString()) << "a payload not known shows empty";
+}
+
+TEST_F(PalletRulesInputTest, BothPagesShowAnOwnPalletAsItIsWhereABuiltInOneHasItsSides)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QuorvikTest::TEnvironmentGuard environment;
+    environment.Set("LOCALAPPDATA", folder.path());
+    const TOwnPallet own{QStringLiteral("Финский 2"), 1200, 1000, 144.5, 20, 0, false};
+    SaveOwnTransport({{own}, {}});
+    const QString entry = OwnPalletEntry(own);
+
+    for (const QString &stored : {entry, QStringLiteral("1200 × 1000 × 130")}) {
+        SCOPED_TRACE(stored.toStdString());
+        FSession.StandardParameters().PalletId = stored;
+        FSession.RandomParameters().PalletId = stored;
+        const QString shown = stored == entry ? entry : QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84");
+        TStandardParametersInput standard = StandardParametersPageTexts(FSession.StandardParameters());
+        TRandomParametersInput random = RandomParametersPageTexts(FSession);
+        EXPECT_EQ(standard.PalletId, shown);
+        EXPECT_EQ(random.PalletId, shown);
+        standard.OptimizePallet = true;
+        random.OptimizePallet = true;
+        ASSERT_TRUE(ApplyStandardParametersPage(CheckStandardParametersPage(standard), FSession));
+        ASSERT_TRUE(ApplyRandomParametersPage(CheckRandomParametersPage(random), FSession));
+        EXPECT_EQ(FSession.StandardParameters().PalletId, stored) << "left as shown, the stored pallet stays";
+        EXPECT_EQ(FSession.RandomParameters().PalletId, stored);
+    }
 }

@@ -68,7 +68,6 @@ TEST(OwnTransportListTest, EntriesReadAsThePalletsAndContainersTheyDescribe)
         EXPECT_EQ(read->LengthMm, pallet.LengthMm);
         EXPECT_EQ(read->WidthMm, pallet.WidthMm);
         EXPECT_EQ(PalletDeckHeightMm(entry), pallet.DeckHeightMm);
-        EXPECT_EQ(PalletDisplayText(entry), entry) << "no built-in pallet takes its place";
     }
 
     for (const TOwnContainer &container : transport.Containers) {

@@ -82,14 +82,14 @@ TEST_F(PalletRulesPagesTest, AnOverhangAndInterlockedStackingAreKeptAfterGoingFo
     EXPECT_EQ(stored.PalletOverhangLengthMm, 12.5);
     EXPECT_EQ(stored.PalletOverhangWidthMm, -20);
     EXPECT_EQ(stored.PalletStacking, EPalletStacking::Interlocked);
-    EXPECT_EQ(stored.MaxPalletMassKg, 0) << "the demo project was stored without a mass limit";
+    EXPECT_EQ(stored.MaxPalletMassKg, DefaultMaxPalletMassKg) << "the demo is a new task's";
 
     Window().GoBack();
     ASSERT_EQ(Session().CurrentStep(), wsStandardParameters);
     EXPECT_EQ(overhang->text(), QStringLiteral("12,5"));
     EXPECT_EQ(Control<QLineEdit>("FPalletOverhangWidthEdit")->text(), QStringLiteral("-20"));
     EXPECT_EQ(stacking->currentIndex(), 1);
-    EXPECT_EQ(Control<QLineEdit>("FMaxPalletMassEdit")->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>("FMaxPalletMassEdit")->text(), QStringLiteral("1000"));
 }
 
 TEST_F(PalletRulesPagesTest, ABadRuleKeepsThePageWithAMessageNamingTheField)

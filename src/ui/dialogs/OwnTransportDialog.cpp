@@ -40,7 +40,7 @@ QTableWidget *NewEntryTable(QDialog &Dialog, const char *Name, const QString &Ca
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     table->horizontalHeader()->resizeSection(0, 180);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->horizontalHeader()->setMinimumHeight(40);
     table->verticalHeader()->setVisible(false);
     QPushButton *add = NewDialogButton(&Dialog, AddName, QStringLiteral("Добавить"), QRect(12, Top + 200, 150, 30));
