@@ -23,25 +23,25 @@ const char *const PalletColumns[] = {"Название",           "Длина, 
 const char *const ContainerColumns[] = {"Название", "Длина внутри, мм", "Ширина внутри, мм", "Высота внутри, мм",
                                         "Грузоподъёмность, кг"};
 constexpr int MayStackColumn = 6;
+constexpr int DialogWidth = 960;
 
 // A table of entries with its buttons to add a row and to remove the current one under it.
 QTableWidget *NewEntryTable(QDialog &Dialog, const char *Name, const QString &Caption, const QStringList &Columns,
                             int Top, const char *AddName, const char *RemoveName)
 {
     auto *caption = new QLabel(Translate(Caption), &Dialog);
-    caption->setGeometry(12, Top, 736, 20);
+    caption->setGeometry(12, Top, DialogWidth - 24, 20);
     auto *table = new QTableWidget(0, static_cast<int>(Columns.size()), &Dialog);
     table->setObjectName(QString::fromLatin1(Name));
-    table->setGeometry(12, Top + 24, 736, 170);
+    table->setGeometry(12, Top + 24, DialogWidth - 24, 170);
     QStringList headers;
     for (const QString &column : Columns)
         headers << Translate(column);
     table->setHorizontalHeaderLabels(headers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
-    table->horizontalHeader()->resizeSection(0, 180);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    table->horizontalHeader()->setMinimumHeight(40);
+    // Every figure column as wide as its heading, which names the field in the messages; the name
+    // takes the rest.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     table->verticalHeader()->setVisible(false);
     QPushButton *add = NewDialogButton(&Dialog, AddName, QStringLiteral("Добавить"), QRect(12, Top + 200, 150, 30));
     QPushButton *remove =
@@ -139,7 +139,8 @@ bool EditOwnTransportDialog(QWidget *Owner)
     }
 
     QDialog dialog(DialogOwner(Owner));
-    SetUpDialog(dialog, "TOwnTransportDialog", QStringLiteral("Свои поддоны и контейнеры"), QSize(760, 540), 10);
+    SetUpDialog(dialog, "TOwnTransportDialog", QStringLiteral("Свои поддоны и контейнеры"), QSize(DialogWidth, 540),
+                10);
     QTableWidget *pallets =
         NewEntryTable(dialog, "FOwnPalletsTable", QStringLiteral("Поддоны (после поддонов из списка стандартов)"),
                       Texts(PalletColumns), 8, "FAddPalletButton", "FRemovePalletButton");
@@ -148,7 +149,8 @@ bool EditOwnTransportDialog(QWidget *Owner)
                       Texts(ContainerColumns), 252, "FAddContainerButton", "FRemoveContainerButton");
     FillPallets(*pallets, OwnPalletRows(stored));
     FillContainers(*containers, OwnContainerRows(stored));
-    AddSaveCancelButtons(dialog, &dialog, QRect(536, 494, 100, 32), QRect(648, 494, 100, 32));
+    AddSaveCancelButtons(dialog, &dialog, QRect(DialogWidth - 224, 494, 100, 32),
+                         QRect(DialogWidth - 112, 494, 100, 32));
     TranslateControlTree(&dialog);
 
     for (;;) {
