@@ -268,6 +268,22 @@ QString OwnContainerEntry(const TOwnContainer &Container)
         .arg(FormatGeneral(Container.LengthMm), FormatGeneral(Container.WidthMm), FormatGeneral(Container.HeightMm));
 }
 
+const TOwnPallet *FindOwnPallet(const TOwnTransport &Transport, const QString &PalletText)
+{
+    for (const TOwnPallet &pallet : Transport.Pallets)
+        if (OwnPalletEntry(pallet) == PalletText.trimmed())
+            return &pallet;
+    return nullptr;
+}
+
+const TOwnContainer *FindOwnContainer(const TOwnTransport &Transport, const QString &ContainerText)
+{
+    for (const TOwnContainer &container : Transport.Containers)
+        if (OwnContainerEntry(container) == ContainerText.trimmed())
+            return &container;
+    return nullptr;
+}
+
 void AddOwnTransportEntries(QStringList *PalletItems, QStringList *ContainerItems)
 {
     TOwnTransport own;

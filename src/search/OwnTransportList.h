@@ -78,6 +78,11 @@ void SaveOwnTransport(const TOwnTransport &Transport);
 QString OwnPalletEntry(const TOwnPallet &Pallet);
 QString OwnContainerEntry(const TOwnContainer &Container);
 
+// The own pallet or container whose list entry the text is (blanks around it aside), or null: the
+// loading finds the tare, the permitted load and the payload of a chosen entry through them.
+const TOwnPallet *FindOwnPallet(const TOwnTransport &Transport, const QString &PalletText);
+const TOwnContainer *FindOwnContainer(const TOwnTransport &Transport, const QString &ContainerText);
+
 // Appends the entries of the user's file to the given lists (either may be null). A missing or
 // damaged file adds nothing here; the dialog of the own list reports the damage.
 void AddOwnTransportEntries(QStringList *PalletItems, QStringList *ContainerItems);

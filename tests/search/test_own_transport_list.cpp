@@ -82,6 +82,21 @@ TEST(OwnTransportListTest, EntriesReadAsThePalletsAndContainersTheyDescribe)
     }
 }
 
+TEST(OwnTransportListTest, AChosenEntryLeadsBackToItsMasses)
+{
+    const TOwnTransport transport = SomeTransport();
+    const TOwnPallet *pallet = FindOwnPallet(transport, QStringLiteral(" 1200 × 1000 × 144.5 — Финский 2 "));
+    ASSERT_NE(pallet, nullptr);
+    EXPECT_EQ(pallet, &transport.Pallets[1]);
+    const TOwnContainer *container = FindOwnContainer(transport, OwnContainerEntry(transport.Containers[0]));
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->PayloadKg, 20000);
+    // A built-in entry, or an own pallet's sizes under another name, is none of them.
+    EXPECT_EQ(FindOwnPallet(transport, QStringLiteral("1200 × 1000 — плоский ГОСТ 9078-84")), nullptr);
+    EXPECT_EQ(FindOwnPallet(transport, QStringLiteral("1140 × 1140 × 150 — Чужой")), nullptr);
+    EXPECT_EQ(FindOwnContainer(transport, QStringLiteral("№4")), nullptr);
+}
+
 TEST(OwnTransportListTest, TheFileTextReadsBackAsWritten)
 {
     const TOwnTransport transport = SomeTransport();
