@@ -141,6 +141,7 @@ void TQuorvikSession::Reset()
     board.SheetFormatsJson = QStringLiteral("[1700,1400]");
     board.AutoSelectSheetFormat = false;
     board.EctKnPerM = 0;
+    board.GrammageGm2 = 0;
 
     FModified = false;
 }
@@ -151,6 +152,8 @@ void TQuorvikSession::StartNewTask()
     FStandardParameters->BestLayerPatterns = true;
     FRandomParameters->MaxSideFactor = DefaultMaxSideFactor;
     FRandomParameters->BlankWithinSheetFormat = true;
+    FStandardParameters->MaxPalletMassKg = DefaultMaxPalletMassKg;
+    FRandomParameters->MaxPalletMassKg = DefaultMaxPalletMassKg;
 }
 
 QString ProductTypeName(int ProductType)

@@ -281,11 +281,13 @@ public:
     TQuorvikSession &operator=(const TQuorvikSession &) = delete;
 
     // Empties the session; the choices that stored projects lack (the best known layer patterns,
-    // the plant's sizes in the random search) stay off, as in a project read from a file without them.
+    // the plant's sizes in the random search, the pallet mass limit) stay off, as in a project read from a file without
+    // them.
     void Reset();
     // Reset for a task the user starts anew: the best known layer patterns are switched on, and the
     // random search keeps to the plant's sizes (sides up to DefaultMaxSideFactor times the source
-    // box's, the blank within the largest sheet format).
+    // box's, the blank within the largest sheet format), and a loaded pallet weighs at most
+    // DefaultMaxPalletMassKg.
     void StartNewTask();
     void MarkModified() { FModified = true; }
 

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <variant>
 #include <vector>
@@ -39,6 +40,17 @@ const char *const ContainerLoadKey = "containerLoad";
 // The board's ECT; written only when set, after the other keys of the board, so the files of
 // projects without it stay exactly as they were.
 const char *const EctKey = "ectKnPerM";
+// The board's grammage; written only when set, after the ECT.
+const char *const GrammageKey = "grammageGm2";
+// What a warehouse accepts of a loaded pallet, in both parameter records after the shipping
+// costs; each written only when in use, so the files of projects without them stay as they were.
+const char *const PalletOverhangLengthKey = "palletOverhangLengthMm";
+const char *const PalletOverhangWidthKey = "palletOverhangWidthMm";
+const char *const PalletStackingKey = "palletStacking";
+const char *const InterlockedStacking = "interlocked";
+const char *const MaxPalletMassKey = "maxPalletMassKg";
+const char *const PartialTopLayerKey = "partialTopLayer";
+const char *const StackPalletsKey = "stackPallets";
 const char *const StandardResultsInputsKey = "standardResultsInputs";
 const char *const ImprovedResultInputsKey = "improvedResultInputs";
 
@@ -297,6 +309,23 @@ void AddShippingCosts(TJsonValue &Object, const TTransportSettings &Parameters)
         Object.Add(Key(ContainerShippingCostKey), TJsonValue::Number(Parameters.ContainerShippingCost));
 }
 
+// The warehouse's pallet rules after the shipping costs, each when in use.
+void AddPalletRules(TJsonValue &Object, const TTransportSettings &Parameters)
+{
+    if (Parameters.PalletOverhangLengthMm != 0)
+        Object.Add(Key(PalletOverhangLengthKey), TJsonValue::Number(Parameters.PalletOverhangLengthMm));
+    if (Parameters.PalletOverhangWidthMm != 0)
+        Object.Add(Key(PalletOverhangWidthKey), TJsonValue::Number(Parameters.PalletOverhangWidthMm));
+    if (Parameters.PalletStacking == EPalletStacking::Interlocked)
+        Object.Add(Key(PalletStackingKey), TJsonValue::String(Key(InterlockedStacking)));
+    if (Parameters.MaxPalletMassKg != 0)
+        Object.Add(Key(MaxPalletMassKey), TJsonValue::Number(Parameters.MaxPalletMassKg));
+    if (Parameters.PartialTopLayer)
+        Object.Add(Key(PartialTopLayerKey), TJsonValue::Boolean(true));
+    if (Parameters.StackPallets)
+        Object.Add(Key(StackPalletsKey), TJsonValue::Boolean(true));
+}
+
 // The plant's sizes of the random search after its other parameters, each when in use.
 void AddPlantSizes(TJsonValue &Object, const TRandomSearchParameters &Parameters)
 {
@@ -448,6 +477,8 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
     TJsonValue cardboard = RecordToJson(Session.Cardboard(), CardboardFields());
     if (Session.Cardboard().EctKnPerM > 0)
         cardboard.Add(Key(EctKey), TJsonValue::Number(Session.Cardboard().EctKnPerM));
+    if (Session.Cardboard().GrammageGm2 > 0)
+        cardboard.Add(Key(GrammageKey), TJsonValue::Number(Session.Cardboard().GrammageGm2));
     session.Add(QStringLiteral("cardboard"), cardboard);
     TJsonValue standardParameters = RecordToJson(Session.StandardParameters(), StandardParameterFields());
     // Written only when on, after the other keys: a project without it keeps the legacy patterns,
@@ -455,6 +486,7 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
     if (Session.StandardParameters().BestLayerPatterns)
         standardParameters.Add(QString::fromLatin1(BestLayerPatternsKey), TJsonValue::Boolean(true));
     AddShippingCosts(standardParameters, Session.StandardParameters());
+    AddPalletRules(standardParameters, Session.StandardParameters());
     session.Add(QStringLiteral("standardParameters"), standardParameters);
     TJsonValue results = TJsonValue::Array();
     for (const auto &result : Session.StandardResults())
@@ -466,6 +498,7 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
     TJsonValue randomParameters = RecordToJson(Session.RandomParameters(), RandomParameterFields());
     AddPlantSizes(randomParameters, Session.RandomParameters());
     AddShippingCosts(randomParameters, Session.RandomParameters());
+    AddPalletRules(randomParameters, Session.RandomParameters());
     session.Add(QStringLiteral("randomParameters"), randomParameters);
     session.Add(QStringLiteral("improvedResult"), OptionalResultToJson(Session.ImprovedResult()));
     AddSearchInputs(session, ImprovedResultInputsKey, Session.ImprovedResultInputs(),
@@ -685,6 +718,31 @@ void ReadShippingCosts(const TJsonValue &Parent, const char *ObjectKey, TTranspo
     Parameters.ContainerShippingCost = object ? ReadReal(object->Find(Key(ContainerShippingCostKey)), 0) : 0;
 }
 
+// A project without the keys, or with values that are no such rule (not a number, a mass below 0,
+// an overhang beyond MaxPalletOverhangMm), reads with the rules off.
+void ReadPalletRules(const TJsonValue &Parent, const char *ObjectKey, TTransportSettings &Parameters)
+{
+    const TJsonValue *object = FindObject(Parent, ObjectKey);
+    const auto real = [object](const char *Name) {
+        const double value = object ? ReadReal(object->Find(Key(Name)), 0) : 0;
+        return std::isfinite(value) ? value : 0;
+    };
+    const auto overhang = [&real](const char *Name) {
+        const double value = real(Name);
+        return std::abs(value) <= MaxPalletOverhangMm ? value : 0;
+    };
+    Parameters.PalletOverhangLengthMm = overhang(PalletOverhangLengthKey);
+    Parameters.PalletOverhangWidthMm = overhang(PalletOverhangWidthKey);
+    Parameters.PalletStacking =
+        object && ValueText(object->Find(Key(PalletStackingKey)), QString()) == QLatin1String(InterlockedStacking)
+            ? EPalletStacking::Interlocked
+            : EPalletStacking::Columns;
+    const double mass = real(MaxPalletMassKey);
+    Parameters.MaxPalletMassKg = mass > 0 ? mass : 0;
+    Parameters.PartialTopLayer = object && ReadBoolean(object->Find(Key(PartialTopLayerKey)), false);
+    Parameters.StackPallets = object && ReadBoolean(object->Find(Key(StackPalletsKey)), false);
+}
+
 // The product entry of the figures for ProductId, appended when there is none yet.
 TProductTransportItems &ProductItems(TTransportFigures &Figures, int ProductId)
 {
@@ -827,12 +885,15 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     const TJsonValue *cardboard = FindObject(Object, "cardboard");
     const double ect = cardboard ? ReadReal(cardboard->Find(Key(EctKey)), 0) : 0;
     Session.Cardboard().EctKnPerM = ect > 0 ? ect : 0;
+    const double grammage = cardboard ? ReadReal(cardboard->Find(Key(GrammageKey)), 0) : 0;
+    Session.Cardboard().GrammageGm2 = grammage > 0 && std::isfinite(grammage) ? grammage : 0;
     ReadInto(Object, "standardParameters", Session.StandardParameters(), StandardParameterFields(),
              StandardParameterDefaults());
     const TJsonValue *standardParameters = FindObject(Object, "standardParameters");
     Session.StandardParameters().BestLayerPatterns =
         standardParameters && ReadBoolean(standardParameters->Find(QString::fromLatin1(BestLayerPatternsKey)), false);
     ReadShippingCosts(Object, "standardParameters", Session.StandardParameters());
+    ReadPalletRules(Object, "standardParameters", Session.StandardParameters());
     if (const TJsonValue *results = Object.Find(QStringLiteral("standardResults")); results && results->IsArray())
         for (const TJsonValue &item : results->Items())
             if (item.IsObject())
@@ -843,6 +904,7 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
              RandomParameterDefaults());
     ReadPlantSizes(Object, Session.RandomParameters());
     ReadShippingCosts(Object, "randomParameters", Session.RandomParameters());
+    ReadPalletRules(Object, "randomParameters", Session.RandomParameters());
     Session.SetImprovedResult(ReadOptionalResult(Object, "improvedResult"));
     Session.ImprovedResultInputs() = ReadSearchInputs(Object, ImprovedResultInputsKey);
     Session.SetFinalResultKind(ValueText(Object.Find(QStringLiteral("finalResultKind")), QString()));

@@ -16,6 +16,9 @@ inline constexpr double DefaultPalletDeckHeightMm = 150;
 // alternate layers turned, mirrored or of another pattern of the same count, so that boxes bond.
 enum class EPalletStacking : int { Columns = 0, Interlocked = 1 };
 
+// The largest overhang (or underhang) per side of a loaded pallet that the pages accept, in mm.
+inline constexpr double MaxPalletOverhangMm = 200;
+
 // The largest gross mass of a loaded pallet that a new task starts with, in kg.
 inline constexpr double DefaultMaxPalletMassKg = 1000;
 

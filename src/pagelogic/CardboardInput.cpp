@@ -1,5 +1,6 @@
 #include "CardboardInput.h"
 
+#include "model/BoardGrammage.h"
 #include "model/Json.h"
 #include "model/NumberFormat.h"
 #include "search/TransportCatalog.h"
@@ -90,7 +91,13 @@ TCardboardPageInput CardboardPageTexts(const TCardboardParameters &Cardboard)
     texts.AutoSelectSheetFormat = Cardboard.AutoSelectSheetFormat;
     texts.SheetFormats = SheetFormatsDisplayText(Cardboard.SheetFormatsJson);
     texts.Ect = Cardboard.EctKnPerM > 0 ? FormatGeneralLocal(Cardboard.EctKnPerM) : QString();
+    texts.Grammage = Cardboard.GrammageGm2 > 0 ? FormatGeneralLocal(Cardboard.GrammageGm2) : QString();
     return texts;
+}
+
+QString UsualGrammageText(int LayerCountIndex)
+{
+    return FormatGeneralLocal(DefaultGrammageGm2(LayerCountFromComboIndex(LayerCountIndex)));
 }
 
 TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input)
@@ -120,6 +127,10 @@ TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input)
         return fail(QStringLiteral("Укажите хотя бы один формат."));
     if (!Input.Ect.trimmed().isEmpty() && (!ReadNumber(Input.Ect, values.EctKnPerM) || !(values.EctKnPerM > 0)))
         return fail(QStringLiteral("ECT картона должен быть числом больше 0 (кН/м) или не заполнен."));
+    if (!Input.Grammage.trimmed().isEmpty() && (!ReadNumber(Input.Grammage, values.GrammageGm2) ||
+                                                !(values.GrammageGm2 > 0) || values.GrammageGm2 > MaxGrammageGm2))
+        return fail(QStringLiteral("В поле «Масса картона, г/м²» должно быть число больше 0 и не больше 5000 или "
+                                   "пусто (обычная масса для числа слоёв)."));
 
     // Every part counts, empty ones too: "2100," is a mistake, not one format.
     QString formatsText = Input.SheetFormats;

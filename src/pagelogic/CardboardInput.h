@@ -26,6 +26,7 @@ struct TCardboardPageInput
     bool AutoSelectSheetFormat = false;
     QString SheetFormats; // "2100, 1700"
     QString Ect;          // "ECT, кН/м"; empty when not known
+    QString Grammage;     // "Масса картона, г/м²"; empty: the usual grammage of the layer count
 };
 
 // The layer-count combo items ("2 — двухслойный" …) and the flute-profile combo items ("A" … "F").
@@ -40,11 +41,16 @@ int FluteProfileComboIndex(const QString &FluteProfile);
 // The flute height text for a profile ("A" "5", "B" "3", "C" "4", "E" "1,8", "F" "0,95");
 // empty for any other text, which leaves the height edit unchanged.
 QString FluteProfileHeightText(const QString &FluteProfile);
+// The usual grammage of the layer count of a combo index (DefaultGrammageGm2), shown in the empty
+// grammage field.
+QString UsualGrammageText(int LayerCountIndex);
 // The sheet formats of a JSON array as "1700, 1400"; empty when the text is not an array.
 QString SheetFormatsDisplayText(const QString &SheetFormatsJson);
 
 // The control texts for the stored parameters (numbers in the locale's general format).
 TCardboardPageInput CardboardPageTexts(const TCardboardParameters &Cardboard);
+
+inline constexpr double MaxGrammageGm2 = 5000;
 
 struct TCardboardPageResult
 {
@@ -63,7 +69,8 @@ QString BoardGradeEctText(const std::vector<TBoardGrade> &Grades, const QString 
 QString BoardStrengthNote(const std::vector<TBoardGrade> &Grades, const QString &Grade, const QString &EctText);
 
 // Checks in the page's order and converts; SheetFormatsJson becomes an array of strings. An empty
-// ECT is not known (0); a typed one must be a number above 0.
+// ECT is not known (0); a typed one must be a number above 0. An empty grammage is the usual one of
+// the layer count (0); a typed one must be a number above 0 and at most MaxGrammageGm2.
 TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input);
 // Stores a passed result into the session's cardboard and marks the session modified; a failed
 // result stores nothing. Returns Passed().

@@ -3,20 +3,42 @@
 #include "geometry/PackableSizes.h"
 #include "model/Localization.h"
 #include "model/NumberFormat.h"
+#include "search/OwnTransportList.h"
 #include "search/TransportCatalog.h"
 #include "search/TransportChecks.h"
 
+#include <cmath>
+
 namespace Quorvik {
+
+namespace {
+
+// The pallet as the page shows it: one of the user's own entries as it is, even where a built-in
+// entry has its length and width; any other text as PalletDisplayText shows it.
+QString ShownPallet(const QString &StoredText)
+{
+    QStringList own;
+    AddOwnTransportEntries(&own, nullptr);
+    return own.contains(StoredText.trimmed()) ? StoredText.trimmed() : PalletDisplayText(StoredText);
+}
+
+} // namespace
 
 void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Texts)
 {
     Texts.OptimizePallet = Settings.OptimizePallet;
-    Texts.PalletId = PalletDisplayText(Settings.PalletId);
+    Texts.PalletId = ShownPallet(Settings.PalletId);
     Texts.MaxPalletHeight = FormatGeneralLocal(Settings.MaxPalletHeightMm);
     Texts.OptimizeContainer = Settings.OptimizeContainer;
     Texts.PalletShippingCost = FormatGeneralLocal(Settings.PalletShippingCost);
     Texts.ContainerShippingCost = FormatGeneralLocal(Settings.ContainerShippingCost);
     Texts.ContainerIds = JsonArrayDisplayText(Settings.ContainerIdsJson);
+    Texts.PalletOverhangLength = FormatGeneralLocal(Settings.PalletOverhangLengthMm);
+    Texts.PalletOverhangWidth = FormatGeneralLocal(Settings.PalletOverhangWidthMm);
+    Texts.InterlockedStacking = Settings.PalletStacking == EPalletStacking::Interlocked;
+    Texts.MaxPalletMass = Settings.MaxPalletMassKg > 0 ? FormatGeneralLocal(Settings.MaxPalletMassKg) : QString();
+    Texts.PartialTopLayer = Settings.PartialTopLayer;
+    Texts.StackPallets = Settings.StackPallets;
 }
 
 QString PalletDeckLabelText(const QString &PalletText)
@@ -26,6 +48,29 @@ QString PalletDeckLabelText(const QString &PalletText)
         return TranslateFormat(QStringLiteral("Высота поддона: больше %s мм"),
                                {FormatPictureLocal(MaxPackableSizeMm, QStringLiteral("0.#"))});
     return TranslateFormat(QStringLiteral("Высота поддона: %s мм"), {FormatPictureLocal(deck, QStringLiteral("0.#"))});
+}
+
+QString CheckPalletRules(const TTransportInput &Input, TTransportSettings &Values)
+{
+    // An empty field counts as 0: no overhang, no mass limit.
+    const auto read = [](const QString &Text, double &Value) {
+        Value = 0;
+        return Text.trimmed().isEmpty() || (TryParseFieldNumber(Text.trimmed(), Value) && std::isfinite(Value));
+    };
+    const auto overhang = [&read](const QString &Text, double &Value) {
+        return read(Text, Value) && std::abs(Value) <= MaxPalletOverhangMm;
+    };
+    if (!overhang(Input.PalletOverhangLength, Values.PalletOverhangLengthMm))
+        return QStringLiteral("В поле «Свес по длине, мм» должно быть число от -200 до 200.");
+    if (!overhang(Input.PalletOverhangWidth, Values.PalletOverhangWidthMm))
+        return QStringLiteral("В поле «Свес по ширине, мм» должно быть число от -200 до 200.");
+    if (!read(Input.MaxPalletMass, Values.MaxPalletMassKg) || Values.MaxPalletMassKg < 0)
+        return QStringLiteral("В поле «Наибольшая масса поддона с грузом, кг» должно быть число не меньше 0 (0 или "
+                              "пусто — без предела).");
+    Values.PalletStacking = Input.InterlockedStacking ? EPalletStacking::Interlocked : EPalletStacking::Columns;
+    Values.PartialTopLayer = Input.PartialTopLayer;
+    Values.StackPallets = Input.StackPallets;
+    return QString();
 }
 
 QString CheckTransportInput(const TTransportInput &Input, TTransportSettings &Values)
@@ -38,6 +83,9 @@ QString CheckTransportInput(const TTransportInput &Input, TTransportSettings &Va
                                              Values.PalletShippingCost, Values.ContainerShippingCost);
     if (!costs.isEmpty())
         return costs;
+    const QString rules = CheckPalletRules(Input, Values);
+    if (!rules.isEmpty())
+        return rules;
     Values.OptimizePallet = Input.OptimizePallet;
     return QString();
 }
@@ -65,6 +113,12 @@ void ApplyTransportValues(const TParametersPageChecks &Checks, const TTransportS
         Target.OptimizePallet = Values.OptimizePallet;
         Target.PalletShippingCost = Values.PalletShippingCost;
         Target.ContainerShippingCost = Values.ContainerShippingCost;
+        Target.PalletOverhangLengthMm = Values.PalletOverhangLengthMm;
+        Target.PalletOverhangWidthMm = Values.PalletOverhangWidthMm;
+        Target.PalletStacking = Values.PalletStacking;
+        Target.MaxPalletMassKg = Values.MaxPalletMassKg;
+        Target.PartialTopLayer = Values.PartialTopLayer;
+        Target.StackPallets = Values.StackPallets;
     }
     if (Checks.StorePalletHeight)
         Target.MaxPalletHeightMm = Values.MaxPalletHeightMm;

@@ -20,10 +20,17 @@ struct TTransportInput
     QString PalletShippingCost;    // "Стоимость перевозки поддона"; empty counts as 0
     QString ContainerShippingCost; // "Стоимость перевозки контейнера"; empty counts as 0
     QString ContainerIds;          // "№1: …, №4: …"
+    // What the warehouse accepts of a loaded pallet.
+    QString PalletOverhangLength; // "Свес по длине, мм"; per side, negative: underhang; empty counts as 0
+    QString PalletOverhangWidth;  // "Свес по ширине, мм"
+    bool InterlockedStacking = false; // "Укладка слоёв": "Вперевязку" rather than "Колоннами"
+    QString MaxPalletMass; // "Наибольшая масса поддона с грузом, кг"; empty or 0: no limit
+    bool PartialTopLayer = false; // "Неполный верхний слой по массе"
+    bool StackPallets = false;    // "Поддоны в два яруса в контейнере"
 };
 
-// The control texts for the stored settings: the pallet as PalletDisplayText, the containers
-// joined by ", ", the numbers in the locale's form.
+// The control texts for the stored settings: the pallet as PalletDisplayText (one of the user's own
+// pallets as it is), the containers joined by ", ", the numbers in the locale's form.
 void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Texts);
 
 // What the checks of a parameter page found, and which groups of its values may be stored. A
@@ -33,7 +40,7 @@ void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Tex
 struct TParametersPageChecks
 {
     QString Message;                // the first failed check; empty when all passed
-    bool StoreSearchValues = false; // the page's own values, OptimizePallet and the shipping costs
+    bool StoreSearchValues = false; // the page's own values, OptimizePallet, the costs and the pallet rules
     bool StorePalletHeight = false; // MaxPalletHeightMm
     bool StoreTransport = false;    // PalletId, OptimizeContainer, ContainerIdsJson
     bool Passed() const { return Message.isEmpty(); }
@@ -43,9 +50,15 @@ struct TParametersPageChecks
 // a deck above the largest size the packers take (PackableSizes.h) is not written out in full.
 QString PalletDeckLabelText(const QString &PalletText);
 
+// Reads the warehouse's pallet rules: each overhang a number from -MaxPalletOverhangMm to
+// MaxPalletOverhangMm, the mass a number of at least 0 (empty: no limit). The message names the
+// first field that fails; empty when all pass, and then the rules are in Values.
+QString CheckPalletRules(const TTransportInput &Input, TTransportSettings &Values);
+
 // Checked with the page's search values: the pallet and container choice (CheckTransportChoice),
-// then the shipping costs (CheckShippingCosts). The message of the first failure, empty when both
-// pass; then OptimizePallet and the costs are in Values.
+// then the shipping costs (CheckShippingCosts), then the pallet rules (CheckPalletRules). The
+// message of the first failure, empty when all pass; then OptimizePallet, the costs and the rules
+// are in Values.
 QString CheckTransportInput(const TTransportInput &Input, TTransportSettings &Values);
 
 // Read after the page's search values have been accepted: the pallet height (kept when it is a

@@ -23,7 +23,7 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     QWidget *page = this;
 
     FCardboardPriceGroup =
-        NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 192));
+        NewGroupBox(page, "FCardboardPriceGroup", QStringLiteral("Стоимость и тип картона"), QRect(26, 18, 760, 226));
     QGroupBox *price = FCardboardPriceGroup;
     QLabel *priceLabel = NewGroupLabel(price, QStringLiteral("Стоимость, $/м²"), 20, 28, 185);
     FCardboardPriceEdit = NewEdit(price, "FCardboardPriceEdit", QRect(20, 50, 170, 27));
@@ -44,15 +44,19 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     FEctNoteLabel->setObjectName(QStringLiteral("FEctNoteLabel"));
     FEctNoteLabel->setWordWrap(true);
     FEctNoteLabel->setGeometry(400, 101, 330, 50);
+    // An empty field shows the usual grammage of the chosen layer count, which is then taken.
+    QLabel *grammageLabel = NewGroupLabel(price, QStringLiteral("Масса картона, г/м²"), 20, 162, 170);
+    FGrammageEdit = NewEdit(price, "FGrammageEdit", QRect(20, 184, 170, 27));
+    FGrammageEdit->setToolTip(Translate(QStringLiteral("Пусто — обычная масса для числа слоёв")));
     QLabel *priceHint =
-        NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 20, 160, 690);
+        NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 210, 188, 520);
     FCardboardPriceRows = new TGroupRows(price);
     FCardboardPriceRows->AddRow({{priceLabel, FCardboardPriceEdit},
                                  {returnPriceLabel, FCardboardReturnPriceEdit},
                                  {layerCountLabel, FLayerCountCombo},
                                  {gradeLabel, FBoardGradeCombo}});
     FCardboardPriceRows->AddRow({{ectLabel, FEctEdit}, {FBoardGradesButton}, {FEctNoteLabel}});
-    FCardboardPriceRows->AddRow({{priceHint}});
+    FCardboardPriceRows->AddRow({{grammageLabel, FGrammageEdit}, {priceHint}});
     FCardboardPriceRows->AllowNarrowing(priceHint, 160);
     FCardboardPriceRows->AllowNarrowing(FEctNoteLabel, 160);
 
@@ -95,6 +99,7 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     connect(FBoardGradeEdit, &QLineEdit::textChanged, this, &TCardboardPage::ShowStrengthNote);
     connect(FEctEdit, &QLineEdit::textChanged, this, &TCardboardPage::ShowStrengthNote);
     connect(FBoardGradesButton, &QPushButton::clicked, this, &TCardboardPage::EditBoardGrades);
+    connect(FLayerCountCombo, &QComboBox::currentIndexChanged, this, &TCardboardPage::ShowUsualGrammage);
     FillBoardGradeList();
 }
 
@@ -163,7 +168,14 @@ void TCardboardPage::Fill()
     FAutoSelectFormatCheck->setChecked(texts.AutoSelectSheetFormat);
     FSheetFormatsEdit->setText(texts.SheetFormats);
     FEctEdit->setText(texts.Ect);
+    FGrammageEdit->setText(texts.Grammage);
     ShowStrengthNote();
+    ShowUsualGrammage();
+}
+
+void TCardboardPage::ShowUsualGrammage()
+{
+    FGrammageEdit->setPlaceholderText(UsualGrammageText(FLayerCountCombo->currentIndex()));
 }
 
 void TCardboardPage::ApplyFluteProfileHeight()
@@ -189,6 +201,7 @@ bool TCardboardPage::Commit(bool ShowMessages)
     input.AutoSelectSheetFormat = FAutoSelectFormatCheck->isChecked();
     input.SheetFormats = FSheetFormatsEdit->text();
     input.Ect = FEctEdit->text();
+    input.Grammage = FGrammageEdit->text();
 
     const TCardboardPageResult result = CheckCardboardPage(input);
     if (!ApplyCardboardPage(result, Session())) {

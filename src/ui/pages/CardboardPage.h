@@ -51,6 +51,8 @@ private:
     QLineEdit *FEctEdit = nullptr;
     QPushButton *FBoardGradesButton = nullptr;
     QLabel *FEctNoteLabel = nullptr;
+    // "Масса картона, г/м²": empty shows the usual grammage of the layer count as its placeholder.
+    QLineEdit *FGrammageEdit = nullptr;
     QComboBox *FFluteProfileCombo = nullptr;
     QLineEdit *FFluteHeightEdit = nullptr;
     QLineEdit *FCorrugatorWidthEdit = nullptr;
@@ -62,6 +64,7 @@ private:
 
     void FillBoardGradeList();
     void ShowStrengthNote();
+    void ShowUsualGrammage();
 };
 
 } // namespace Quorvik

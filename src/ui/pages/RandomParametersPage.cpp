@@ -57,7 +57,7 @@ TRandomParametersPage::TRandomParametersPage(IWizardShell &Shell, QWidget *Paren
     FRandomTransport = new TTransportGroup(
         this, "FRandomTransportGroup", "Random",
         QStringLiteral("Параметры поддона и контейнеров учитываются в критерии каждой точки поиска."),
-        QRect(26, 280, 760, 256));
+        QRect(26, 280, 760, 424));
 }
 
 void TRandomParametersPage::LayoutPage(const TPageSizes &Sizes)

@@ -43,7 +43,7 @@ TStandardParametersPage::TStandardParametersPage(IWizardShell &Shell, QWidget *P
     FStandardTransport =
         new TTransportGroup(this, "FStandardTransportGroup", "",
                             QStringLiteral("Если транспортная оптимизация не нужна, оставьте оба флажка выключенными."),
-                            QRect(26, 216, 760, 256));
+                            QRect(26, 216, 760, 424));
 }
 
 void TStandardParametersPage::LayoutPage(const TPageSizes &Sizes)

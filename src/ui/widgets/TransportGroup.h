@@ -1,7 +1,9 @@
 #pragma once
 // The group "Оптимизация транспортной укладки" that both parameter pages carry: the pallet flag with
-// the pallet and the largest height with it, the container flag with the containers, and the
-// shipping costs of a pallet and a container.
+// the pallet and the largest height with it, what the warehouse accepts of a loaded pallet, the
+// container flag with the containers, and the shipping costs of a pallet and a container. The
+// pallet and container lists hold the built-in entries and then the user's own, which the button
+// beside them edits.
 
 #include <QObject>
 #include <QRect>
@@ -12,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace Quorvik {
@@ -26,12 +29,14 @@ class TTransportGroup : public QObject
 public:
     // The group at Place on Page. The controls are named "F" + Prefix + "OptimizePalletCheck",
     // "…PalletIdEdit", "…MaxPalletHeightEdit", "…PalletDeckLabel" (the deck height of the pallet
-    // entered), "…OptimizeContainerCheck", "…ContainerIdsEdit", "…PalletShippingCostEdit" and
-    // "…ContainerShippingCostEdit"; Hint is the line under them. A click on a flag enables or
-    // disables its list and its cost.
+    // entered), "…OwnTransportButton", "…PalletOverhangLengthEdit", "…PalletOverhangWidthEdit",
+    // "…PalletStackingCombo", "…MaxPalletMassEdit", "…PartialTopLayerCheck",
+    // "…OptimizeContainerCheck", "…ContainerIdsEdit", "…StackPalletsCheck",
+    // "…PalletShippingCostEdit" and "…ContainerShippingCostEdit"; Hint is the line under them. A click on a flag
+    // enables or disables its list and its cost.
     TTransportGroup(QWidget *Page, const char *GroupName, const char *Prefix, const QString &Hint, const QRect &Place);
 
-    // Shows the texts of the stored settings.
+    // Shows the texts of the stored settings, with the lists read afresh.
     void Fill(const TTransportInput &Texts);
     // What the controls hold.
     void Read(TTransportInput &Input) const;
@@ -42,6 +47,10 @@ public:
     void WidenLists(int Width);
 
 private:
+    // The built-in entries followed by the user's own; the typed texts stay.
+    void FillLists();
+    // The dialog of the user's own pallets and containers; the lists follow what was saved.
+    void EditOwnTransport();
     // The lists and costs are enabled while their flags are on; the deck height follows the pallet.
     void UpdateTransportControls();
 
@@ -55,6 +64,13 @@ private:
     QComboBox *FContainerIdsEdit = nullptr;
     QLineEdit *FPalletShippingCostEdit = nullptr;
     QLineEdit *FContainerShippingCostEdit = nullptr;
+    QPushButton *FOwnTransportButton = nullptr;
+    QLineEdit *FPalletOverhangLengthEdit = nullptr;
+    QLineEdit *FPalletOverhangWidthEdit = nullptr;
+    QComboBox *FPalletStackingCombo = nullptr; // "Колоннами", "Вперевязку"
+    QLineEdit *FMaxPalletMassEdit = nullptr;
+    QCheckBox *FPartialTopLayerCheck = nullptr;
+    QCheckBox *FStackPalletsCheck = nullptr;
 };
 
 } // namespace Quorvik
