@@ -107,20 +107,29 @@ void BM_StandardSearch(benchmark::State &State)
 }
 BENCHMARK(BM_StandardSearch)->ArgName("best")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The standard search with the pallet and container loading optimised (argument "transport" 1)
-// against the same search without them (0); "best" as above. Each search starts from empty caches.
+// The standard search with the pallet and container loading optimised (argument "transport" 1),
+// with the warehouse's rules on as well (2: 20 mm overhang per side, interlocked layers, a
+// 1 000 kg limit of the loaded pallet, two tiers in a container), against the same search without
+// any loading (0); "best" as above. Each search starts from empty caches.
 void BM_StandardSearchTransport(benchmark::State &State)
 {
     TBenchTask task;
     TStandardOptimizationParameters &parameters = task.Session.StandardParameters();
     parameters.BestLayerPatterns = State.range(0) == 1;
-    const bool transport = State.range(1) == 1;
+    const bool transport = State.range(1) >= 1;
     parameters.OptimizePallet = transport;
     parameters.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
     parameters.PalletShippingCost = 40;
     parameters.OptimizeContainer = transport;
     parameters.ContainerIdsJson = QStringLiteral(R"(["№4","№9","№39","2400 × 1600 × 2000"])");
     parameters.ContainerShippingCost = 2500;
+    if (State.range(1) == 2) {
+        parameters.PalletOverhangLengthMm = 20;
+        parameters.PalletOverhangWidthMm = 20;
+        parameters.PalletStacking = EPalletStacking::Interlocked;
+        parameters.MaxPalletMassKg = DefaultMaxPalletMassKg;
+        parameters.StackPallets = true;
+    }
     TStandardSearchOptions options;
     options.CatalogPath = task.CatalogPath;
     for (auto _ : State) {
@@ -132,7 +141,7 @@ void BM_StandardSearchTransport(benchmark::State &State)
 }
 BENCHMARK(BM_StandardSearchTransport)
     ->ArgNames({"best", "transport"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_RandomSearch(benchmark::State &State)
