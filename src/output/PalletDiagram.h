@@ -1,9 +1,10 @@
 #pragma once
 // The pallet diagram of a found box: on the left the top view of one pallet layer, the pallet
-// deck with the boxes as the pallet load counts them (BuildPalletLayer); on the right the side
-// view along the pallet length with the deck, the layers of boxes and the largest load height as
-// a dashed red line. Drawn like the packing diagrams: black outlines without antialiasing on
-// white, the pallet outline two pixels wide.
+// deck with the boxes as the pallet load counts them (BuildPalletLayers), centred, boxes that
+// overhang the deck beyond its outline, and for interlocked layers the odd and the even layer one
+// above the other; on the right the side view along the pallet length with the deck, the layers of
+// boxes and the largest load height as a dashed red line. Drawn like the packing diagrams: black outlines without
+// antialiasing on white, the pallet outline two pixels wide.
 
 #include "search/BoxTransport.h"
 

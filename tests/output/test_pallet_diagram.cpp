@@ -120,4 +120,36 @@ TEST(PalletDiagram, AResultWithoutPalletFiguresShowsTheCaptionOnly)
     EXPECT_TRUE(RenderPalletDiagram(session, nullptr, 0, 200).isNull());
 }
 
+// Whether any pixel that is not white lies in columns FromX ≤ x < ToX below the captions.
+bool HasInk(const QImage &Image, int FromX, int ToX)
+{
+    for (int y = 30; y < Image.height(); ++y)
+        for (int x = FromX; x < ToX; ++x)
+            if (Image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+TEST(PalletDiagram, InterlockedLayersShowBothLayersAndAnOverhangStaysInTheView)
+{
+    const int split = 456;
+    // 300 × 200 fills 1200 × 800 with 16 boxes; interlocked, the even layers are another pattern of
+    // 16, drawn under the odd ones.
+    TPallet pallet{1200, 800, 150, 1800};
+    const TBoxSizes box{300, 200, 200};
+    EXPECT_EQ(CountEnclosedWhiteAreas(RenderPalletDiagram(TPalletScene{pallet, box}, 760, 420), split).Left, 16);
+    pallet.Rules.Stacking = EPalletStacking::Interlocked;
+    EXPECT_EQ(CountEnclosedWhiteAreas(RenderPalletDiagram(TPalletScene{pallet, box}, 760, 420), split).Left, 32);
+
+    // Square boxes of 410 mm overhang the deck by 15 mm at its ends and 10 mm at its sides with a
+    // 20 mm overhang allowed; they stand beyond the deck's outline, inside the top view: nothing is
+    // drawn in the margin left of it, and the view reaches its left edge.
+    TPallet overhang{1200, 800, 150, 1800};
+    overhang.Rules.OverhangLengthMm = 20;
+    overhang.Rules.OverhangWidthMm = 20;
+    const QImage image = RenderPalletDiagram(TPalletScene{overhang, {410, 410, 200}}, 760, 420);
+    EXPECT_FALSE(HasInk(image, 0, 9)) << "the margin of the top view";
+    EXPECT_TRUE(HasInk(image, 10, 11));
+}
+
 } // namespace
