@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace Quorvik;
+using QuorvikTest::WithoutTimestamp;
 
 namespace {
 
@@ -43,14 +44,6 @@ void FillResults(TQuorvikSession &Session)
     Session.RandomSearchBoxes().push_back(Box("RANDOM-1-2", 318, 208, 151, 0.31));
     Session.RandomSearchBoxes().push_back(Box("RANDOM-1-3", 317, 207, 152, 0.32));
     Session.SetFinalResultKind(QStringLiteral("improved"));
-}
-
-QByteArray WithoutTimestamp(const QByteArray &Bytes)
-{
-    return QString::fromUtf8(Bytes)
-        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")),
-                 QStringLiteral("\"savedAtLocal\":\"\""))
-        .toUtf8();
 }
 
 } // namespace

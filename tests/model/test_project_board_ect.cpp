@@ -11,16 +11,9 @@
 
 using namespace Quorvik;
 using QuorvikTest::ReadAll;
+using QuorvikTest::WithoutTimestamp;
 
 namespace {
-
-QByteArray WithoutTimestamp(const QByteArray &Bytes)
-{
-    return QString::fromLatin1(Bytes)
-        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")),
-                 QStringLiteral(R"("savedAtLocal":"")"))
-        .toLatin1();
-}
 
 // The demo project with its board object's last key followed by Extra.
 QString DemoWithBoard(const QTemporaryDir &Dir, const QByteArray &Extra)

@@ -14,18 +14,10 @@
 
 using namespace Quorvik;
 using QuorvikTest::ReadAll;
+using QuorvikTest::WithoutTimestamp;
 using QuorvikTest::WriteAll;
 
 namespace {
-
-// The time of writing is the only part of a file that changes from run to run.
-QByteArray WithoutTimestamp(QByteArray Bytes)
-{
-    return QString::fromLatin1(Bytes)
-        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")),
-                 QStringLiteral(R"("savedAtLocal":"")"))
-        .toLatin1();
-}
 
 QByteArray Golden(const char *Name)
 {

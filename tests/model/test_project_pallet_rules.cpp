@@ -16,16 +16,9 @@
 
 using namespace Quorvik;
 using QuorvikTest::ReadAll;
+using QuorvikTest::WithoutTimestamp;
 
 namespace {
-
-QByteArray WithoutTimestamp(const QByteArray &Bytes)
-{
-    return QString::fromLatin1(Bytes)
-        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")),
-                 QStringLiteral(R"("savedAtLocal":"")"))
-        .toLatin1();
-}
 
 auto Rules(const TTransportSettings &Settings)
 {

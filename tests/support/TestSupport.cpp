@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <clocale>
 #include <stdexcept>
 
@@ -61,6 +62,15 @@ void TEnvironmentGuard::Set(const char *Name, const QString &Value)
         qunsetenv(Name);
     else
         qputenv(Name, Value.toUtf8());
+}
+
+QByteArray WithoutTimestamp(const QByteArray &Bytes)
+{
+    // Latin-1 keeps every byte as it is, the byte order mark included.
+    return QString::fromLatin1(Bytes)
+        .replace(QRegularExpression(QStringLiteral(R"("savedAtLocal":"[^"]*")")),
+                 QStringLiteral(R"("savedAtLocal":"")"))
+        .toLatin1();
 }
 
 } // namespace QuorvikTest

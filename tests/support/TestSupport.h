@@ -18,6 +18,9 @@ QString BinaryDir();
 QByteArray ReadAll(const QString &path);
 void WriteAll(const QString &path, const QByteArray &bytes);
 
+// A project file's bytes with its save time ("savedAtLocal") emptied, so that two saves compare.
+QByteArray WithoutTimestamp(const QByteArray &Bytes);
+
 // Sets the locale whose decimal separator the program reads and writes, for one test.
 class TLocaleGuard
 {
