@@ -146,9 +146,8 @@ QString CheckStrengthConditions(const TTransportSettings &Parameters)
         return TranslateFormat(QStringLiteral("Влажность воздуха %g %%: укажите число от 0 до 100."),
                                {Parameters.HumidityPercent});
     if (Parameters.WarehousePallets < 1)
-        return TranslateFormat(
-            QStringLiteral("Поддонов друг на друге на складе: %d. Укажите целое число не меньше 1."),
-            {Parameters.WarehousePallets});
+        return TranslateFormat(QStringLiteral("Поддонов друг на друге на складе: %d. Укажите целое число не меньше 1."),
+                               {Parameters.WarehousePallets});
     return QString();
 }
 

@@ -158,10 +158,9 @@ TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox
         load.PermittedLoadN = load.BctN * rules.StrengthFactor;
         const int stacked = std::max(rules.WarehousePallets, 1);
         const int columnBoxes = layers + (topLayer > 0 ? 1 : 0);
-        const int carried =
-            StrengthLayerLimit(load.PermittedLoadN, stacked * BoxMassKg,
-                               (stacked - 1) * (BoxMassKg + std::max(Pallet.TareKg, 0.0) / perLayer),
-                               std::max(columnBoxes, 2));
+        const int carried = StrengthLayerLimit(load.PermittedLoadN, stacked * BoxMassKg,
+                                               (stacked - 1) * (BoxMassKg + std::max(Pallet.TareKg, 0.0) / perLayer),
+                                               std::max(columnBoxes, 2));
         if (carried == 0) {
             TPalletLoad none;
             none.LimitedBy = EPalletLimit::Strength;

@@ -80,7 +80,8 @@ TEST(ProjectPalletRules, ANewTaskLimitsThePalletMassAndKeepsItInTheFile)
     // The strength check of a new task and its conditions follow.
     const QByteArray strength =
         R"("checkBoxStrength":true,"storageDays":30,"humidityPercent":50,"warehousePallets":1})";
-    EXPECT_TRUE(bytes.contains(R"("bestLayerPatterns":true,"maxPalletMassKg":1000,)" + strength + R"(,"standardResults")"))
+    EXPECT_TRUE(
+        bytes.contains(R"("bestLayerPatterns":true,"maxPalletMassKg":1000,)" + strength + R"(,"standardResults")"))
         << bytes.constData();
     EXPECT_TRUE(
         bytes.contains(R"("blankWithinSheetFormat":true,"maxPalletMassKg":1000,)" + strength + R"(,"improvedResult")"))

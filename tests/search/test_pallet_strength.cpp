@@ -237,9 +237,9 @@ TEST(PalletStrengthTest, StorageConditionsThatAreNoneAreRefusedNamingTheField)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const TCase cases[] = {
-        {-1, 50, 1, "Срок хранения"},         {nan, 50, 1, "Срок хранения"},
-        {30, 101, 1, "Влажность воздуха"},    {30, -0.5, 1, "Влажность воздуха"},
-        {30, nan, 1, "Влажность воздуха"},    {30, 50, 0, "Поддонов друг на друге"},
+        {-1, 50, 1, "Срок хранения"},           {nan, 50, 1, "Срок хранения"},
+        {30, 101, 1, "Влажность воздуха"},      {30, -0.5, 1, "Влажность воздуха"},
+        {30, nan, 1, "Влажность воздуха"},      {30, 50, 0, "Поддонов друг на друге"},
         {30, 50, -3, "Поддонов друг на друге"},
     };
     const QuorvikTest::TLocaleGuard russian(QLocale(QLocale::Russian, QLocale::Russia));

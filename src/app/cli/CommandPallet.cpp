@@ -7,11 +7,11 @@
 
 #include "geometry/PackableSizes.h"
 #include "output/SceneRenderer.h"
+#include "search/BoxTransport.h"
 #include "search/OrderQuantities.h"
 #include "search/PalletLoad.h"
 #include "search/PalletScene.h"
 #include "search/StrengthFactors.h"
-#include "search/BoxTransport.h"
 #include "search/TransportCatalog.h"
 #include "search/TransportChecks.h"
 
@@ -168,10 +168,10 @@ void ReadStrength(const TCommandLine &CommandLine, TPalletRequest &Request)
     conditions.PalletStacking = rules.Stacking;
     conditions.StorageDays = ReadRangeOption(CommandLine, QStringLiteral("--storage-days"), DefaultStorageDays, 0,
                                              36500, QStringLiteral("a number of days from 0 to 36500"));
-    conditions.HumidityPercent = ReadRangeOption(CommandLine, QStringLiteral("--humidity"), DefaultHumidityPercent,
-                                                 0, 100, QStringLiteral("a relative humidity from 0 to 100 %"));
-    const double stack = ReadRangeOption(CommandLine, QStringLiteral("--warehouse-stack"), DefaultWarehousePallets,
-                                         1, 100, QStringLiteral("a whole number of pallets from 1 to 100"));
+    conditions.HumidityPercent = ReadRangeOption(CommandLine, QStringLiteral("--humidity"), DefaultHumidityPercent, 0,
+                                                 100, QStringLiteral("a relative humidity from 0 to 100 %"));
+    const double stack = ReadRangeOption(CommandLine, QStringLiteral("--warehouse-stack"), DefaultWarehousePallets, 1,
+                                         100, QStringLiteral("a whole number of pallets from 1 to 100"));
     if (stack != std::floor(stack))
         throw ECliInputError(QStringLiteral("--warehouse-stack needs a whole number of pallets from 1 to 100: ") +
                              CommandLine.Value(QStringLiteral("--warehouse-stack")));
