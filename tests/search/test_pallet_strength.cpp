@@ -35,7 +35,7 @@ struct TConditions
     int WarehousePallets = 1;
 };
 
-void SetUp(TQuorvikSession &Session, const TConditions &Conditions)
+void SetUpSession(TQuorvikSession &Session, const TConditions &Conditions)
 {
     TStandardOptimizationParameters &parameters = Session.StandardParameters();
     parameters.OptimizePallet = true;
@@ -62,7 +62,7 @@ struct TLoad
 TLoad LoadExampleBox(const TConditions &Conditions)
 {
     TQuorvikSession session;
-    SetUp(session, Conditions);
+    SetUpSession(session, Conditions);
     TLoad load;
     load.Options = StandardTransportOptions(session);
     const TBoxTransport transport = EvaluateBoxTransport(load.Options, BoxL, BoxW, BoxH);
@@ -127,8 +127,9 @@ TEST(PalletStrengthTest, TheLayersAreSetByTheHeightTheMassOrTheStrength)
         EXPECT_GT(load.Product.BctN, 0);
         EXPECT_NEAR(load.Product.BottomLoadN, (c.Layers - 1) * BoxKg * StandardGravity, 1e-9);
         EXPECT_LE(load.Product.BottomLoadN, load.Product.PermittedLoadN);
-        if (c.ByStrength) // one layer more would be too much
+        if (c.ByStrength) { // one layer more would be too much
             EXPECT_GT(c.Layers * BoxKg * StandardGravity, load.Product.PermittedLoadN);
+        }
         EXPECT_DOUBLE_EQ(load.Product.PalletGrossKg, load.Options.Pallet.TareKg + 9 * c.Layers * BoxKg);
     }
     // The box's strength is McKee's for the outer sizes; the conditions only lower what it may carry.
@@ -141,7 +142,7 @@ TEST(PalletStrengthTest, TheLayersAreSetByTheHeightTheMassOrTheStrength)
 TEST(PalletStrengthTest, TheOverhangLowersThePermittedLoadByTheLargerSide)
 {
     TQuorvikSession session;
-    SetUp(session, TConditions());
+    SetUpSession(session, TConditions());
     TStandardOptimizationParameters &parameters = session.StandardParameters();
     const double plain = StandardTransportOptions(session).Pallet.Rules.StrengthFactor;
     parameters.PalletOverhangLengthMm = 10;
@@ -250,7 +251,7 @@ TEST(PalletStrengthTest, StorageConditionsThatAreNoneAreRefusedNamingTheField)
         conditions.StorageDays = c.Days;
         conditions.HumidityPercent = c.Humidity;
         conditions.WarehousePallets = c.Pallets;
-        SetUp(session, conditions);
+        SetUpSession(session, conditions);
         const QString message = CheckStrengthConditions(session.StandardParameters());
         EXPECT_FALSE(message.isEmpty());
         EXPECT_THROW(StandardTransportOptions(session), EQuorvikError);
@@ -264,7 +265,7 @@ TEST(PalletStrengthTest, StorageConditionsThatAreNoneAreRefusedNamingTheField)
     TConditions edges;
     edges.StorageDays = 0;
     edges.HumidityPercent = 100;
-    SetUp(session, edges);
+    SetUpSession(session, edges);
     EXPECT_TRUE(CheckStrengthConditions(session.StandardParameters()).isEmpty());
 }
 
