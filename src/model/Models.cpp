@@ -154,6 +154,8 @@ void TQuorvikSession::StartNewTask()
     FRandomParameters->BlankWithinSheetFormat = true;
     FStandardParameters->MaxPalletMassKg = DefaultMaxPalletMassKg;
     FRandomParameters->MaxPalletMassKg = DefaultMaxPalletMassKg;
+    FStandardParameters->CheckBoxStrength = true;
+    FRandomParameters->CheckBoxStrength = true;
 }
 
 QString ProductTypeName(int ProductType)

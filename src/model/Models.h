@@ -187,6 +187,14 @@ struct TProductTransportItems
     qint64 BoxesPerPallet = 0; // 0: those of the figures (no mass limit)
     bool LimitedByMass = false;
     int TopLayerBoxes = 0;
+    // While the strength of the boxes is checked: whether it set the layers (with no boxes per
+    // pallet: the box does not carry one layer above it), the compression strength of the box,
+    // the load it may carry under the conditions and the load on a bottom box, in newtons (0: not
+    // checked).
+    bool LimitedByStrength = false;
+    double BctN = 0;
+    double PermittedLoadN = 0;
+    double BottomLoadN = 0;
     // The order of the product's quantity (0: no quantity given): the boxes for it, the full
     // pallets and the boxes of the last, partly loaded one, and the containers needed.
     qint64 OrderBoxes = 0;
@@ -196,6 +204,10 @@ struct TProductTransportItems
 
     bool operator==(const TProductTransportItems &) const = default;
 };
+
+// Whether the layers of a pallet were capped by the strength of the boxes: not asked, checked, or
+// asked but skipped as the board's ECT is not known.
+enum class EStrengthCheck { Off, Checked, NoEct };
 
 // How a found box loads a pallet and a container, for the searches run with the pallet or the
 // container loading optimised. Each half is present only when its loading was optimised.
@@ -219,6 +231,7 @@ struct TTransportFigures
     double MaxPalletMassKg = 0; // 0: no limit
     bool PartialTopLayer = false;
     double PalletTareKg = 0; // the empty pallet's mass that the gross masses hold
+    EStrengthCheck Strength = EStrengthCheck::Off;
 
     bool HasContainer = false;
     QString Container;           // the text of the container chosen, as the list gives it

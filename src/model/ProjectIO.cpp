@@ -51,6 +51,12 @@ const char *const InterlockedStacking = "interlocked";
 const char *const MaxPalletMassKey = "maxPalletMassKg";
 const char *const PartialTopLayerKey = "partialTopLayer";
 const char *const StackPalletsKey = "stackPallets";
+// The strength check of the boxes and its storage conditions, after the pallet rules; the
+// conditions written when the check is on or they differ from those of a new task.
+const char *const CheckBoxStrengthKey = "checkBoxStrength";
+const char *const StorageDaysKey = "storageDays";
+const char *const HumidityPercentKey = "humidityPercent";
+const char *const WarehousePalletsKey = "warehousePallets";
 const char *const StandardResultsInputsKey = "standardResultsInputs";
 const char *const ImprovedResultInputsKey = "improvedResultInputs";
 
@@ -324,6 +330,15 @@ void AddPalletRules(TJsonValue &Object, const TTransportSettings &Parameters)
         Object.Add(Key(PartialTopLayerKey), TJsonValue::Boolean(true));
     if (Parameters.StackPallets)
         Object.Add(Key(StackPalletsKey), TJsonValue::Boolean(true));
+    const bool strength = Parameters.CheckBoxStrength;
+    if (strength)
+        Object.Add(Key(CheckBoxStrengthKey), TJsonValue::Boolean(true));
+    if (strength || Parameters.StorageDays != DefaultStorageDays)
+        Object.Add(Key(StorageDaysKey), TJsonValue::Number(Parameters.StorageDays));
+    if (strength || Parameters.HumidityPercent != DefaultHumidityPercent)
+        Object.Add(Key(HumidityPercentKey), TJsonValue::Number(Parameters.HumidityPercent));
+    if (strength || Parameters.WarehousePallets != DefaultWarehousePallets)
+        Object.Add(Key(WarehousePalletsKey), TJsonValue::Integer(Parameters.WarehousePallets));
 }
 
 // The plant's sizes of the random search after its other parameters, each when in use.
@@ -353,7 +368,14 @@ void AddProductLoad(TJsonValue &Item, const TTransportFigures &Figures, const TP
         addCount("boxesPerPallet", Product.BoxesPerPallet);
         if (Product.LimitedByMass)
             Item.Add(QStringLiteral("limitedBy"), TJsonValue::String(QStringLiteral("mass")));
+        else if (Product.LimitedByStrength)
+            Item.Add(QStringLiteral("limitedBy"), TJsonValue::String(QStringLiteral("strength")));
         addCount("topLayerBoxes", Product.TopLayerBoxes);
+        if (Product.BctN > 0) {
+            Item.Add(QStringLiteral("bctN"), TJsonValue::Number(Product.BctN));
+            Item.Add(QStringLiteral("permittedLoadN"), TJsonValue::Number(Product.PermittedLoadN));
+            Item.Add(QStringLiteral("bottomLoadN"), TJsonValue::Number(Product.BottomLoadN));
+        }
     }
     if (Container == !Figures.HasPallet) {
         addCount("orderBoxes", Product.OrderBoxes);
@@ -382,6 +404,10 @@ void AddPalletRules(TJsonValue &Pallet, const TTransportFigures &Figures)
         Pallet.Add(QStringLiteral("partialTopLayer"), TJsonValue::Boolean(true));
     if (Figures.PalletTareKg > 0)
         Pallet.Add(QStringLiteral("palletTareKg"), TJsonValue::Number(Figures.PalletTareKg));
+    if (Figures.Strength != EStrengthCheck::Off)
+        Pallet.Add(QStringLiteral("strength"),
+                   TJsonValue::String(Figures.Strength == EStrengthCheck::NoEct ? QStringLiteral("noEct")
+                                                                                : QStringLiteral("checked")));
 }
 
 // [{"productId":…,"<ItemsKey>":…}, …] of the products of a group.
@@ -741,6 +767,18 @@ void ReadPalletRules(const TJsonValue &Parent, const char *ObjectKey, TTransport
     Parameters.MaxPalletMassKg = mass > 0 ? mass : 0;
     Parameters.PartialTopLayer = object && ReadBoolean(object->Find(Key(PartialTopLayerKey)), false);
     Parameters.StackPallets = object && ReadBoolean(object->Find(Key(StackPalletsKey)), false);
+    // Conditions that are none (days below 0, a humidity beyond 0-100 %, fewer than one pallet)
+    // read as those of a new task.
+    Parameters.CheckBoxStrength = object && ReadBoolean(object->Find(Key(CheckBoxStrengthKey)), false);
+    const double days = object ? ReadReal(object->Find(Key(StorageDaysKey)), DefaultStorageDays) : DefaultStorageDays;
+    Parameters.StorageDays = std::isfinite(days) && days >= 0 ? days : DefaultStorageDays;
+    const double humidity =
+        object ? ReadReal(object->Find(Key(HumidityPercentKey)), DefaultHumidityPercent) : DefaultHumidityPercent;
+    Parameters.HumidityPercent =
+        std::isfinite(humidity) && humidity >= 0 && humidity <= 100 ? humidity : DefaultHumidityPercent;
+    const int pallets =
+        object ? ReadInteger(object->Find(Key(WarehousePalletsKey)), DefaultWarehousePallets) : DefaultWarehousePallets;
+    Parameters.WarehousePallets = pallets >= 1 ? pallets : DefaultWarehousePallets;
 }
 
 // The product entry of the figures for ProductId, appended when there is none yet.
@@ -767,8 +805,13 @@ void ReadProductLoad(const TJsonValue &Item, TProductTransportItems &Entry)
     readReal("boxGrossKg", Entry.BoxGrossKg);
     readReal("palletGrossKg", Entry.PalletGrossKg);
     readCount("boxesPerPallet", Entry.BoxesPerPallet);
-    if (const TJsonValue *limit = Item.Find(QStringLiteral("limitedBy")))
+    if (const TJsonValue *limit = Item.Find(QStringLiteral("limitedBy"))) {
         Entry.LimitedByMass = ValueText(limit, QString()) == QStringLiteral("mass");
+        Entry.LimitedByStrength = ValueText(limit, QString()) == QStringLiteral("strength");
+    }
+    readReal("bctN", Entry.BctN);
+    readReal("permittedLoadN", Entry.PermittedLoadN);
+    readReal("bottomLoadN", Entry.BottomLoadN);
     qint64 top = Entry.TopLayerBoxes;
     readCount("topLayerBoxes", top);
     Entry.TopLayerBoxes = static_cast<int>(std::clamp<qint64>(top, 0, std::numeric_limits<int>::max()));
@@ -820,6 +863,10 @@ void ReadTransportFigures(const TJsonValue &Object, TBoxResult &Result)
         figures.MaxPalletMassKg = ReadReal(pallet->Find(QStringLiteral("maxPalletMassKg")), 0);
         figures.PartialTopLayer = ReadBoolean(pallet->Find(QStringLiteral("partialTopLayer")), false);
         figures.PalletTareKg = ReadReal(pallet->Find(QStringLiteral("palletTareKg")), 0);
+        const QString strength = ValueText(pallet->Find(QStringLiteral("strength")), QString());
+        figures.Strength = strength == QStringLiteral("checked") ? EStrengthCheck::Checked
+                           : strength == QStringLiteral("noEct") ? EStrengthCheck::NoEct
+                                                                 : EStrengthCheck::Off;
     }
     if (const TJsonValue *container = FindObject(Object, ContainerLoadKey)) {
         figures.HasContainer = true;

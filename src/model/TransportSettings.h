@@ -22,6 +22,12 @@ inline constexpr double MaxPalletOverhangMm = 200;
 // The largest gross mass of a loaded pallet that a new task starts with, in kg.
 inline constexpr double DefaultMaxPalletMassKg = 1000;
 
+// The storage conditions the strength check of a new task starts with: a month under load at the
+// air's humidity of the reference climate, each loaded pallet standing alone in the warehouse.
+inline constexpr double DefaultStorageDays = 30;
+inline constexpr double DefaultHumidityPercent = 50;
+inline constexpr int DefaultWarehousePallets = 1;
+
 class TTransportSettings
 {
 public:
@@ -45,6 +51,14 @@ public:
     double MaxPalletMassKg = 0;   // the largest gross mass of a loaded pallet; 0: no limit
     bool PartialTopLayer = false; // a top layer cut by the mass limit may be loaded in part
     bool StackPallets = false;    // loaded pallets may stand two high in a container
+
+    // The layers are also capped by the compression strength of the boxes under the storage
+    // conditions: the days under load, the air's relative humidity and the loaded pallets standing
+    // on each other in the warehouse (1: none on this one). Off for a project stored before it.
+    bool CheckBoxStrength = false;
+    double StorageDays = DefaultStorageDays;
+    double HumidityPercent = DefaultHumidityPercent;
+    int WarehousePallets = DefaultWarehousePallets;
 };
 
 // The options of a new task, also those a project file leaves out: nothing optimised, no pallet,

@@ -22,6 +22,30 @@ QString ShownPallet(const QString &StoredText)
     return own.contains(StoredText.trimmed()) ? StoredText.trimmed() : PalletDisplayText(StoredText);
 }
 
+// The storage conditions of the strength check; an empty field counts as a new task's condition.
+// The message names the first field that fails.
+QString CheckStrengthInput(const TTransportInput &Input, TTransportSettings &Values)
+{
+    const TTransportSettings newTask;
+    const auto number = [](const QString &Text, double &Value) {
+        return Text.trimmed().isEmpty() || (TryParseFieldNumber(Text.trimmed(), Value) && std::isfinite(Value));
+    };
+    Values.StorageDays = newTask.StorageDays;
+    Values.HumidityPercent = newTask.HumidityPercent;
+    if (!number(Input.StorageDays, Values.StorageDays) || Values.StorageDays < 0)
+        return QStringLiteral("В поле «Срок хранения, сут» должно быть число не меньше 0.");
+    if (!number(Input.HumidityPercent, Values.HumidityPercent) || Values.HumidityPercent < 0 ||
+        Values.HumidityPercent > 100)
+        return QStringLiteral("В поле «Влажность воздуха, %» должно быть число от 0 до 100.");
+    bool ok = Input.WarehousePallets.trimmed().isEmpty();
+    const int pallets = ok ? newTask.WarehousePallets : Input.WarehousePallets.trimmed().toInt(&ok);
+    if (!ok || pallets < 1)
+        return QStringLiteral("В поле «Поддонов друг на друге на складе» должно быть целое число не меньше 1.");
+    Values.WarehousePallets = pallets;
+    Values.CheckBoxStrength = Input.CheckBoxStrength;
+    return QString();
+}
+
 } // namespace
 
 void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Texts)
@@ -39,6 +63,10 @@ void FillTransportTexts(const TTransportSettings &Settings, TTransportInput &Tex
     Texts.MaxPalletMass = Settings.MaxPalletMassKg > 0 ? FormatGeneralLocal(Settings.MaxPalletMassKg) : QString();
     Texts.PartialTopLayer = Settings.PartialTopLayer;
     Texts.StackPallets = Settings.StackPallets;
+    Texts.CheckBoxStrength = Settings.CheckBoxStrength;
+    Texts.StorageDays = FormatGeneralLocal(Settings.StorageDays);
+    Texts.HumidityPercent = FormatGeneralLocal(Settings.HumidityPercent);
+    Texts.WarehousePallets = QString::number(Settings.WarehousePallets);
 }
 
 QString PalletDeckLabelText(const QString &PalletText)
@@ -67,6 +95,9 @@ QString CheckPalletRules(const TTransportInput &Input, TTransportSettings &Value
     if (!read(Input.MaxPalletMass, Values.MaxPalletMassKg) || Values.MaxPalletMassKg < 0)
         return QStringLiteral("В поле «Наибольшая масса поддона с грузом, кг» должно быть число не меньше 0 (0 или "
                               "пусто — без предела).");
+    const QString strength = CheckStrengthInput(Input, Values);
+    if (!strength.isEmpty())
+        return strength;
     Values.PalletStacking = Input.InterlockedStacking ? EPalletStacking::Interlocked : EPalletStacking::Columns;
     Values.PartialTopLayer = Input.PartialTopLayer;
     Values.StackPallets = Input.StackPallets;
@@ -119,6 +150,10 @@ void ApplyTransportValues(const TParametersPageChecks &Checks, const TTransportS
         Target.MaxPalletMassKg = Values.MaxPalletMassKg;
         Target.PartialTopLayer = Values.PartialTopLayer;
         Target.StackPallets = Values.StackPallets;
+        Target.CheckBoxStrength = Values.CheckBoxStrength;
+        Target.StorageDays = Values.StorageDays;
+        Target.HumidityPercent = Values.HumidityPercent;
+        Target.WarehousePallets = Values.WarehousePallets;
     }
     if (Checks.StorePalletHeight)
         Target.MaxPalletHeightMm = Values.MaxPalletHeightMm;

@@ -27,6 +27,11 @@ struct TTransportInput
     QString MaxPalletMass; // "Наибольшая масса поддона с грузом, кг"; empty or 0: no limit
     bool PartialTopLayer = false; // "Неполный верхний слой по массе"
     bool StackPallets = false;    // "Поддоны в два яруса в контейнере"
+    // The strength check of the boxes and its storage conditions.
+    bool CheckBoxStrength = false; // "Учитывать прочность ящика"
+    QString StorageDays;           // "Срок хранения, сут"; empty: those of a new task (the three)
+    QString HumidityPercent;       // "Влажность воздуха, %"
+    QString WarehousePallets;      // "Поддонов друг на друге на складе"
 };
 
 // The control texts for the stored settings: the pallet as PalletDisplayText (one of the user's own
@@ -51,8 +56,11 @@ struct TParametersPageChecks
 QString PalletDeckLabelText(const QString &PalletText);
 
 // Reads the warehouse's pallet rules: each overhang a number from -MaxPalletOverhangMm to
-// MaxPalletOverhangMm, the mass a number of at least 0 (empty: no limit). The message names the
-// first field that fails; empty when all pass, and then the rules are in Values.
+// MaxPalletOverhangMm, the mass a number of at least 0 (empty: no limit), and the storage
+// conditions of the strength check: the days a number of at least 0, the humidity one from 0 to
+// 100, the pallets stacked in the warehouse a whole number of at least 1 (checked whether or not
+// the check box is on, so that nothing wrong is stored). The message names the first field that
+// fails; empty when all pass, and then the rules are in Values.
 QString CheckPalletRules(const TTransportInput &Input, TTransportSettings &Values);
 
 // Checked with the page's search values: the pallet and container choice (CheckTransportChoice),

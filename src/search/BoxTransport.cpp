@@ -9,6 +9,7 @@
 #include "model/QuorvikError.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorvik {
 
@@ -23,6 +24,31 @@ TPalletRules ReadPalletRules(const TTransportSettings &Parameters)
     rules.MaxGrossKg = Parameters.MaxPalletMassKg > 0 ? Parameters.MaxPalletMassKg : 0;
     rules.PartialTopLayer = Parameters.PartialTopLayer;
     return rules;
+}
+
+// The strength check of the pallet's layers, while it is asked for and the board's ECT is known.
+void ReadStrengthRules(const TTransportSettings &Parameters, const TCardboardParameters &Cardboard,
+                       TTransportOptions &Options)
+{
+    if (!Parameters.CheckBoxStrength)
+        return;
+    const QString conditions = CheckStrengthConditions(Parameters);
+    if (!conditions.isEmpty())
+        throw EQuorvikError(conditions);
+    if (!(Cardboard.EctKnPerM > 0) || !std::isfinite(Cardboard.EctKnPerM)) {
+        Options.Strength = EStrengthCheck::NoEct;
+        return;
+    }
+    TStrengthFactorTables tables;
+    QString error;
+    if (!LoadStrengthFactorTables(StrengthFactorsPath(), tables, error))
+        throw EQuorvikError(error);
+    TPalletRules &rules = Options.Pallet.Rules;
+    rules.StrengthFactor = StorageStrengthFactor(tables, Parameters);
+    rules.EctKnPerM = Cardboard.EctKnPerM;
+    rules.ThicknessMm = Cardboard.ThicknessMm;
+    rules.WarehousePallets = Parameters.WarehousePallets;
+    Options.Strength = EStrengthCheck::Checked;
 }
 
 TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, const TCardboardParameters &Cardboard)
@@ -52,6 +78,7 @@ TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, con
         options.Pallet.Rules = ReadPalletRules(Parameters);
         options.PalletCost = std::max(0.0, Parameters.PalletShippingCost);
         options.StackPallets = Parameters.StackPallets;
+        ReadStrengthRules(Parameters, Cardboard, options);
     }
     options.GrammageGm2 = BoardGrammageGm2(Cardboard);
     if (Parameters.OptimizeContainer) {
@@ -105,6 +132,36 @@ QString CheckPalletOverhang(const TTransportSettings &Parameters)
         QStringLiteral("Свес груза за край поддона (%g мм по длине, %g мм по ширине) не оставляет "
                        "места для слоя на поддоне «%s»."),
         {Parameters.PalletOverhangLengthMm, Parameters.PalletOverhangWidthMm, Parameters.PalletId.trimmed()});
+}
+
+QString CheckStrengthConditions(const TTransportSettings &Parameters)
+{
+    if (!Parameters.CheckBoxStrength)
+        return QString();
+    if (!std::isfinite(Parameters.StorageDays) || Parameters.StorageDays < 0)
+        return TranslateFormat(QStringLiteral("Срок хранения %g сут: укажите число дней не меньше 0."),
+                               {Parameters.StorageDays});
+    if (!std::isfinite(Parameters.HumidityPercent) || Parameters.HumidityPercent < 0 ||
+        Parameters.HumidityPercent > 100)
+        return TranslateFormat(QStringLiteral("Влажность воздуха %g %%: укажите число от 0 до 100."),
+                               {Parameters.HumidityPercent});
+    if (Parameters.WarehousePallets < 1)
+        return TranslateFormat(QStringLiteral("Поддонов друг на друге на складе: %d. Укажите целое число не меньше 1."),
+                               {Parameters.WarehousePallets});
+    return QString();
+}
+
+double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters)
+{
+    TStrengthConditions conditions;
+    conditions.StorageDays = Parameters.StorageDays;
+    conditions.HumidityPercent = Parameters.HumidityPercent;
+    conditions.Stacking =
+        Parameters.PalletStacking == EPalletStacking::Interlocked ? EStacking::Interlocked : EStacking::Columns;
+    const double overhang = std::max(Parameters.PalletOverhangLengthMm, Parameters.PalletOverhangWidthMm);
+    if (overhang > 0)
+        conditions.OverhangMm = overhang;
+    return ConditionFactors(Tables, conditions).Product();
 }
 
 TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, double W, double H)
@@ -167,15 +224,20 @@ void FillProductFigures(const TTransportOptions &Options, const TBoxTransport &T
                         const TTransportFigures &Figures, TProductTransportItems &Entry)
 {
     const qint64 items = std::max(Cargo.ItemsPerBox, 0);
-    const bool massLimit = Options.Pallet.Rules.MaxGrossKg > 0 && Cargo.BoxGrossKg > 0;
+    const bool strength = Options.Strength == EStrengthCheck::Checked && Options.Pallet.Rules.StrengthFactor > 0;
+    const bool ownLoad = (Options.Pallet.Rules.MaxGrossKg > 0 || strength) && Cargo.BoxGrossKg > 0;
     Entry.BoxGrossKg = Cargo.BoxGrossKg;
     TPalletLoad pallet = Transport.PalletLoad;
     if (Figures.HasPallet) {
-        if (massLimit) {
+        if (ownLoad) {
             pallet = CalculatePalletLoad(Options.Pallet, Transport.OuterBox, 1, Cargo.BoxGrossKg);
             Entry.BoxesPerPallet = pallet.BoxesPerPallet;
             Entry.LimitedByMass = pallet.LimitedBy == EPalletLimit::Mass;
+            Entry.LimitedByStrength = pallet.LimitedBy == EPalletLimit::Strength;
             Entry.TopLayerBoxes = pallet.TopLayerBoxes;
+            Entry.BctN = pallet.BctN;
+            Entry.PermittedLoadN = pallet.PermittedLoadN;
+            Entry.BottomLoadN = pallet.BottomLoadN;
         }
         if (Cargo.BoxGrossKg > 0)
             Entry.PalletGrossKg = Options.Pallet.TareKg + static_cast<double>(pallet.BoxesPerPallet) * Cargo.BoxGrossKg;
@@ -183,7 +245,7 @@ void FillProductFigures(const TTransportOptions &Options, const TBoxTransport &T
     }
     TContainerLoad container = Transport.ContainerLoad;
     if (Figures.HasContainer) {
-        if (massLimit) {
+        if (ownLoad) {
             const TContainer &chosen = Options.Containers[static_cast<std::size_t>(Transport.ContainerIndex)];
             container = Options.OptimizePallet
                             ? LoadPalletsIntoContainer(chosen, Options.Pallet, pallet, Options.StackPallets)
@@ -229,6 +291,7 @@ TTransportFigures MakeTransportFigures(const TTransportOptions &Options, const T
         figures.InterlockExists = pallet.InterlockExists;
         figures.MaxPalletMassKg = rules.MaxGrossKg;
         figures.PartialTopLayer = rules.PartialTopLayer;
+        figures.Strength = Options.Strength;
     }
     if (Options.OptimizeContainer && Transport.ContainerIndex >= 0) {
         figures.HasContainer = true;

@@ -16,6 +16,7 @@
 
 #include "ContainerLoad.h"
 #include "PalletLoad.h"
+#include "StrengthFactors.h"
 #include "model/Models.h"
 
 #include <QString>
@@ -37,6 +38,9 @@ struct TTransportOptions
     double ContainerCost = 0;
     double ThicknessMm = 0; // of the board: the walls that make the outer sizes
     double GrammageGm2 = 0; // of the board: the blank's mass (BoardGrammageGm2)
+    // Whether the pallet's layers are capped by the strength of the boxes (Pallet.Rules hold the
+    // strength then), or the check was asked for but the board's ECT is not known.
+    EStrengthCheck Strength = EStrengthCheck::Off;
 
     bool IsActive() const { return OptimizePallet || OptimizeContainer; }
 };
@@ -45,7 +49,9 @@ struct TTransportOptions
 // message of CheckTransportDimensions when a loading is optimised but its pallet or containers
 // cannot be read, with that of CheckPalletSides (TransportChecks.h) when the pallet's sides are no
 // pallet's, and with that of CheckPalletDeck when the pallet leaves no room under the largest
-// height, and with that of CheckPalletOverhang when the overhang leaves no layer. A negative cost
+// height, with that of CheckPalletOverhang when the overhang leaves no layer, with that of
+// CheckStrengthConditions when a storage condition is none, and when the table of the strength
+// factors cannot be read while the strength is checked. A negative cost
 // and a negative largest pallet mass count as 0.
 TTransportOptions StandardTransportOptions(const TQuorvikSession &Session);
 TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
@@ -60,6 +66,15 @@ QString CheckTransportDimensions(bool OptimizePallet, const QString &PalletId, b
 // (the deck and twice the overhang must be a size of 0.1 to 100 000 mm each way), empty when it
 // leaves one or the pallet loading is not optimised.
 QString CheckPalletOverhang(const TTransportSettings &Parameters);
+
+// The message (translated) naming the storage condition of the strength check that is none (the
+// days below 0, the humidity beyond 0-100 %, fewer than one pallet in the warehouse's stack), empty
+// when all are conditions or the check is off.
+QString CheckStrengthConditions(const TTransportSettings &Parameters);
+
+// The product of the factors of the storage conditions of Parameters for the tables: the days
+// under load, the humidity, the stacking of the layers and the larger overhang of the two.
+double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters);
 
 // Why a box size loads no pallet or no container.
 enum class ETransportMiss {

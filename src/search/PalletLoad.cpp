@@ -1,5 +1,6 @@
 #include "PalletLoad.h"
 
+#include "BoxStrength.h"
 #include "PalletBond.h"
 #include "TransportCatalog.h"
 #include "geometry/LayerPatterns.h"
@@ -65,7 +66,15 @@ double PalletLayerWidthMm(const TPallet &Pallet)
 
 const char *PalletLimitName(EPalletLimit Limit)
 {
-    return Limit == EPalletLimit::Mass ? "mass" : "height";
+    switch (Limit) {
+    case EPalletLimit::Mass:
+        return "mass";
+    case EPalletLimit::Strength:
+        return "strength";
+    case EPalletLimit::Height:
+        break;
+    }
+    return "height";
 }
 
 namespace {
@@ -83,6 +92,19 @@ qint64 BoxesWithinMass(const TPallet &Pallet, double BoxMassKg)
     // The tolerance keeps a limit that the boxes reach exactly from losing the last box.
     const double boxes = std::floor(room / BoxMassKg + 1e-9);
     return boxes >= 9e18 ? unlimited : static_cast<qint64>(boxes);
+}
+
+bool ChecksStrength(const TPallet &Pallet, double BoxMassKg)
+{
+    return Pallet.Rules.StrengthFactor > 0 && BoxMassKg > 0 && std::isfinite(BoxMassKg);
+}
+
+// The column's share of the loaded pallets standing on this one: the tare and the boxes of each
+// spread over the columns of a layer.
+double PalletsAboveShareKg(const TPallet &Pallet, int PerLayer, qint64 Boxes, double BoxMassKg)
+{
+    const int above = std::max(Pallet.Rules.WarehousePallets, 1) - 1;
+    return above * (std::max(Pallet.TareKg, 0.0) + static_cast<double>(Boxes) * BoxMassKg) / PerLayer;
 }
 
 // The boxes of a layer bonded by the best interlock (of the way the fewer are), kept per layer
@@ -127,6 +149,31 @@ TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox
         if (layers == 0 && topLayer == 0)
             return load;
     }
+    // The strength may cut them further: a bottom box under n boxes of its column and the share of
+    // the pallets above (the tare over the columns and n boxes each) carries
+    // (n - 1)·S·m + (S - 1)·(m + tare / columns) for S pallets standing on each other.
+    if (ChecksStrength(Pallet, BoxMassKg)) {
+        const TPalletRules &rules = Pallet.Rules;
+        load.BctN = McKeeCompressionN(rules.EctKnPerM, 2 * (OuterBox.LengthMm + OuterBox.WidthMm), rules.ThicknessMm);
+        load.PermittedLoadN = load.BctN * rules.StrengthFactor;
+        const int stacked = std::max(rules.WarehousePallets, 1);
+        const int columnBoxes = layers + (topLayer > 0 ? 1 : 0);
+        const int carried = StrengthLayerLimit(load.PermittedLoadN, stacked * BoxMassKg,
+                                               (stacked - 1) * (BoxMassKg + std::max(Pallet.TareKg, 0.0) / perLayer),
+                                               std::max(columnBoxes, 2));
+        if (carried == 0) {
+            TPalletLoad none;
+            none.LimitedBy = EPalletLimit::Strength;
+            none.BctN = load.BctN;
+            none.PermittedLoadN = load.PermittedLoadN;
+            return none;
+        }
+        if (carried < columnBoxes) {
+            load.LimitedBy = EPalletLimit::Strength;
+            layers = std::min(layers, carried);
+            topLayer = 0;
+        }
+    }
     // At most 4 000 000 boxes a layer and a million layers: the boxes fit in 64 bits, their items
     // may not.
     const std::optional<qint64> fullLayers = MultiplyCounts(perLayer, layers);
@@ -147,6 +194,12 @@ TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox
         100 * static_cast<double>(load.BoxesPerPallet) * footprint * OuterBox.HeightMm / (palletArea * space);
     if (BoxMassKg > 0 && std::isfinite(BoxMassKg))
         load.GrossMassKg = std::max(Pallet.TareKg, 0.0) + static_cast<double>(load.BoxesPerPallet) * BoxMassKg;
+    if (ChecksStrength(Pallet, BoxMassKg)) {
+        const int columnBoxes = load.Layers + (topLayer > 0 ? 1 : 0);
+        load.BottomLoadN =
+            ((columnBoxes - 1) * BoxMassKg + PalletsAboveShareKg(Pallet, perLayer, load.BoxesPerPallet, BoxMassKg)) *
+            StandardGravity;
+    }
     if (Pallet.Rules.Stacking == EPalletStacking::Interlocked) {
         const int bonded = InterlockBondedBoxes(Pallet, OuterBox, perLayer);
         load.BondPercent = 100.0 * bonded / perLayer;

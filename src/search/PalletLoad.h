@@ -45,6 +45,16 @@ struct TPalletRules
     EPalletStacking Stacking = EPalletStacking::Columns;
     double MaxGrossKg = 0;        // the largest gross mass of the loaded pallet; 0: no limit
     bool PartialTopLayer = false; // a top layer cut by the mass limit is loaded in part
+    // The strength of the boxes. With StrengthFactor above 0 and the mass of a box known, the
+    // layers are capped so that a bottom box carries the boxes above it in its column and its
+    // column's share of WarehousePallets - 1 loaded pallets like this one standing on it: its
+    // compression strength (McKee's, of the outer sizes, the board's ECT and thickness) times
+    // StrengthFactor, the product of the factors of the storage conditions. A box that cannot
+    // carry one box above it loads nothing.
+    double StrengthFactor = 0; // 0: the strength is not checked
+    double EctKnPerM = 0;
+    double ThicknessMm = 0;
+    int WarehousePallets = 1;
 };
 
 // A pallet as the loading sees it.
@@ -69,10 +79,11 @@ std::optional<TPallet> ReadPallet(const QString &PalletText, double MaxLoadHeigh
 // Whether a box can stand on the pallet at all: its deck is below the largest height with it.
 bool HasLoadSpace(const TPallet &Pallet);
 
-// What set the number of layers: the largest height with the pallet, or its largest gross mass.
-enum class EPalletLimit { Height, Mass };
+// What set the number of layers: the largest height with the pallet, its largest gross mass, or
+// the strength of the boxes.
+enum class EPalletLimit { Height, Mass, Strength };
 
-// "height" or "mass", as the command line and the project file write it.
+// "height", "mass" or "strength", as the command line and the project file write it.
 const char *PalletLimitName(EPalletLimit Limit);
 
 // The load of one pallet with boxes of one size. All zero when the box does not fit at all.
@@ -92,6 +103,11 @@ struct TPalletLoad
     // whether any alternate layer bonds at all.
     double BondPercent = 0;
     bool InterlockExists = false;
+    // While the strength is checked: the compression strength of a box, the load it may carry and
+    // the load on a bottom box of the pallet, in newtons; all 0 otherwise.
+    double BctN = 0;
+    double PermittedLoadN = 0;
+    double BottomLoadN = 0;
 };
 
 // The load of the pallet with boxes of the given outer sizes, each holding ItemsPerBox items and
@@ -99,7 +115,7 @@ struct TPalletLoad
 // sizes the packers do not accept: a side of the box, the layer's area (the deck with the
 // overhang) or the largest height with the pallet that is no packable size, a deck below 0 or not
 // finite, a layer with more than MaxItemsAlongSide boxes along a side, items per pallet beyond 64
-// bits, and a mass limit that leaves no box.
+// bits, a mass limit that leaves no box and boxes too weak to carry one box above them.
 TPalletLoad CalculatePalletLoad(const TPallet &Pallet, const TBoxSizes &OuterBox, int ItemsPerBox,
                                 double BoxMassKg = 0);
 

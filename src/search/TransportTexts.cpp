@@ -46,6 +46,46 @@ void AddWarehouseLines(QStringList &Lines, const TTransportFigures &Figures, con
                       : Line(QStringLiteral("Перевязка слоёв невозможна: ни поворот, ни зеркальный, ни другой слой не "
                                             "опирают ящик на два ящика ниже"),
                              {}));
+    if (Figures.Strength == EStrengthCheck::NoEct)
+        Lines << Line(QStringLiteral("Прочность ящика не учтена: не задан ECT картона"), {});
+}
+
+QString NewtonText(double N)
+{
+    return FormatPictureLocal(N, QStringLiteral("0"));
+}
+
+// A product's strength figures while the strength of the boxes is checked: the box's compression
+// strength, the load on a bottom box and the margin, and which limit set the layers.
+void AddStrengthLines(QStringList &Lines, const TProductTransportItems &Items, const QString *Name,
+                      const TLineMaker &Line)
+{
+    if (!(Items.BctN > 0))
+        return;
+    const QString margin = Items.BottomLoadN > 0
+                               ? FormatPictureLocal(Items.PermittedLoadN / Items.BottomLoadN, QStringLiteral("0.00"))
+                               : QStringLiteral("—");
+    const QString name = Name ? *Name : QString();
+    Lines << (Name ? Line(QStringLiteral("Прочность ящика (%s): BCT %s Н, допустимая нагрузка %s Н, нагрузка на "
+                                         "нижний ящик %s Н, запас %s"),
+                          {name, NewtonText(Items.BctN), NewtonText(Items.PermittedLoadN),
+                           NewtonText(Items.BottomLoadN), margin})
+                   : Line(QStringLiteral("Прочность ящика: BCT %s Н, допустимая нагрузка %s Н, нагрузка на нижний "
+                                         "ящик %s Н, запас %s"),
+                          {NewtonText(Items.BctN), NewtonText(Items.PermittedLoadN), NewtonText(Items.BottomLoadN),
+                           margin}));
+    if (Items.LimitedByStrength && Items.BoxesPerPallet > 0)
+        Lines << (Name ? Line(QStringLiteral("Слои ограничены прочностью ящика (%s): ящиков на поддоне %d"),
+                              {name, Items.BoxesPerPallet})
+                       : Line(QStringLiteral("Слои ограничены прочностью ящика: ящиков на поддоне %d"),
+                              {Items.BoxesPerPallet}));
+    else if (Items.LimitedByStrength)
+        Lines << (Name ? Line(QStringLiteral("Ящик не выдержит и одного ящика над ним (%s): не грузится на поддон"),
+                              {name})
+                       : Line(QStringLiteral("Ящик не выдержит и одного ящика над ним: не грузится на поддон"), {}));
+    else if (!Items.LimitedByMass)
+        Lines << (Name ? Line(QStringLiteral("Слои ограничены высотой с поддоном (%s)"), {name})
+                       : Line(QStringLiteral("Слои ограничены высотой с поддоном"), {}));
 }
 
 // A product's masses, its load under the mass limit and its order.
@@ -62,6 +102,7 @@ void AddProductPalletLines(QStringList &Lines, const TProductTransportItems &Ite
                               {MassText(MaxPalletMassKg), *Name, Items.BoxesPerPallet})
                        : Line(QStringLiteral("Слои ограничены массой поддона %s кг: ящиков на поддоне %d"),
                               {MassText(MaxPalletMassKg), Items.BoxesPerPallet}));
+    AddStrengthLines(Lines, Items, Name, Line);
     if (Items.OrderBoxes > 0)
         Lines << (Name ? Line(QStringLiteral(
                                   "Заказ (%s): ящиков %d, полных поддонов %d, ящиков на последнем поддоне %d"),

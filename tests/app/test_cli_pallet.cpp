@@ -270,6 +270,23 @@ TEST(CliPallet, RefusesBadWarehouseRules)
         {{QStringLiteral("--partial-top=yes")}, "Option --partial-top takes no value."},
         {{QStringLiteral("--order=2.5")}, "--order needs a whole number of boxes"},
         {{QStringLiteral("--order=-1")}, "--order needs a whole number of boxes"},
+        {{QStringLiteral("--ect=6"), QStringLiteral("--thickness=3")}, "--ect needs --box-mass"},
+        {{QStringLiteral("--box-mass=12"), QStringLiteral("--ect=6")}, "--ect needs --thickness"},
+        {{QStringLiteral("--box-mass=12"), QStringLiteral("--humidity=80")}, "--humidity needs --ect"},
+        {{QStringLiteral("--box-mass=12"), QStringLiteral("--ect=0"), QStringLiteral("--thickness=3")},
+         "--ect needs an edge crush resistance"},
+        {{QStringLiteral("--box-mass=12"), QStringLiteral("--ect=6"), QStringLiteral("--thickness=3"),
+          QStringLiteral("--humidity=101")},
+         "--humidity needs a relative humidity from 0 to 100"},
+        {{QStringLiteral("--box-mass=12"), QStringLiteral("--ect=6"), QStringLiteral("--thickness=3"),
+          QStringLiteral("--storage-days=-1")},
+         "--storage-days needs a number of days"},
+        {{QStringLiteral("--box-mass=12"), QStringLiteral("--ect=6"), QStringLiteral("--thickness=3"),
+          QStringLiteral("--warehouse-stack=1.5")},
+         "--warehouse-stack needs a whole number of pallets"},
+        {{QStringLiteral("--box-mass=12"), QStringLiteral("--ect=6"), QStringLiteral("--thickness=3"),
+          QStringLiteral("--warehouse-stack=0")},
+         "--warehouse-stack needs a whole number of pallets"},
     };
     for (const TCase &c : cases) {
         const QuorvikTest::TCliRun run = RunCli(QStringList{QStringLiteral("pallet")} + base + c.Args);
@@ -277,4 +294,47 @@ TEST(CliPallet, RefusesBadWarehouseRules)
         EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.Message))) << run.Err.toStdString();
         EXPECT_TRUE(run.Out.isEmpty());
     }
+}
+
+TEST(CliPallet, TheStrengthOfTheBoxesCapsTheLayers)
+{
+    // The example box outside 386 × 259 × 243 of 3 mm board with ECT 6 kN/m, 12 kg filled, 30 days at
+    // 80 %: 9 layers up to 2400 mm by the height, 8 carried in columns, 4 interlocked.
+    const QStringList base{QStringLiteral("--box=386,259,243"), QStringLiteral("--pallet=1200 × 800"),
+                           QStringLiteral("--max-height=2400"), QStringLiteral("--box-mass=12"),
+                           QStringLiteral("--tare=0")};
+    const QStringList strength{QStringLiteral("--ect=6"), QStringLiteral("--thickness=3"),
+                               QStringLiteral("--storage-days=30"), QStringLiteral("--humidity=80")};
+    struct TCase
+    {
+        QStringList Args;
+        int Layers;
+        const char *LimitedBy;
+    };
+    const TCase cases[] = {
+        {{}, 9, "height"},
+        {strength, 8, "strength"},
+        {strength + QStringList{QStringLiteral("--stacking=interlocked")}, 4, "strength"},
+        {strength + QStringList{QStringLiteral("--max-pallet-mass=300")}, 2, "mass"},
+        {QStringList{QStringLiteral("--ect=20"), QStringLiteral("--thickness=3")}, 9, "height"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Args.join(QLatin1Char(' ')).toStdString());
+        const TJsonValue answer = Answer(base + c.Args);
+        EXPECT_EQ(Member(answer, "boxesPerLayer"), 9);
+        EXPECT_EQ(Member(answer, "layers"), c.Layers);
+        EXPECT_EQ(answer.Find(QStringLiteral("limitedBy"))->Text(), QString::fromUtf8(c.LimitedBy));
+        const bool checked = !c.Args.isEmpty();
+        EXPECT_EQ(answer.Find(QStringLiteral("bctN")) != nullptr, checked);
+        if (checked) {
+            EXPECT_NEAR(Member(answer, "bottomLoadN"), (c.Layers - 1) * 12 * 9.80665, 1e-6);
+            EXPECT_LE(Member(answer, "bottomLoadN"), Member(answer, "permittedLoadN"));
+            EXPECT_LT(Member(answer, "permittedLoadN"), Member(answer, "bctN"));
+        }
+    }
+    // Two pallets standing on each other: the upper one's share weighs on each bottom box.
+    const TJsonValue stacked = Answer(base + strength + QStringList{QStringLiteral("--warehouse-stack=2")});
+    EXPECT_EQ(Member(stacked, "layers"), 4); // (n - 1) · 12 + 12 n ≤ 87 kg of the permitted load
+    EXPECT_EQ(stacked.Find(QStringLiteral("limitedBy"))->Text(), QStringLiteral("strength"));
+    EXPECT_NEAR(Member(stacked, "bottomLoadN"), (3 * 12 + 36 * 12 / 9.0) * 9.80665, 1e-6);
 }

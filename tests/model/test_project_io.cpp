@@ -313,13 +313,15 @@ TEST(ProjectFile, BestLayerPatternsAreOnForANewTaskAndOffWithoutTheKey)
     EXPECT_TRUE(session.StandardParameters().BestLayerPatterns);
 
     // Off: the file is the file of a project stored before the option, without the key (the
-    // random search's plant sizes and the pallet mass limit, which a new task switches on too, are
-    // off as well).
+    // random search's plant sizes, the pallet mass limit and the strength check, which a new task
+    // switches on too, are off as well).
     session.StandardParameters().BestLayerPatterns = false;
     session.RandomParameters().MaxSideFactor = 0;
     session.RandomParameters().BlankWithinSheetFormat = false;
     session.StandardParameters().MaxPalletMassKg = 0;
     session.RandomParameters().MaxPalletMassKg = 0;
+    session.StandardParameters().CheckBoxStrength = false;
+    session.RandomParameters().CheckBoxStrength = false;
     const QString offPath = dir.filePath(QStringLiteral("off.quorvik.json"));
     SaveProjectFile(session, offPath);
     const QByteArray offBytes = ReadAll(offPath);
@@ -353,7 +355,8 @@ TEST(ProjectFile, ThePlantSizesOfTheRandomSearchAreOnForANewTaskAndOffWithoutThe
     session.StartNewTask();
     EXPECT_EQ(session.RandomParameters().MaxSideFactor, 1.5);
     EXPECT_TRUE(session.RandomParameters().BlankWithinSheetFormat);
-    session.RandomParameters().MaxPalletMassKg = 0; // its key would follow these
+    session.RandomParameters().MaxPalletMassKg = 0;      // its key would follow these, and those of
+    session.RandomParameters().CheckBoxStrength = false; // the strength check
 
     // On: the keys follow the other random parameters and read back.
     const QString onPath = dir.filePath(QStringLiteral("on.quorvik.json"));

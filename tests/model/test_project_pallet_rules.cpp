@@ -70,9 +70,14 @@ TEST(ProjectPalletRules, ANewTaskLimitsThePalletMassAndKeepsItInTheFile)
 
     const QByteArray bytes = ProjectFileBytes(session);
     // After the other keys of each record, those a new task switches on included.
-    EXPECT_TRUE(bytes.contains(R"("bestLayerPatterns":true,"maxPalletMassKg":1000},"standardResults")"))
+    // The strength check of a new task and its conditions follow.
+    const QByteArray strength =
+        R"("checkBoxStrength":true,"storageDays":30,"humidityPercent":50,"warehousePallets":1})";
+    EXPECT_TRUE(
+        bytes.contains(R"("bestLayerPatterns":true,"maxPalletMassKg":1000,)" + strength + R"(,"standardResults")"))
         << bytes.constData();
-    EXPECT_TRUE(bytes.contains(R"("blankWithinSheetFormat":true,"maxPalletMassKg":1000},"improvedResult")"))
+    EXPECT_TRUE(
+        bytes.contains(R"("blankWithinSheetFormat":true,"maxPalletMassKg":1000,)" + strength + R"(,"improvedResult")"))
         << bytes.constData();
     QTemporaryDir dir;
     TQuorvikSession loaded;

@@ -7,13 +7,16 @@
 
 #include "geometry/PackableSizes.h"
 #include "output/SceneRenderer.h"
+#include "search/BoxTransport.h"
 #include "search/OrderQuantities.h"
 #include "search/PalletLoad.h"
 #include "search/PalletScene.h"
+#include "search/StrengthFactors.h"
 #include "search/TransportCatalog.h"
 #include "search/TransportChecks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorvik {
 namespace {
@@ -21,7 +24,8 @@ namespace {
 const char *const PalletUsage =
     "pallet --box L,W,H --pallet TEXT [--max-height MM] [--deck MM] [--items N] [--placements]\n"
     "       [--overhang L,W] [--stacking columns|interlocked] [--box-mass KG] [--max-pallet-mass KG]\n"
-    "       [--tare KG] [--partial-top] [--order BOXES]\n"
+    "       [--tare KG] [--partial-top] [--order BOXES] [--ect KN_PER_M --thickness MM]\n"
+    "       [--storage-days N] [--humidity PCT] [--warehouse-stack N]\n"
     "                           boxes of the outer sizes L,W,H (mm, \".\" before a fraction) upright on a\n"
     "                           pallet: {\"boxesPerLayer\",\"layers\",\"boxesPerPallet\",\"areaUsePercent\",\n"
     "                           \"volumeUsePercent\",...}; the layer in the best known pattern, no overhang;\n"
@@ -39,7 +43,12 @@ const char *const PalletUsage =
     "                           adds \"palletGrossKg\") with --max-pallet-mass KG (the loaded pallet with its\n"
     "                           tare: --tare KG, default that of the pallet list, else 25) and --partial-top (a\n"
     "                           top layer cut by the mass is loaded in part); \"limitedBy\" tells what set the\n"
-    "                           layers (height|mass); --order BOXES adds \"fullPallets\" and \"lastPalletBoxes\"";
+    "                           layers (height|mass|strength); --order BOXES adds \"fullPallets\" and\n"
+    "                           \"lastPalletBoxes\"; --ect KN_PER_M (the board's edge crush resistance, with\n"
+    "                           --thickness MM of the board) with --box-mass caps the layers by the strength of\n"
+    "                           the boxes under --storage-days N (default 30), --humidity PCT (0-100, default 50)\n"
+    "                           and --warehouse-stack N (loaded pallets standing on each other, default 1), the\n"
+    "                           stacking and the overhang, and adds \"bctN\", \"permittedLoadN\", \"bottomLoadN\"";
 
 // The largest height with the pallet of a new task on the parameter pages.
 constexpr double DefaultMaxHeightMm = DefaultMaxPalletHeightMm;
@@ -120,6 +129,60 @@ void ReadRules(const TCommandLine &CommandLine, const QString &PalletText, TPall
     }
 }
 
+// A real option within [Least, Most], or Default when it is not given.
+double ReadRangeOption(const TCommandLine &CommandLine, const QString &Option, double Default, double Least,
+                       double Most, const QString &What)
+{
+    if (!CommandLine.Values.count(Option))
+        return Default;
+    const QString text = CommandLine.Value(Option);
+    const double value = ParseRealArgument(text, Option);
+    if (!(value >= Least) || !(value <= Most))
+        throw ECliInputError(QStringLiteral("%1 needs %2: %3").arg(Option, What, text));
+    return value;
+}
+
+// The strength check of the boxes: with --ect, the board's thickness, the storage conditions and
+// the factor tables beside the program.
+void ReadStrength(const TCommandLine &CommandLine, TPalletRequest &Request)
+{
+    const bool hasEct = CommandLine.Values.count(QStringLiteral("--ect")) > 0;
+    for (const char *option : {"--thickness", "--storage-days", "--humidity", "--warehouse-stack"})
+        if (!hasEct && CommandLine.Values.count(QLatin1String(option)))
+            throw ECliInputError(QStringLiteral("%1 needs --ect: the board's edge crush resistance in kN/m.")
+                                     .arg(QLatin1String(option)));
+    if (!hasEct)
+        return;
+    if (!(Request.BoxMassKg > 0))
+        throw ECliInputError(QStringLiteral("--ect needs --box-mass: the mass of a filled box."));
+    if (!CommandLine.Values.count(QStringLiteral("--thickness")))
+        throw ECliInputError(QStringLiteral("--ect needs --thickness: the board's thickness in mm."));
+    TPalletRules &rules = Request.Pallet.Rules;
+    rules.EctKnPerM = ReadRangeOption(CommandLine, QStringLiteral("--ect"), 0, 0.01, 1000,
+                                      QStringLiteral("an edge crush resistance in kN/m from 0.01 to 1000"));
+    rules.ThicknessMm = ReadRangeOption(CommandLine, QStringLiteral("--thickness"), 0, 0.1, 100,
+                                        QStringLiteral("a board thickness in mm from 0.1 to 100"));
+    TTransportSettings conditions;
+    conditions.PalletOverhangLengthMm = rules.OverhangLengthMm;
+    conditions.PalletOverhangWidthMm = rules.OverhangWidthMm;
+    conditions.PalletStacking = rules.Stacking;
+    conditions.StorageDays = ReadRangeOption(CommandLine, QStringLiteral("--storage-days"), DefaultStorageDays, 0,
+                                             36500, QStringLiteral("a number of days from 0 to 36500"));
+    conditions.HumidityPercent = ReadRangeOption(CommandLine, QStringLiteral("--humidity"), DefaultHumidityPercent, 0,
+                                                 100, QStringLiteral("a relative humidity from 0 to 100 %"));
+    const double stack = ReadRangeOption(CommandLine, QStringLiteral("--warehouse-stack"), DefaultWarehousePallets, 1,
+                                         100, QStringLiteral("a whole number of pallets from 1 to 100"));
+    if (stack != std::floor(stack))
+        throw ECliInputError(QStringLiteral("--warehouse-stack needs a whole number of pallets from 1 to 100: ") +
+                             CommandLine.Value(QStringLiteral("--warehouse-stack")));
+    rules.WarehousePallets = static_cast<int>(stack);
+    TStrengthFactorTables tables;
+    QString error;
+    if (!LoadStrengthFactorTables(StrengthFactorsPath(), tables, error))
+        throw ECliInputError(error);
+    rules.StrengthFactor = StorageStrengthFactor(tables, conditions);
+}
+
 TPalletRequest ReadRequest(const QStringList &Args)
 {
     TCommandLine commandLine;
@@ -128,7 +191,9 @@ TPalletRequest ReadRequest(const QStringList &Args)
                           {QStringLiteral("--box"), QStringLiteral("--pallet"), QStringLiteral("--max-height"),
                            QStringLiteral("--deck"), QStringLiteral("--items"), QStringLiteral("--overhang"),
                            QStringLiteral("--stacking"), QStringLiteral("--box-mass"),
-                           QStringLiteral("--max-pallet-mass"), QStringLiteral("--tare"), QStringLiteral("--order")},
+                           QStringLiteral("--max-pallet-mass"), QStringLiteral("--tare"), QStringLiteral("--order"),
+                           QStringLiteral("--ect"), QStringLiteral("--thickness"), QStringLiteral("--storage-days"),
+                           QStringLiteral("--humidity"), QStringLiteral("--warehouse-stack")},
                           {QStringLiteral("--placements"), QStringLiteral("--partial-top")}, commandLine, error))
         throw ECliInputError(error);
     if (!commandLine.Positional.isEmpty())
@@ -188,6 +253,7 @@ TPalletRequest ReadRequest(const QStringList &Args)
         request.HasItems = true;
     }
     ReadRules(commandLine, palletText, request);
+    ReadStrength(commandLine, request);
     CheckLayerArguments(PalletLayerLengthMm(request.Pallet), PalletLayerWidthMm(request.Pallet),
                         std::min(box.LengthMm, box.WidthMm));
     request.Placements = commandLine.Has(QStringLiteral("--placements"));
@@ -237,6 +303,11 @@ TJsonValue PalletAnswer(const TPalletRequest &Request)
     if (Request.BoxMassKg > 0) {
         add("tareKg", TJsonValue::Number(Request.Pallet.TareKg));
         add("palletGrossKg", TJsonValue::Number(load.GrossMassKg));
+    }
+    if (rules.StrengthFactor > 0) {
+        add("bctN", TJsonValue::Number(load.BctN));
+        add("permittedLoadN", TJsonValue::Number(load.PermittedLoadN));
+        add("bottomLoadN", TJsonValue::Number(load.BottomLoadN));
     }
     if (Request.HasOrder) {
         const TOrderQuantities order = SplitOrder(Request.OrderBoxes, load.BoxesPerPallet, 0, 0);

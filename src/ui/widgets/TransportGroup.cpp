@@ -72,6 +72,17 @@ TTransportGroup::TTransportGroup(QWidget *Page, const char *GroupName, const cha
     FMaxPalletMassEdit->setPlaceholderText(Translate(QStringLiteral("без предела")));
     FPartialTopLayerCheck = NewCheckBox(group, ControlName(Prefix, "PartialTopLayerCheck").constData(),
                                         QStringLiteral("Неполный верхний слой по массе"), QRect(350, 188, 380, 24));
+    // The strength of the boxes under the storage conditions.
+    FCheckBoxStrengthCheck = NewCheckBox(group, ControlName(Prefix, "CheckBoxStrengthCheck").constData(),
+                                         QStringLiteral("Учитывать прочность ящика"), QRect(20, 222, 220, 24));
+    QLabel *daysLabel = NewGroupLabel(group, QStringLiteral("Срок хранения, сут"), 250, 212, 140);
+    FStorageDaysEdit = NewEdit(group, ControlName(Prefix, "StorageDaysEdit").constData(), QRect(250, 234, 140, 27));
+    QLabel *humidityLabel = NewGroupLabel(group, QStringLiteral("Влажность воздуха, %"), 400, 212, 150);
+    FHumidityPercentEdit =
+        NewEdit(group, ControlName(Prefix, "HumidityPercentEdit").constData(), QRect(400, 234, 150, 27));
+    QLabel *warehouseLabel = NewGroupLabel(group, QStringLiteral("Поддонов друг на друге на складе"), 560, 212, 230);
+    FWarehousePalletsEdit =
+        NewEdit(group, ControlName(Prefix, "WarehousePalletsEdit").constData(), QRect(560, 234, 140, 27));
 
     FOptimizeContainerCheck =
         NewCheckBox(group, ControlName(Prefix, "OptimizeContainerCheck").constData(),
@@ -97,6 +108,10 @@ TTransportGroup::TTransportGroup(QWidget *Page, const char *GroupName, const cha
                    {overhangWidthLabel, FPalletOverhangWidthEdit},
                    {stackingLabel, FPalletStackingCombo}});
     FRows->AddRow({{massLabel, FMaxPalletMassEdit}, {FPartialTopLayerCheck}});
+    FRows->AddRow({{FCheckBoxStrengthCheck},
+                   {daysLabel, FStorageDaysEdit},
+                   {humidityLabel, FHumidityPercentEdit},
+                   {warehouseLabel, FWarehousePalletsEdit}});
     FRows->AddRow({{FOptimizeContainerCheck}, {containerLabel, FContainerIdsEdit}});
     FRows->AddRow({{FStackPalletsCheck}});
     FRows->AddRow({{palletCostLabel, FPalletShippingCostEdit}, {containerCostLabel, FContainerShippingCostEdit}});
@@ -107,7 +122,7 @@ TTransportGroup::TTransportGroup(QWidget *Page, const char *GroupName, const cha
          {static_cast<QWidget *>(FPalletDeckLabel), static_cast<QWidget *>(hint), static_cast<QWidget *>(massLabel)})
         FRows->AllowNarrowing(text, MinimumTextWidth);
 
-    for (QCheckBox *flag : {FOptimizePalletCheck, FOptimizeContainerCheck})
+    for (QCheckBox *flag : {FOptimizePalletCheck, FOptimizeContainerCheck, FCheckBoxStrengthCheck})
         connect(flag, &QCheckBox::clicked, this, &TTransportGroup::UpdateTransportControls);
     connect(FPalletIdEdit, &QComboBox::editTextChanged, this, &TTransportGroup::UpdateTransportControls);
     connect(FOwnTransportButton, &QPushButton::clicked, this, &TTransportGroup::EditOwnTransport);
@@ -153,6 +168,10 @@ void TTransportGroup::Fill(const TTransportInput &Texts)
     FMaxPalletMassEdit->setText(Texts.MaxPalletMass);
     FPartialTopLayerCheck->setChecked(Texts.PartialTopLayer);
     FStackPalletsCheck->setChecked(Texts.StackPallets);
+    FCheckBoxStrengthCheck->setChecked(Texts.CheckBoxStrength);
+    FStorageDaysEdit->setText(Texts.StorageDays);
+    FHumidityPercentEdit->setText(Texts.HumidityPercent);
+    FWarehousePalletsEdit->setText(Texts.WarehousePallets);
     UpdateTransportControls();
 }
 
@@ -171,6 +190,10 @@ void TTransportGroup::Read(TTransportInput &Input) const
     Input.MaxPalletMass = FMaxPalletMassEdit->text();
     Input.PartialTopLayer = FPartialTopLayerCheck->isChecked();
     Input.StackPallets = FStackPalletsCheck->isChecked();
+    Input.CheckBoxStrength = FCheckBoxStrengthCheck->isChecked();
+    Input.StorageDays = FStorageDaysEdit->text();
+    Input.HumidityPercent = FHumidityPercentEdit->text();
+    Input.WarehousePallets = FWarehousePalletsEdit->text();
 }
 
 void TTransportGroup::Arrange(int Left, int Top, int Width)
@@ -198,8 +221,12 @@ void TTransportGroup::UpdateTransportControls()
     FPalletDeckLabel->setEnabled(pallet);
     for (QWidget *rule :
          std::initializer_list<QWidget *>{FPalletOverhangLengthEdit, FPalletOverhangWidthEdit, FPalletStackingCombo,
-                                          FMaxPalletMassEdit, FPartialTopLayerCheck})
+                                          FMaxPalletMassEdit, FPartialTopLayerCheck, FCheckBoxStrengthCheck})
         rule->setEnabled(pallet);
+    const bool strength = pallet && FCheckBoxStrengthCheck->isChecked();
+    for (QWidget *condition :
+         std::initializer_list<QWidget *>{FStorageDaysEdit, FHumidityPercentEdit, FWarehousePalletsEdit})
+        condition->setEnabled(strength);
     FStackPalletsCheck->setEnabled(pallet && container);
 }
 

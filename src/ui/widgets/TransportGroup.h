@@ -30,7 +30,8 @@ public:
     // The group at Place on Page. The controls are named "F" + Prefix + "OptimizePalletCheck",
     // "…PalletIdEdit", "…MaxPalletHeightEdit", "…PalletDeckLabel" (the deck height of the pallet
     // entered), "…OwnTransportButton", "…PalletOverhangLengthEdit", "…PalletOverhangWidthEdit",
-    // "…PalletStackingCombo", "…MaxPalletMassEdit", "…PartialTopLayerCheck",
+    // "…PalletStackingCombo", "…MaxPalletMassEdit", "…PartialTopLayerCheck", "…CheckBoxStrengthCheck",
+    // "…StorageDaysEdit", "…HumidityPercentEdit", "…WarehousePalletsEdit",
     // "…OptimizeContainerCheck", "…ContainerIdsEdit", "…StackPalletsCheck",
     // "…PalletShippingCostEdit" and "…ContainerShippingCostEdit"; Hint is the line under them. A click on a flag
     // enables or disables its list and its cost.
@@ -71,6 +72,10 @@ private:
     QLineEdit *FMaxPalletMassEdit = nullptr;
     QCheckBox *FPartialTopLayerCheck = nullptr;
     QCheckBox *FStackPalletsCheck = nullptr;
+    QCheckBox *FCheckBoxStrengthCheck = nullptr;
+    QLineEdit *FStorageDaysEdit = nullptr;
+    QLineEdit *FHumidityPercentEdit = nullptr;
+    QLineEdit *FWarehousePalletsEdit = nullptr;
 };
 
 } // namespace Quorvik
