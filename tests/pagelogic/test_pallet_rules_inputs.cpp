@@ -1,7 +1,7 @@
 // The warehouse's pallet rules on both parameter pages, the board grammage on the board page, and
 // the rows of the dialog of the user's own pallets and containers.
 
-#include "support/TestSupport.h"
+#include "TransportPagesFixture.h"
 
 #include "pagelogic/CardboardInput.h"
 #include "pagelogic/OwnTransportInput.h"
@@ -18,21 +18,11 @@
 #include <tuple>
 
 using namespace Quorvik;
-using QuorvikTest::TLocaleGuard;
 
 namespace {
 
-class PalletRulesInputTest : public ::testing::Test
+class PalletRulesInputTest : public QuorvikTest::TTransportPagesTest
 {
-protected:
-    void SetUp() override
-    {
-        FSession.StartNewTask();
-        FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
-    }
-
-    TLocaleGuard FLocale{QLocale::English};
-    TQuorvikSession FSession;
 };
 
 auto Rules(const TTransportSettings &Settings)
@@ -124,8 +114,7 @@ TEST_F(PalletRulesInputTest, BothPagesRefuseABadValueInEveryRuleFieldAndNameIt)
             EXPECT_EQ(Rules(FSession.StandardParameters()), before);
             EXPECT_FALSE(FSession.Modified());
         }
-        FSession.StartNewTask();
-        FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+        StartAgain();
     }
 }
 

@@ -1,7 +1,7 @@
 // The strength check of the boxes on both parameter pages: a new task shows it on with its
 // conditions, bad values are refused naming the field, set values are stored and shown again.
 
-#include "support/TestSupport.h"
+#include "TransportPagesFixture.h"
 
 #include "pagelogic/RandomParametersInput.h"
 #include "pagelogic/StandardParametersInput.h"
@@ -12,21 +12,11 @@
 #include <tuple>
 
 using namespace Quorvik;
-using QuorvikTest::TLocaleGuard;
 
 namespace {
 
-class StrengthInputTest : public ::testing::Test
+class StrengthInputTest : public QuorvikTest::TTransportPagesTest
 {
-protected:
-    void SetUp() override
-    {
-        FSession.StartNewTask();
-        FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
-    }
-
-    TLocaleGuard FLocale{QLocale::English};
-    TQuorvikSession FSession;
 };
 
 auto Strength(const TTransportSettings &Settings)
@@ -119,8 +109,7 @@ TEST_F(StrengthInputTest, BothPagesRefuseABadConditionAndNameTheField)
             EXPECT_EQ(Strength(FSession.StandardParameters()), c.Stored);
             EXPECT_EQ(Strength(FSession.RandomParameters()), c.Stored);
         }
-        FSession.StartNewTask();
-        FSession.SetSelectedStandardResult(std::make_unique<TBoxResult>());
+        StartAgain();
     }
 }
 
