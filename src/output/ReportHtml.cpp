@@ -12,6 +12,7 @@
 #include "search/TransportTexts.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace Quorvik {
 
@@ -52,6 +53,17 @@ QString LayoutCaption(const TLayoutFigures &Figures)
                                     {Figures.PlaneCount, Figures.Layers, Figures.Count, Figures.Orientation}));
 }
 
+// Whether a box of the report was found with the strength of the boxes checked.
+bool ChecksStrength(const TQuorvikSession &Session)
+{
+    const auto checked = [](const TBoxResult *Box) {
+        return Box && Box->Transport.HasPallet && Box->Transport.Strength == EStrengthCheck::Checked;
+    };
+    return checked(Session.SelectedStandardResult()) || checked(Session.ImprovedResult()) ||
+           std::any_of(Session.StandardResults().begin(), Session.StandardResults().end(),
+                       [&checked](const auto &Result) { return checked(Result.get()); });
+}
+
 void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime &Created, bool Improvement)
 {
     const QString title = Improvement ? QStringLiteral("Отчёт по улучшению стандартного ящика")
@@ -90,6 +102,9 @@ void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime 
     if (Improvement)
         Lines.Add(QStringLiteral(".layout-card img+img{margin-top:2mm}"));
     Lines.Add(QStringLiteral(".caption{color:#44576a;margin-top:2mm}"));
+    // A box that will not hold its stack, where the strength of the boxes was checked.
+    if (ChecksStrength(Session))
+        Lines.Add(QStringLiteral(".weak{color:#b33a2e;font-weight:700}"));
     Lines.Add(QStringLiteral("</style></head><body>"));
     Lines.Add(QStringLiteral("<h1>") + title + QStringLiteral("</h1>"));
     const QString organization = Session.Organization() ? Session.Organization()->Name : QString();
@@ -108,10 +123,27 @@ void AddTableRows(THtmlLines &Lines, const TTable &Table)
     Lines.Add(head + QStringLiteral("</tr></thead><tbody>"));
     for (const TTableRow &row : Table.Rows) {
         QString line = QStringLiteral("<tr>");
-        for (const QString &cell : row.Cells)
-            line += QStringLiteral("<td>") + HtmlEscape(cell) + QStringLiteral("</td>");
+        for (qsizetype i = 0; i < row.Cells.size(); ++i)
+            line +=
+                (row.WarningCells.contains(int(i)) ? QStringLiteral("<td class=\"weak\">") : QStringLiteral("<td>")) +
+                HtmlEscape(row.Cells[i]) + QStringLiteral("</td>");
         Lines.Add(line + QStringLiteral("</tr>"));
     }
+}
+
+// The strength of the box of a result, product by product, where it was checked.
+void AddStrengthSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result,
+                        const QString &Title)
+{
+    const TTable table = ReportStrengthTable(Session, Result);
+    if (table.Rows.empty())
+        return;
+    Lines.Add(QStringLiteral("<h3>") + HtmlEscape(Title) + QStringLiteral("</h3>"));
+    Lines.Add(QStringLiteral("<div class=\"caption\">BCT по формуле Мак-Ки; допустимая нагрузка - BCT, умноженная на "
+                             "коэффициент условий хранения; запас - допустимая нагрузка к нагрузке на нижний ящик "
+                             "поддона (ниже 1 - ящик не выдержит).</div>"));
+    AddTableRows(Lines, table);
+    Lines.Add(QStringLiteral("</tbody></table>"));
 }
 
 QString ImageTag(const QString &PicturePath)
@@ -206,6 +238,7 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
         AddTransportCard(Lines, Session, Result, QStringLiteral("Поддон и контейнер"),
                          WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("pallet-%d.png"), {Number}),
                          WideCardPictureMm, Pictures);
+        AddStrengthSection(Lines, Session, Result, QStringLiteral("Прочность ящика"));
     }
     Lines.Add(QStringLiteral("</section>"));
 }
@@ -291,6 +324,8 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
         AddTransportCard(lines, Session, *improved, QStringLiteral("Улучшенный нестандартный ящик"),
                          WorkFolder + QStringLiteral("/improved-pallet.png"), HalfCardPictureMm, document.Pictures);
         lines.Add(QStringLiteral("</div>"));
+        AddStrengthSection(lines, Session, *source, QStringLiteral("Прочность исходного стандартного ящика"));
+        AddStrengthSection(lines, Session, *improved, QStringLiteral("Прочность улучшенного нестандартного ящика"));
     }
 
     std::vector<int> ids = GroupProductIds(improved);

@@ -2,6 +2,7 @@
 
 #include "BoxMass.h"
 #include "OrderQuantities.h"
+#include "OwnTransportLoad.h"
 #include "TransportCatalog.h"
 #include "TransportChecks.h"
 #include "geometry/PackableSizes.h"
@@ -85,6 +86,11 @@ TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, con
         options.OptimizeContainer = true;
         options.Containers = ReadContainerList(Parameters.ContainerIdsJson).Containers;
         options.ContainerCost = std::max(0.0, Parameters.ContainerShippingCost);
+    }
+    if (options.IsActive()) {
+        const TOwnTransport own = OwnTransportForLoading();
+        ApplyPalletEntry(options, own);
+        ApplyOwnContainers(options, own);
     }
     return options;
 }

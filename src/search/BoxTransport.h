@@ -52,7 +52,8 @@ struct TTransportOptions
 // height, with that of CheckPalletOverhang when the overhang leaves no layer, with that of
 // CheckStrengthConditions when a storage condition is none, and when the table of the strength
 // factors cannot be read while the strength is checked. A negative cost
-// and a negative largest pallet mass count as 0.
+// and a negative largest pallet mass count as 0. The pallet weighs its tare, and the user's own
+// pallets and containers bring their permitted load and payload (OwnTransportLoad.h).
 TTransportOptions StandardTransportOptions(const TQuorvikSession &Session);
 TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
 

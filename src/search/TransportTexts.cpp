@@ -196,6 +196,44 @@ bool AnyPalletFigures(const TOwningList<TBoxResult> &Results)
     return std::any_of(Results.begin(), Results.end(), [](const auto &Result) { return Result->Transport.HasPallet; });
 }
 
+bool UsesWarehouseRules(const TTransportFigures &Figures)
+{
+    return Figures.HasPallet &&
+           (Figures.OverhangLengthMm != 0 || Figures.OverhangWidthMm != 0 ||
+            Figures.Stacking != EPalletStacking::Columns || Figures.MaxPalletMassKg > 0 || Figures.PartialTopLayer ||
+            Figures.Tiers > 0 || Figures.Strength != EStrengthCheck::Off);
+}
+
+qint64 ProductBoxesPerPallet(const TTransportFigures &Figures, const TProductTransportItems &Items)
+{
+    return Items.BoxesPerPallet > 0 || Items.LimitedByMass || Items.LimitedByStrength ? Items.BoxesPerPallet
+                                                                                      : Figures.BoxesPerPallet;
+}
+
+QString PalletLimitText(const TProductTransportItems &Items)
+{
+    if (Items.LimitedByStrength)
+        return Translate(QStringLiteral("прочность"));
+    return Translate(Items.LimitedByMass ? QStringLiteral("масса") : QStringLiteral("высота"));
+}
+
+QString StackingText(const TTransportFigures &Figures)
+{
+    if (Figures.Stacking == EPalletStacking::Columns)
+        return Translate(QStringLiteral("колонны"));
+    return Translate(Figures.InterlockExists ? QStringLiteral("с перевязкой") : QStringLiteral("перевязка невозможна"));
+}
+
+double StrengthMargin(const TProductTransportItems &Items)
+{
+    return Items.BctN > 0 && Items.BottomLoadN > 0 ? Items.PermittedLoadN / Items.BottomLoadN : 0;
+}
+
+double StrengthConditionFactor(const TProductTransportItems &Items)
+{
+    return Items.BctN > 0 ? Items.PermittedLoadN / Items.BctN : 0;
+}
+
 TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapshot *Product)
 {
     const TTransportFigures &figures = Result.Transport;

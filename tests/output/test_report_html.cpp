@@ -179,6 +179,31 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
     EXPECT_GT(picture.width(), 760) << "drawn finer for print than on the screen";
 }
 
+// Boxes found with the strength checked get a strength section, and a margin below 1 is marked with
+// a class of its own, whose style the report then carries.
+TEST_F(ReportHtmlTest, TheStrengthOfTheBoxesHasItsSectionAndAWeakBoxIsMarked)
+{
+    const QString weakStyle = QStringLiteral(".weak{");
+    EXPECT_FALSE(BuildStandardReportHtml(FSession, WorkFolder, Created).Html.contains(weakStyle));
+
+    FSession.StandardResults().front()->Transport = WarehouseFigures();
+    FSession.SelectedStandardResult()->Transport = WarehouseFigures();
+    const TReportDocument standard = BuildStandardReportHtml(FSession, WorkFolder, Created);
+    EXPECT_TRUE(standard.Html.contains(weakStyle));
+    EXPECT_EQ(standard.Html.count(QStringLiteral("<h3>Прочность ящика</h3>")), 1) << "only the box checked";
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>11</td><td>Банка &lt;мёд&gt;</td><td>2093</td><td>213</td>"
+                                                      "<td>0,50</td><td>1046</td><td>1308</td><td class=\"weak\">"
+                                                      "0,80</td><td>масса</td></tr>")));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>1,50</td><td>высота</td></tr>")));
+    // The overview and the product list carry the rules' figures.
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td class=\"weak\">0,80 / 1,50</td>")));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>с перевязкой</td>")));
+
+    const TReportDocument improvement = BuildImprovementReportHtml(FSession, WorkFolder, Created);
+    EXPECT_TRUE(improvement.Html.contains(QStringLiteral("<h3>Прочность исходного стандартного ящика</h3>")));
+    EXPECT_FALSE(improvement.Html.contains(QStringLiteral("<h3>Прочность улучшенного нестандартного ящика</h3>")));
+}
+
 // The reports in the interface language: the shipped language files, loaded as the window loads them.
 class ReportLanguageTest : public ReportHtmlTest
 {
