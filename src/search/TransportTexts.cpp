@@ -1,5 +1,7 @@
 #include "TransportTexts.h"
 
+#include "BoxStrength.h"
+
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
@@ -74,6 +76,13 @@ void AddStrengthLines(QStringList &Lines, const TProductTransportItems &Items, c
                                          "ящик %s Н, запас %s"),
                           {NewtonText(Items.BctN), NewtonText(Items.PermittedLoadN), NewtonText(Items.BottomLoadN),
                            margin}));
+    // The strength in kilograms-force too, as the planners' tables give it, and the factor of the
+    // storage conditions the permitted load was counted with.
+    const QString kgf = NewtonText(Items.BctN / StandardGravity);
+    const QString factor = FormatPictureLocal(StrengthConditionFactor(Items), QStringLiteral("0.00"));
+    Lines << (Name
+                  ? Line(QStringLiteral("BCT ящика (%s): %s кгс, коэффициент условий хранения %s"), {name, kgf, factor})
+                  : Line(QStringLiteral("BCT ящика: %s кгс, коэффициент условий хранения %s"), {kgf, factor}));
     if (Items.LimitedByStrength && Items.BoxesPerPallet > 0)
         Lines << (Name ? Line(QStringLiteral("Слои ограничены прочностью ящика (%s): ящиков на поддоне %d"),
                               {name, Items.BoxesPerPallet})
@@ -168,6 +177,14 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
         addItems("Изделий на поддоне: %d", "Изделий на поддоне (%s): %d", false);
         lines << line(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
                       {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
+        // The box as the warehouse receives it, where its rules were counted: its outer sizes.
+        if (Session && UsesWarehouseRules(figures)) {
+            const TBoxSizes outer =
+                OuterBoxSizes({Result.LengthMm, Result.WidthMm, Result.HeightMm}, Session->Cardboard().ThicknessMm);
+            lines << line(QStringLiteral("Наружные размеры ящика: %s × %s × %s мм"),
+                          {FormatGeneralLocal(outer.LengthMm), FormatGeneralLocal(outer.WidthMm),
+                           FormatGeneralLocal(outer.HeightMm)});
+        }
         AddWarehouseLines(lines, figures, line);
         forEachProduct([&](const TProductTransportItems &items, const QString *Name) {
             AddProductPalletLines(lines, items, Name, figures.MaxPalletMassKg, line);

@@ -188,8 +188,10 @@ TEST_F(ReportHtmlTest, TheStrengthOfTheBoxesHasItsSectionAndAWeakBoxIsMarked)
 
     FSession.StandardResults().front()->Transport = WarehouseFigures();
     FSession.SelectedStandardResult()->Transport = WarehouseFigures();
+    FSession.Cardboard().ThicknessMm = 3;
     const TReportDocument standard = BuildStandardReportHtml(FSession, WorkFolder, Created);
     EXPECT_TRUE(standard.Html.contains(weakStyle));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("Наружные размеры ящика: 406 × 306,5 × 256 мм<br>")));
     EXPECT_EQ(standard.Html.count(QStringLiteral("<h3>Прочность ящика</h3>")), 1) << "only the box checked";
     EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>11</td><td>Банка &lt;мёд&gt;</td><td>2093</td><td>213</td>"
                                                       "<td>0,50</td><td>1046</td><td>1308</td><td class=\"weak\">"

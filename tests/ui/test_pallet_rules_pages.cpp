@@ -268,6 +268,7 @@ TEST_F(PalletRulesPagesTest, TheWarehouseFiguresReachTheListTheDiagramTextsAndTh
     const QString info = Control<QLabel>("FLayoutInfoLabel")->text();
     EXPECT_TRUE(info.contains(QStringLiteral("Свес за край поддона: 20 мм по длине, 20 мм по ширине")))
         << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Наружные размеры ящика: ")));
     EXPECT_TRUE(
         info.contains(QStringLiteral("BCT ") + FormatPictureLocal(bctN, QStringLiteral("0")) + QStringLiteral(" Н")))
         << info.toStdString();
