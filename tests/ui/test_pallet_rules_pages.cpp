@@ -224,8 +224,6 @@ TEST_F(PalletRulesPagesTest, TheBoardPageShowsTheUsualGrammageAndRefusesABadOne)
 TEST_F(PalletRulesPagesTest, TheWarehouseFiguresReachTheListTheDiagramTextsAndTheReport)
 {
     OpenDemo();
-    GoToStep(wsCardboard);
-    Type(Control<QLineEdit>("FEctEdit"), QStringLiteral("6"));
     GoToStep(wsStandardParameters);
     Control<QCheckBox>("FOptimizePalletCheck")->click();
     Control<QComboBox>("FPalletIdEdit")->setCurrentIndex(0);
@@ -237,9 +235,13 @@ TEST_F(PalletRulesPagesTest, TheWarehouseFiguresReachTheListTheDiagramTextsAndTh
         strength->click();
     Window().GoNext();
     ASSERT_EQ(Session().CurrentStep(), wsBoxType) << Messages(EMessageKind::Information).join(u'\n').toStdString();
+    GoToStep(wsCardboard);
+    Type(Control<QLineEdit>("FEctEdit"), QStringLiteral("6"));
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsStandardSearch)
+        << Messages(EMessageKind::Information).join(u'\n').toStdString();
     ASSERT_DOUBLE_EQ(Session().Cardboard().EctKnPerM, 6);
 
-    GoToStep(wsStandardSearch);
     Control<QPushButton>("FStartSearchButton")->click();
     ASSERT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join(u'\n').toStdString();
     const auto &results = Session().StandardResults();
