@@ -137,6 +137,12 @@ QString CellText(const TCellValue &Value, const TCellFormat &Format)
             parts << (std::isfinite(number) ? FormatPictureLocal(number, Format.Format) : QStringLiteral("—"));
         return parts.join(QStringLiteral(" / "));
     }
+    if (Value.Numbers.size() > 1 && TemplatePlaceholders(Format.Format).size() == 1) {
+        QStringList parts;
+        for (double number : Value.Numbers)
+            parts << (std::isfinite(number) ? FormatMessage(Format.Format, {number}) : QStringLiteral("—"));
+        return parts.join(QStringLiteral(" / "));
+    }
     QList<TFormatArg> args;
     for (double number : Value.Numbers)
         args.append(number);
@@ -581,8 +587,15 @@ const std::vector<TTableColumn<TBoxRow>> &BoxColumns()
          [](const TRow &Row) { return TValue::OfNumber(Row.Result->Transport.BoxesPerLayer); }, EColumnScope::Pallet},
         {QStringLiteral("palletLayers"), QStringLiteral("Слоёв на поддоне"), QString(), TransportFormats("0"),
          [](const TRow &Row) { return TValue::OfNumber(Row.Result->Transport.Layers); }, EColumnScope::Pallet},
+        // The boxes of each product's pallet where its mass or the strength cut them, else the size's.
         {QStringLiteral("boxesPerPallet"), QStringLiteral("Ящиков на поддоне"), QString(), TransportFormats("%d"),
-         [](const TRow &Row) { return TValue::OfNumber(double(Row.Result->Transport.BoxesPerPallet)); },
+         [](const TRow &Row) {
+             if (Row.Result->Transport.Products.empty())
+                 return TValue::OfNumber(double(Row.Result->Transport.BoxesPerPallet));
+             return ProductNumbers(Row, [](const TTransportFigures &Figures, const TProductTransportItems &Items) {
+                 return double(ProductBoxesPerPallet(Figures, Items));
+             });
+         },
          EColumnScope::Pallet},
         // One product's items, or each product's boxes × items a box: the items of different
         // products are never added up.
