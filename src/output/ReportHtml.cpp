@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace Quorvik {
 
@@ -132,13 +133,38 @@ void AddTableRows(THtmlLines &Lines, const TTable &Table)
 }
 
 // The strength of the box of a result, product by product, where it was checked.
+// The factors of the storage conditions one by one, where the parameters of the search give the
+// product the box's permitted load was counted with (they may have changed since); else empty.
+QString StrengthFactorsLine(const TBoxResult &Result, const TTransportSettings &Parameters)
+{
+    double counted = 0;
+    for (const TProductTransportItems &items : Result.Transport.Products)
+        counted = std::max(counted, StrengthConditionFactor(items));
+    TStrengthFactorTables tables;
+    QString error;
+    if (!(counted > 0) || !LoadStrengthFactorTables(StrengthFactorsPath(), tables, error))
+        return QString();
+    const TStrengthFactors factors = StorageStrengthFactors(tables, Parameters);
+    if (std::abs(factors.Product() - counted) > 1e-6 * counted)
+        return QString();
+    const auto factor = [](double Value) { return FormatPictureLocal(Value, QStringLiteral("0.00")); };
+    return FormatMessage(QStringLiteral("Коэффициенты условий: срок хранения %s сут. - %s, влажность %s %% - %s, "
+                                        "укладка - %s, свес - %s; произведение %s."),
+                         {FormatGeneralLocal(Parameters.StorageDays), factor(factors.Storage),
+                          FormatGeneralLocal(Parameters.HumidityPercent), factor(factors.Humidity),
+                          factor(factors.Stacking), factor(factors.Overhang), factor(factors.Product())});
+}
+
 void AddStrengthSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result,
-                        const QString &Title)
+                        const QString &Title, const TTransportSettings &Parameters)
 {
     const TTable table = ReportStrengthTable(Session, Result);
     if (table.Rows.empty())
         return;
     Lines.Add(QStringLiteral("<h3>") + HtmlEscape(Title) + QStringLiteral("</h3>"));
+    const QString factors = StrengthFactorsLine(Result, Parameters);
+    if (!factors.isEmpty())
+        Lines.Add(QStringLiteral("<div class=\"caption\">") + HtmlEscape(factors) + QStringLiteral("</div>"));
     Lines.Add(QStringLiteral("<div class=\"caption\">BCT по формуле Мак-Ки; допустимая нагрузка - BCT, умноженная на "
                              "коэффициент условий хранения; запас - допустимая нагрузка к нагрузке на нижний ящик "
                              "поддона (ниже 1 - ящик не выдержит).</div>"));
@@ -238,7 +264,7 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
         AddTransportCard(Lines, Session, Result, QStringLiteral("Поддон и контейнер"),
                          WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("pallet-%d.png"), {Number}),
                          WideCardPictureMm, Pictures);
-        AddStrengthSection(Lines, Session, Result, QStringLiteral("Прочность ящика"));
+        AddStrengthSection(Lines, Session, Result, QStringLiteral("Прочность ящика"), Session.StandardParameters());
     }
     Lines.Add(QStringLiteral("</section>"));
 }
@@ -324,8 +350,10 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
         AddTransportCard(lines, Session, *improved, QStringLiteral("Улучшенный нестандартный ящик"),
                          WorkFolder + QStringLiteral("/improved-pallet.png"), HalfCardPictureMm, document.Pictures);
         lines.Add(QStringLiteral("</div>"));
-        AddStrengthSection(lines, Session, *source, QStringLiteral("Прочность исходного стандартного ящика"));
-        AddStrengthSection(lines, Session, *improved, QStringLiteral("Прочность улучшенного нестандартного ящика"));
+        AddStrengthSection(lines, Session, *source, QStringLiteral("Прочность исходного стандартного ящика"),
+                           Session.StandardParameters());
+        AddStrengthSection(lines, Session, *improved, QStringLiteral("Прочность улучшенного нестандартного ящика"),
+                           Session.RandomParameters());
     }
 
     std::vector<int> ids = GroupProductIds(improved);

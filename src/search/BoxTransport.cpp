@@ -159,6 +159,11 @@ QString CheckStrengthConditions(const TTransportSettings &Parameters)
 
 double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters)
 {
+    return StorageStrengthFactors(Tables, Parameters).Product();
+}
+
+TStrengthFactors StorageStrengthFactors(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters)
+{
     TStrengthConditions conditions;
     conditions.StorageDays = Parameters.StorageDays;
     conditions.HumidityPercent = Parameters.HumidityPercent;
@@ -167,7 +172,7 @@ double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTranspo
     const double overhang = std::max(Parameters.PalletOverhangLengthMm, Parameters.PalletOverhangWidthMm);
     if (overhang > 0)
         conditions.OverhangMm = overhang;
-    return ConditionFactors(Tables, conditions).Product();
+    return ConditionFactors(Tables, conditions);
 }
 
 TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, double W, double H)

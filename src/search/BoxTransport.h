@@ -76,6 +76,8 @@ QString CheckStrengthConditions(const TTransportSettings &Parameters);
 // The product of the factors of the storage conditions of Parameters for the tables: the days
 // under load, the humidity, the stacking of the layers and the larger overhang of the two.
 double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters);
+// The same factors one by one (the reports give them).
+TStrengthFactors StorageStrengthFactors(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters);
 
 // Why a box size loads no pallet or no container.
 enum class ETransportMiss {

@@ -201,6 +201,22 @@ TEST_F(ReportHtmlTest, TheStrengthOfTheBoxesHasItsSectionAndAWeakBoxIsMarked)
     EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td class=\"weak\">0,80 / 1,50</td>")));
     EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>с перевязкой</td>")));
 
+    EXPECT_FALSE(standard.Html.contains(QStringLiteral("Коэффициенты условий:")))
+        << "the factors of the parameters now are not those the load was counted with";
+
+    // Where the search's conditions give the factor the load was counted with, each factor is named:
+    // 30 days under load 0.60, 80 % humidity 0.68, interlocked layers 0.50, no overhang.
+    TStandardOptimizationParameters &parameters = FSession.StandardParameters();
+    parameters.StorageDays = 30;
+    parameters.HumidityPercent = 80;
+    parameters.PalletStacking = EPalletStacking::Interlocked;
+    for (TProductTransportItems &items : FSession.StandardResults().front()->Transport.Products)
+        items.PermittedLoadN = items.BctN * 0.60 * 0.68 * 0.50;
+    EXPECT_TRUE(
+        BuildStandardReportHtml(FSession, WorkFolder, Created)
+            .Html.contains(QStringLiteral("Коэффициенты условий: срок хранения 30 сут. - 0,60, влажность 80 % - "
+                                          "0,68, укладка - 0,50, свес - 1,00; произведение 0,20.")));
+
     const TReportDocument improvement = BuildImprovementReportHtml(FSession, WorkFolder, Created);
     EXPECT_TRUE(improvement.Html.contains(QStringLiteral("<h3>Прочность исходного стандартного ящика</h3>")));
     EXPECT_FALSE(improvement.Html.contains(QStringLiteral("<h3>Прочность улучшенного нестандартного ящика</h3>")));
