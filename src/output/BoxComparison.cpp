@@ -32,6 +32,7 @@ struct TFigure
     TCellFormat ReportFormat;
     EBetterValue Better = EBetterValue::None;
     std::function<TCellValue(const TBoxResult &)> Value;
+    double WarnBelow = 0; // a number below it is marked (a box that will not hold its stack)
 };
 
 // The figures of the boxes' rows, their captions as Output writes them.
@@ -63,11 +64,13 @@ void TFigureList::AddColumn(const char *Key, EBetterValue Better, const char *Ca
     figure.Format = column.Formats[std::size_t(ETableOutput::Window)];
     figure.ReportFormat = column.Formats[std::size_t(ETableOutput::Report)];
     figure.Better = Better;
+    figure.WarnBelow = column.WarnBelow;
     const EColumnScope scope = column.Scope;
     const auto getter = column.Value;
     figure.Value = [scope, getter, &Session](const TBoxResult &Box) {
-        if ((scope == EColumnScope::Pallet && !Box.Transport.HasPallet) ||
-            (scope == EColumnScope::Container && !Box.Transport.HasContainer))
+        TColumnScopes scopes;
+        scopes.Add(&Box);
+        if (!scopes.Shows(scope))
             return TCellValue::Nothing();
         return getter(TBoxRow{&Box, 0, &Session, nullptr});
     };
@@ -161,6 +164,20 @@ std::vector<TFigure> Figures(const TQuorvikSession &Session, const std::vector<c
         figures.AddColumn("itemsPerPallet", EBetterValue::Higher);
         figures.AddColumn("palletAreaUse", EBetterValue::Higher);
     }
+    // The warehouse's rules and the strength check, where some box was found with them.
+    TColumnScopes scopes;
+    for (const TBoxResult *box : Boxes)
+        scopes.Add(box);
+    if (scopes.PalletRules)
+        for (const char *key : {"boxGross", "overhang", "pattern", "bond", "palletGross", "limitedBy", "tiers",
+                                "orderBoxes", "fullPallets", "lastPalletBoxes"})
+            figures.AddColumn(key, EBetterValue::None);
+    if (scopes.Strength) {
+        figures.AddColumn("strengthFactor", EBetterValue::None);
+        figures.AddColumn("permittedLoad", EBetterValue::Higher);
+        figures.AddColumn("bottomLoad", EBetterValue::None);
+        figures.AddColumn("margin", EBetterValue::Higher);
+    }
     if (any(&TTransportFigures::HasContainer)) {
         figures.AddColumn("boxesPerContainer", EBetterValue::Higher);
         figures.AddColumn("itemsPerContainer", EBetterValue::Higher);
@@ -241,6 +258,9 @@ TTable BoxComparisonTable(const TQuorvikSession &Session, const std::vector<cons
             row.Pictures << NumberPicture(format);
         }
         row.BestCells = BestValueCells(values, figure.Better);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (WarnsBelow(values[i], figure.WarnBelow))
+                row.WarningCells << int(i) + 1;
         table.Rows.push_back(row);
     }
     return table;

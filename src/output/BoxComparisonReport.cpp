@@ -24,7 +24,7 @@ const char *const ComparisonStyle =
     "table{width:100%;border-collapse:collapse;margin:2mm 0 5mm} th{background:#0b4778;color:white;"
     "text-align:left}\r\n"
     "th,td{border:1px solid #9eabb8;padding:1.5mm 2mm;vertical-align:top} tr:nth-child(even) td{background:#f5f8fb}\r\n"
-    "td.best{font-weight:700;color:#087d4d}\r\n"
+    "td.best{font-weight:700;color:#087d4d}td.weak{font-weight:700;color:#b33a2e}\r\n"
     ".layouts{display:grid;grid-template-columns:1fr 1fr;gap:4mm}.layout-card{break-inside:avoid;"
     "border:1px solid #9eabb8;border-radius:2mm;padding:3mm}\r\n"
     ".layout-title{font-weight:600;color:#163b5c;margin-bottom:2mm}.layout-card img{display:block;width:100%;"
@@ -39,7 +39,9 @@ QString TableHtml(const TTable &Table)
     for (const TTableRow &row : Table.Rows) {
         html += QStringLiteral("<tr>");
         for (int cell = 0; cell < row.Cells.size(); ++cell)
-            html += (row.BestCells.contains(cell) ? QStringLiteral("<td class=\"best\">") : QStringLiteral("<td>")) +
+            html += (row.WarningCells.contains(cell) ? QStringLiteral("<td class=\"weak\">")
+                     : row.BestCells.contains(cell)  ? QStringLiteral("<td class=\"best\">")
+                                                     : QStringLiteral("<td>")) +
                     HtmlEscape(row.Cells[cell]) + QStringLiteral("</td>");
         html += QStringLiteral("</tr>\r\n");
     }

@@ -142,7 +142,11 @@ QImage RenderPalletDiagram(const TPalletScene &Scene, int Width, int Height, dou
     } else {
         DrawTopView(canvas, pallet, layers.Layer, spanX, spanY, Margin, top, split - Margin, Height - Margin);
     }
-    canvas.TextOut(split + Margin, Margin, Translate(QStringLiteral("Вид сбоку")));
+    // The side view names the box whose layers it shows, in its outer sizes.
+    const TBoxSizes &box = Scene.OuterBox;
+    canvas.TextOut(
+        split + Margin, Margin,
+        TranslateFormat(QStringLiteral("Вид сбоку, ящик %g × %g × %g мм"), {box.LengthMm, box.WidthMm, box.HeightMm}));
     DrawSideView(canvas, Scene, boxesX, spanX, load.Layers, split + Margin, top, Width - Margin, Height - Margin);
     return image;
 }

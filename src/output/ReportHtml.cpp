@@ -12,6 +12,8 @@
 #include "search/TransportTexts.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace Quorvik {
 
@@ -52,6 +54,17 @@ QString LayoutCaption(const TLayoutFigures &Figures)
                                     {Figures.PlaneCount, Figures.Layers, Figures.Count, Figures.Orientation}));
 }
 
+// Whether a box of the report was found with the strength of the boxes checked.
+bool ChecksStrength(const TQuorvikSession &Session)
+{
+    const auto checked = [](const TBoxResult *Box) {
+        return Box && Box->Transport.HasPallet && Box->Transport.Strength == EStrengthCheck::Checked;
+    };
+    return checked(Session.SelectedStandardResult()) || checked(Session.ImprovedResult()) ||
+           std::any_of(Session.StandardResults().begin(), Session.StandardResults().end(),
+                       [&checked](const auto &Result) { return checked(Result.get()); });
+}
+
 void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime &Created, bool Improvement)
 {
     const QString title = Improvement ? QStringLiteral("Отчёт по улучшению стандартного ящика")
@@ -90,6 +103,9 @@ void AddHead(THtmlLines &Lines, const TQuorvikSession &Session, const QDateTime 
     if (Improvement)
         Lines.Add(QStringLiteral(".layout-card img+img{margin-top:2mm}"));
     Lines.Add(QStringLiteral(".caption{color:#44576a;margin-top:2mm}"));
+    // A box that will not hold its stack, where the strength of the boxes was checked.
+    if (ChecksStrength(Session))
+        Lines.Add(QStringLiteral(".weak{color:#b33a2e;font-weight:700}"));
     Lines.Add(QStringLiteral("</style></head><body>"));
     Lines.Add(QStringLiteral("<h1>") + title + QStringLiteral("</h1>"));
     const QString organization = Session.Organization() ? Session.Organization()->Name : QString();
@@ -108,10 +124,52 @@ void AddTableRows(THtmlLines &Lines, const TTable &Table)
     Lines.Add(head + QStringLiteral("</tr></thead><tbody>"));
     for (const TTableRow &row : Table.Rows) {
         QString line = QStringLiteral("<tr>");
-        for (const QString &cell : row.Cells)
-            line += QStringLiteral("<td>") + HtmlEscape(cell) + QStringLiteral("</td>");
+        for (qsizetype i = 0; i < row.Cells.size(); ++i)
+            line +=
+                (row.WarningCells.contains(int(i)) ? QStringLiteral("<td class=\"weak\">") : QStringLiteral("<td>")) +
+                HtmlEscape(row.Cells[i]) + QStringLiteral("</td>");
         Lines.Add(line + QStringLiteral("</tr>"));
     }
+}
+
+// The strength of the box of a result, product by product, where it was checked.
+// The factors of the storage conditions one by one, where the parameters of the search give the
+// product the box's permitted load was counted with (they may have changed since); else empty.
+QString StrengthFactorsLine(const TBoxResult &Result, const TTransportSettings &Parameters)
+{
+    double counted = 0;
+    for (const TProductTransportItems &items : Result.Transport.Products)
+        counted = std::max(counted, StrengthConditionFactor(items));
+    TStrengthFactorTables tables;
+    QString error;
+    if (!(counted > 0) || !LoadStrengthFactorTables(StrengthFactorsPath(), tables, error))
+        return QString();
+    const TStrengthFactors factors = StorageStrengthFactors(tables, Parameters);
+    if (std::abs(factors.Product() - counted) > 1e-6 * counted)
+        return QString();
+    const auto factor = [](double Value) { return FormatPictureLocal(Value, QStringLiteral("0.00")); };
+    return FormatMessage(QStringLiteral("Коэффициенты условий: срок хранения %s сут. - %s, влажность %s %% - %s, "
+                                        "укладка - %s, свес - %s; произведение %s."),
+                         {FormatGeneralLocal(Parameters.StorageDays), factor(factors.Storage),
+                          FormatGeneralLocal(Parameters.HumidityPercent), factor(factors.Humidity),
+                          factor(factors.Stacking), factor(factors.Overhang), factor(factors.Product())});
+}
+
+void AddStrengthSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBoxResult &Result,
+                        const QString &Title, const TTransportSettings &Parameters)
+{
+    const TTable table = ReportStrengthTable(Session, Result);
+    if (table.Rows.empty())
+        return;
+    Lines.Add(QStringLiteral("<h3>") + HtmlEscape(Title) + QStringLiteral("</h3>"));
+    const QString factors = StrengthFactorsLine(Result, Parameters);
+    if (!factors.isEmpty())
+        Lines.Add(QStringLiteral("<div class=\"caption\">") + HtmlEscape(factors) + QStringLiteral("</div>"));
+    Lines.Add(QStringLiteral("<div class=\"caption\">BCT по формуле Мак-Ки; допустимая нагрузка - BCT, умноженная на "
+                             "коэффициент условий хранения; запас - допустимая нагрузка к нагрузке на нижний ящик "
+                             "поддона (ниже 1 - ящик не выдержит).</div>"));
+    AddTableRows(Lines, table);
+    Lines.Add(QStringLiteral("</tbody></table>"));
 }
 
 QString ImageTag(const QString &PicturePath)
@@ -206,6 +264,7 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
         AddTransportCard(Lines, Session, Result, QStringLiteral("Поддон и контейнер"),
                          WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("pallet-%d.png"), {Number}),
                          WideCardPictureMm, Pictures);
+        AddStrengthSection(Lines, Session, Result, QStringLiteral("Прочность ящика"), Session.StandardParameters());
     }
     Lines.Add(QStringLiteral("</section>"));
 }
@@ -291,6 +350,10 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
         AddTransportCard(lines, Session, *improved, QStringLiteral("Улучшенный нестандартный ящик"),
                          WorkFolder + QStringLiteral("/improved-pallet.png"), HalfCardPictureMm, document.Pictures);
         lines.Add(QStringLiteral("</div>"));
+        AddStrengthSection(lines, Session, *source, QStringLiteral("Прочность исходного стандартного ящика"),
+                           Session.StandardParameters());
+        AddStrengthSection(lines, Session, *improved, QStringLiteral("Прочность улучшенного нестандартного ящика"),
+                           Session.RandomParameters());
     }
 
     std::vector<int> ids = GroupProductIds(improved);

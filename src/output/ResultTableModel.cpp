@@ -87,7 +87,10 @@ QVariant TResultTableModel::data(const QModelIndex &Index, int Role) const
         }
         return QVariant();
     case Qt::ForegroundRole:
-        // The best value of a comparison row in the green of a gain.
+        // A box that will not hold its stack in the red of a loss; the best value of a comparison
+        // row in the green of a gain.
+        if (row.WarningCells.contains(Index.column()))
+            return QVariant(QBrush(QColor(0xb3, 0x3a, 0x2e)));
         return row.BestCells.contains(Index.column()) ? QVariant(QBrush(QColor(0x08, 0x7d, 0x4d))) : QVariant();
     default:
         return QVariant();

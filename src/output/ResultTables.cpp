@@ -5,12 +5,15 @@
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
+#include "search/BoxStrength.h"
 #include "search/LayoutDetails.h"
 #include "search/LayoutSnapshot.h"
+#include "search/PalletLoad.h"
 #include "search/TransportTexts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quorvik {
 
@@ -126,12 +129,60 @@ QString CellText(const TCellValue &Value, const TCellFormat &Format)
     case TCellValue::EKind::Numbers:
         break;
     }
-    if (!Format.Format.contains(QLatin1Char('%')))
-        return FormatPictureLocal(Value.Numbers.empty() ? 0.0 : Value.Numbers.front(), Format.Format);
+    if (!Format.Format.contains(QLatin1Char('%'))) {
+        if (Value.Numbers.size() <= 1)
+            return FormatPictureLocal(Value.Numbers.empty() ? 0.0 : Value.Numbers.front(), Format.Format);
+        QStringList parts;
+        for (double number : Value.Numbers)
+            parts << (std::isfinite(number) ? FormatPictureLocal(number, Format.Format) : QStringLiteral("—"));
+        return parts.join(QStringLiteral(" / "));
+    }
+    if (Value.Numbers.size() > 1 && TemplatePlaceholders(Format.Format).size() == 1) {
+        QStringList parts;
+        for (double number : Value.Numbers)
+            parts << (std::isfinite(number) ? FormatMessage(Format.Format, {number}) : QStringLiteral("—"));
+        return parts.join(QStringLiteral(" / "));
+    }
     QList<TFormatArg> args;
     for (double number : Value.Numbers)
         args.append(number);
     return FormatMessage(Format.Format, args);
+}
+
+bool WarnsBelow(const TCellValue &Value, double Threshold)
+{
+    if (!(Threshold > 0) || Value.Kind != TCellValue::EKind::Numbers)
+        return false;
+    return std::any_of(Value.Numbers.begin(), Value.Numbers.end(),
+                       [Threshold](double Number) { return std::isfinite(Number) && Number < Threshold; });
+}
+
+bool TColumnScopes::Shows(EColumnScope Scope) const
+{
+    switch (Scope) {
+    case EColumnScope::Always:
+        return true;
+    case EColumnScope::Pallet:
+        return Pallet;
+    case EColumnScope::Container:
+        return Container;
+    case EColumnScope::PalletRules:
+        return PalletRules;
+    case EColumnScope::Strength:
+        return Strength;
+    }
+    return false;
+}
+
+void TColumnScopes::Add(const TBoxResult *Box)
+{
+    if (!Box)
+        return;
+    const TTransportFigures &figures = Box->Transport;
+    Pallet = Pallet || figures.HasPallet;
+    Container = Container || figures.HasContainer;
+    PalletRules = PalletRules || UsesWarehouseRules(figures);
+    Strength = Strength || (figures.HasPallet && figures.Strength == EStrengthCheck::Checked);
 }
 
 QString NumberPicture(const TCellFormat &Format)
@@ -188,15 +239,9 @@ template <typename TValue> TCellValue BoxNumber(const TBoxRow &Row, TValue TBoxR
 // Whether the box was found with the loading that the column belongs to.
 bool InScope(EColumnScope Scope, const TBoxResult *Box)
 {
-    switch (Scope) {
-    case EColumnScope::Always:
-        return true;
-    case EColumnScope::Pallet:
-        return Box && Box->Transport.HasPallet;
-    case EColumnScope::Container:
-        return Box && Box->Transport.HasContainer;
-    }
-    return false;
+    TColumnScopes scopes;
+    scopes.Add(Box);
+    return scopes.Shows(Scope);
 }
 
 int LayoutCount(const TProductSnapshot *Product, const TBoxResult *Box, ELayerPatterns Patterns)
@@ -211,13 +256,269 @@ TCellValue LayoutNumber(const TProductRow &Row, int TLayoutFigures::*Field)
                    : TCellValue::Nothing();
 }
 
+// ---- The warehouse's figures: the box's, or one per product of the group --------------------
+
+// The pallet figures of a row, null without a box or pallet figures.
+const TTransportFigures *RowFigures(const TBoxRow &Row)
+{
+    return IsBox(Row) && Row.Result->Transport.HasPallet ? &Row.Result->Transport : nullptr;
+}
+const TTransportFigures *RowFigures(const TProductRow &Row)
+{
+    return Row.Box && Row.Box->Transport.HasPallet ? &Row.Box->Transport : nullptr;
+}
+
+// The box of a row and the session it was found in (for the board of its outer sizes).
+const TBoxResult *RowBox(const TBoxRow &Row)
+{
+    return Row.Result;
+}
+const TBoxResult *RowBox(const TProductRow &Row)
+{
+    return Row.Box;
+}
+const TQuorvikSession *RowSession(const TBoxRow &Row)
+{
+    return Row.Session;
+}
+const TQuorvikSession *RowSession(const TProductRow &Row)
+{
+    return Row.Session;
+}
+
+// The products a row stands for: every product of a group, or the product of its row.
+std::vector<TProductTransportItems> RowItems(const TBoxRow &Row)
+{
+    const TTransportFigures *figures = RowFigures(Row);
+    return figures ? figures->Products : std::vector<TProductTransportItems>();
+}
+std::vector<TProductTransportItems> RowItems(const TProductRow &Row)
+{
+    const TTransportFigures *figures = RowFigures(Row);
+    if (!figures)
+        return {};
+    return {ProductTransportItems(*figures, Row.Product->Id)};
+}
+
+// A figure of each product: NaN where the product has none.
+using TProductFigure = double (*)(const TTransportFigures &, const TProductTransportItems &);
+
+// One number per product of the row, or one for all when they are the same; nothing when no
+// product has the figure.
+template <typename TRow> TCellValue ProductNumbers(const TRow &Row, TProductFigure Figure)
+{
+    const TTransportFigures *figures = RowFigures(Row);
+    if (!figures)
+        return TCellValue::Nothing();
+    TCellValue value;
+    value.Kind = TCellValue::EKind::Numbers;
+    bool any = false;
+    for (const TProductTransportItems &items : RowItems(Row)) {
+        const double number = Figure(*figures, items);
+        any = any || std::isfinite(number);
+        value.Numbers.push_back(number);
+    }
+    if (!any)
+        return TCellValue::Nothing();
+    const bool same = std::all_of(value.Numbers.begin(), value.Numbers.end(),
+                                  [&value](double Number) { return Number == value.Numbers.front(); });
+    if (same)
+        value.Numbers.resize(1);
+    return value;
+}
+
+// The first product's figure that the box shares with every product of it (its strength).
+template <typename TRow> TCellValue BoxFigure(const TRow &Row, TProductFigure Figure)
+{
+    const TTransportFigures *figures = RowFigures(Row);
+    if (figures)
+        for (const TProductTransportItems &items : RowItems(Row)) {
+            const double number = Figure(*figures, items);
+            if (std::isfinite(number))
+                return TCellValue::OfNumber(number);
+        }
+    return TCellValue::Nothing();
+}
+
+constexpr double NoFigure = std::numeric_limits<double>::quiet_NaN();
+
+double PositiveOrNone(double Value)
+{
+    return Value > 0 ? Value : NoFigure;
+}
+
+// The figures the warehouse's rules and the strength check add to a list of box results or of
+// products, after its own columns.
+template <typename TRow> std::vector<TTableColumn<TRow>> WithWarehouseColumns(std::vector<TTableColumn<TRow>> Columns)
+{
+    using TValue = TCellValue;
+    using TFigures = TTransportFigures;
+    using TItems = TProductTransportItems;
+    const auto pallet = EColumnScope::PalletRules;
+    const auto strength = EColumnScope::Strength;
+    std::vector<TTableColumn<TRow>> added = {
+        {QStringLiteral("outerSize"),
+         QStringLiteral("Наружные размеры"),
+         QStringLiteral("мм"),
+         {TCellFormat{QStringLiteral("%g × %g × %g"), QString()},
+          TCellFormat{QStringLiteral("%g × %g × %g"), QString()},
+          TCellFormat{QStringLiteral("%g x %g x %g"), QStringLiteral("-")}},
+         [](const TRow &Row) {
+             const TQuorvikSession *session = RowSession(Row);
+             if (!RowFigures(Row) || !session)
+                 return TValue::Nothing();
+             const TBoxResult &box = *RowBox(Row);
+             const TBoxSizes outer =
+                 OuterBoxSizes({box.LengthMm, box.WidthMm, box.HeightMm}, session->Cardboard().ThicknessMm);
+             return TValue::OfSize(outer.LengthMm, outer.WidthMm, outer.HeightMm);
+         },
+         pallet},
+        {QStringLiteral("boxGross"), QStringLiteral("Масса ящика брутто"), QStringLiteral("кг"),
+         TransportFormats("0.0"),
+         [](const TRow &Row) {
+             return ProductNumbers(
+                 Row, [](const TFigures &, const TItems &Items) { return PositiveOrNone(Items.BoxGrossKg); });
+         },
+         pallet},
+        {QStringLiteral("overhang"), QStringLiteral("Свес по длине × ширине"), QStringLiteral("мм"),
+         TransportFormats("%g × %g"),
+         [](const TRow &Row) {
+             const TTransportFigures *figures = RowFigures(Row);
+             if (!figures)
+                 return TValue::Nothing();
+             TValue value;
+             value.Kind = TValue::EKind::Numbers;
+             value.Numbers = {figures->OverhangLengthMm, figures->OverhangWidthMm};
+             return value;
+         },
+         pallet},
+        {QStringLiteral("pattern"), QStringLiteral("Укладка слоёв"), QString(), TransportFormats(""),
+         [](const TRow &Row) {
+             const TTransportFigures *figures = RowFigures(Row);
+             return figures ? TValue::OfText(StackingText(*figures)) : TValue::Nothing();
+         },
+         pallet},
+        {QStringLiteral("bond"), QStringLiteral("Перевязка"), QStringLiteral("%"), TransportFormats("0.0"),
+         [](const TRow &Row) {
+             const TTransportFigures *figures = RowFigures(Row);
+             return figures && figures->Stacking == EPalletStacking::Interlocked
+                        ? TValue::OfNumber(figures->BondPercent)
+                        : TValue::Nothing();
+         },
+         pallet},
+        {QStringLiteral("palletGross"), QStringLiteral("Масса поддона брутто"), QStringLiteral("кг"),
+         TransportFormats("0.0"),
+         [](const TRow &Row) {
+             return ProductNumbers(
+                 Row, [](const TFigures &, const TItems &Items) { return PositiveOrNone(Items.PalletGrossKg); });
+         },
+         pallet},
+        {QStringLiteral("limitedBy"), QStringLiteral("Слои ограничены"), QString(), TransportFormats(""),
+         [](const TRow &Row) {
+             if (!RowFigures(Row))
+                 return TValue::Nothing();
+             QStringList texts;
+             for (const TProductTransportItems &items : RowItems(Row))
+                 texts << PalletLimitText(items);
+             texts.removeDuplicates();
+             return TValue::OfText(texts.join(QStringLiteral(" / ")));
+         },
+         pallet},
+        {QStringLiteral("tiers"), QStringLiteral("Ярусов в контейнере"), QString(), TransportFormats("0"),
+         [](const TRow &Row) {
+             const TTransportFigures *figures = RowFigures(Row);
+             return figures && figures->Tiers > 0 ? TValue::OfNumber(figures->Tiers) : TValue::Nothing();
+         },
+         pallet},
+        {QStringLiteral("orderBoxes"), QStringLiteral("Ящиков на заказ"), QString(), TransportFormats("0"),
+         [](const TRow &Row) {
+             return ProductNumbers(Row, [](const TFigures &, const TItems &Items) {
+                 return Items.OrderBoxes > 0 ? double(Items.OrderBoxes) : NoFigure;
+             });
+         },
+         pallet},
+        {QStringLiteral("fullPallets"), QStringLiteral("Полных поддонов"), QString(), TransportFormats("0"),
+         [](const TRow &Row) {
+             return ProductNumbers(Row, [](const TFigures &, const TItems &Items) {
+                 return Items.OrderBoxes > 0 ? double(Items.FullPallets) : NoFigure;
+             });
+         },
+         pallet},
+        {QStringLiteral("lastPalletBoxes"), QStringLiteral("Ящиков на последнем поддоне"), QString(),
+         TransportFormats("0"),
+         [](const TRow &Row) {
+             return ProductNumbers(Row, [](const TFigures &, const TItems &Items) {
+                 return Items.OrderBoxes > 0 ? double(Items.LastPalletBoxes) : NoFigure;
+             });
+         },
+         pallet},
+        {QStringLiteral("bct"), QStringLiteral("BCT"), QStringLiteral("Н"), TransportFormats("0"),
+         [](const TRow &Row) {
+             return BoxFigure(Row, [](const TFigures &, const TItems &Items) { return PositiveOrNone(Items.BctN); });
+         },
+         strength},
+        {QStringLiteral("bctKgf"), QStringLiteral("BCT"), QStringLiteral("кгс"), TransportFormats("0"),
+         [](const TRow &Row) {
+             return BoxFigure(Row, [](const TFigures &, const TItems &Items) {
+                 return PositiveOrNone(Items.BctN / StandardGravity);
+             });
+         },
+         strength},
+        {QStringLiteral("strengthFactor"), QStringLiteral("Коэффициент условий"), QString(), TransportFormats("0.00"),
+         [](const TRow &Row) {
+             return BoxFigure(Row, [](const TFigures &, const TItems &Items) {
+                 return PositiveOrNone(StrengthConditionFactor(Items));
+             });
+         },
+         strength},
+        {QStringLiteral("permittedLoad"), QStringLiteral("Допустимая нагрузка"), QStringLiteral("Н"),
+         TransportFormats("0"),
+         [](const TRow &Row) {
+             return BoxFigure(
+                 Row, [](const TFigures &, const TItems &Items) { return PositiveOrNone(Items.PermittedLoadN); });
+         },
+         strength},
+        {QStringLiteral("bottomLoad"), QStringLiteral("Нагрузка на нижний ящик"), QStringLiteral("Н"),
+         TransportFormats("0"),
+         [](const TRow &Row) {
+             return ProductNumbers(Row, [](const TFigures &, const TItems &Items) {
+                 return Items.BctN > 0 ? Items.BottomLoadN : NoFigure;
+             });
+         },
+         strength},
+        {QStringLiteral("margin"), QStringLiteral("Запас прочности"), QString(), TransportFormats("0.00"),
+         [](const TRow &Row) {
+             return ProductNumbers(
+                 Row, [](const TFigures &, const TItems &Items) { return PositiveOrNone(StrengthMargin(Items)); });
+         },
+         strength, QString(), LeastSafeMargin},
+    };
+    Columns.insert(Columns.end(), added.begin(), added.end());
+    return Columns;
+}
+
+// The items on a pallet of a group: those of its one product, or "60 × 12 / 60 × 13", the boxes
+// and the items a box of each product.
+TCellValue GroupPalletItems(const TTransportFigures &Figures)
+{
+    if (Figures.Products.size() <= 1)
+        return TCellValue::OfNumber(Figures.Products.empty() ? 0.0 : double(Figures.Products.front().ItemsPerPallet));
+    QStringList parts;
+    for (const TProductTransportItems &items : Figures.Products) {
+        const qint64 boxes = ProductBoxesPerPallet(Figures, items);
+        parts << (boxes > 0 ? FormatMessage(QStringLiteral("%d × %d"), {boxes, items.ItemsPerPallet / boxes})
+                            : QStringLiteral("0"));
+    }
+    return TCellValue::OfText(parts.join(QStringLiteral(" / ")));
+}
+
 // The columns of box results. The pallet and container figures are the box's own; the items are
 // those of the whole group.
 const std::vector<TTableColumn<TBoxRow>> &BoxColumns()
 {
     using TRow = TBoxRow;
     using TValue = TCellValue;
-    static const std::vector<TTableColumn<TBoxRow>> columns = {
+    static const std::vector<TTableColumn<TBoxRow>> columns = WithWarehouseColumns<TBoxRow>({
         {QStringLiteral("number"), QStringLiteral("№"), QString(), Everywhere("%d"),
          [](const TRow &Row) { return TValue::OfNumber(Row.Number); }},
         // The command line's own caption (its tables are Russian).
@@ -286,14 +587,20 @@ const std::vector<TTableColumn<TBoxRow>> &BoxColumns()
          [](const TRow &Row) { return TValue::OfNumber(Row.Result->Transport.BoxesPerLayer); }, EColumnScope::Pallet},
         {QStringLiteral("palletLayers"), QStringLiteral("Слоёв на поддоне"), QString(), TransportFormats("0"),
          [](const TRow &Row) { return TValue::OfNumber(Row.Result->Transport.Layers); }, EColumnScope::Pallet},
+        // The boxes of each product's pallet where its mass or the strength cut them, else the size's.
         {QStringLiteral("boxesPerPallet"), QStringLiteral("Ящиков на поддоне"), QString(), TransportFormats("%d"),
-         [](const TRow &Row) { return TValue::OfNumber(double(Row.Result->Transport.BoxesPerPallet)); },
-         EColumnScope::Pallet},
-        {QStringLiteral("itemsPerPallet"), QStringLiteral("Изделий на поддоне"), QString(), TransportFormats("%d"),
          [](const TRow &Row) {
-             return TValue::OfNumber(double(GroupTransportItems(Row.Result->Transport).ItemsPerPallet));
+             if (Row.Result->Transport.Products.empty())
+                 return TValue::OfNumber(double(Row.Result->Transport.BoxesPerPallet));
+             return ProductNumbers(Row, [](const TTransportFigures &Figures, const TProductTransportItems &Items) {
+                 return double(ProductBoxesPerPallet(Figures, Items));
+             });
          },
          EColumnScope::Pallet},
+        // One product's items, or each product's boxes × items a box: the items of different
+        // products are never added up.
+        {QStringLiteral("itemsPerPallet"), QStringLiteral("Изделий на поддоне"), QString(), TransportFormats("%d"),
+         [](const TRow &Row) { return GroupPalletItems(Row.Result->Transport); }, EColumnScope::Pallet},
         {QStringLiteral("palletAreaUse"), QStringLiteral("Использование поддона"), QStringLiteral("%"),
          TransportFormats("0.0"),
          [](const TRow &Row) { return TValue::OfNumber(Row.Result->Transport.AreaUsePercent); }, EColumnScope::Pallet},
@@ -305,7 +612,7 @@ const std::vector<TTableColumn<TBoxRow>> &BoxColumns()
              return TValue::OfNumber(double(GroupTransportItems(Row.Result->Transport).ItemsPerContainer));
          },
          EColumnScope::Container},
-    };
+    });
     return columns;
 }
 
@@ -315,7 +622,7 @@ const std::vector<TTableColumn<TProductRow>> &ProductColumns()
 {
     using TRow = TProductRow;
     using TValue = TCellValue;
-    static const std::vector<TTableColumn<TProductRow>> columns = {
+    static const std::vector<TTableColumn<TProductRow>> columns = WithWarehouseColumns<TProductRow>({
         {QStringLiteral("id"), QStringLiteral("№"), QString(), Everywhere("%d"),
          [](const TRow &Row) { return TValue::OfNumber(Row.Product->Id); }},
         {QStringLiteral("name"), QStringLiteral("Название"), QString(), Everywhere(""),
@@ -349,8 +656,13 @@ const std::vector<TTableColumn<TProductRow>> &ProductColumns()
              return Row.Improved ? TValue::OfNumber(LayoutCount(Row.Product, Row.Improved, Row.Patterns))
                                  : TValue::Nothing();
          }},
+        // The product's own boxes where its mass or the strength set them.
         {QStringLiteral("boxesPerPallet"), QStringLiteral("Ящиков на поддоне"), QString(), TransportFormats("%d"),
-         [](const TRow &Row) { return TValue::OfNumber(double(Row.Box->Transport.BoxesPerPallet)); },
+         [](const TRow &Row) {
+             const TTransportFigures &figures = Row.Box->Transport;
+             return TValue::OfNumber(
+                 double(ProductBoxesPerPallet(figures, ProductTransportItems(figures, Row.Product->Id))));
+         },
          EColumnScope::Pallet},
         {QStringLiteral("itemsPerPallet"), QStringLiteral("Изделий на поддоне"), QString(), TransportFormats("%d"),
          [](const TRow &Row) {
@@ -360,7 +672,7 @@ const std::vector<TTableColumn<TProductRow>> &ProductColumns()
         {QStringLiteral("palletAreaUse"), QStringLiteral("Использование поддона"), QStringLiteral("%"),
          TransportFormats("0.0"), [](const TRow &Row) { return TValue::OfNumber(Row.Box->Transport.AreaUsePercent); },
          EColumnScope::Pallet},
-    };
+    });
     return columns;
 }
 
@@ -394,20 +706,36 @@ using TListColumns = std::vector<TListColumn>;
 // The pallet columns of the window's lists, after the others.
 constexpr int PalletColumnWidth = 110;
 
+// The figures of the warehouse's rules and of the strength check, after the pallet columns of a
+// list; each shows where some box of the list was found with them.
+TListColumns WarehouseListColumns(int Width)
+{
+    return {{"outerSize", Width + 30}, {"boxGross", Width},       {"overhang", Width},        {"pattern", Width},
+            {"bond", Width},           {"palletGross", Width},    {"limitedBy", Width},       {"tiers", Width},
+            {"orderBoxes", Width},     {"fullPallets", Width},    {"lastPalletBoxes", Width}, {"bct", Width},
+            {"bctKgf", Width},         {"strengthFactor", Width}, {"permittedLoad", Width},   {"bottomLoad", Width},
+            {"margin", Width}};
+}
+
+TListColumns operator+(TListColumns Left, const TListColumns &Right)
+{
+    Left.insert(Left.end(), Right.begin(), Right.end());
+    return Left;
+}
+
 // A list of box results or products as one output writes it: the columns whose scope some box of
 // the list has, the captions (translated for the window) and the cells of the rows.
 template <typename TRow> class TListBuilder
 {
 public:
     TListBuilder(const std::vector<TTableColumn<TRow>> &Catalog, const TListColumns &Columns, ETableOutput Output,
-                 bool Pallets, bool Containers, const char *Title)
+                 const TColumnScopes &Scopes, const char *Title)
         : FOutput(Output)
     {
         FTable.Title = ShownText(QString::fromUtf8(Title), Output);
         for (const TListColumn &entry : Columns) {
             const TTableColumn<TRow> &column = FindColumn(Catalog, entry.Key);
-            if ((column.Scope == EColumnScope::Pallet && !Pallets) ||
-                (column.Scope == EColumnScope::Container && !Containers))
+            if (!Scopes.Shows(column.Scope))
                 continue;
             FColumns.push_back(&column);
             const QString heading = entry.Caption ? QString::fromUtf8(entry.Caption) : column.Heading();
@@ -425,6 +753,8 @@ public:
         for (const TTableColumn<TRow> *column : FColumns) {
             const TCellFormat &format = column->Formats[std::size_t(FOutput)];
             const TCellValue value = InScope(column->Scope, Box) ? column->Value(Row) : TCellValue::Nothing();
+            if (WarnsBelow(value, column->WarnBelow))
+                row.WarningCells << int(row.Cells.size());
             row.Cells << CellText(value, format);
             row.Values.push_back(value);
             row.Pictures << NumberPicture(format);
@@ -441,11 +771,26 @@ private:
     TTable FTable;
 };
 
+// The scopes of the warehouse's figures of the box alone: the lists of the reports that show no
+// other pallet figures.
+TColumnScopes WarehouseScopes(const TBoxResult *Box)
+{
+    TColumnScopes scopes;
+    scopes.Add(Box);
+    scopes.Pallet = false;
+    scopes.Container = false;
+    scopes.Strength = false; // the report's strength section gives them
+    return scopes;
+}
+
 TTable BoxResultsTable(const TQuorvikSession &Session, const TListColumns &Columns, ETableOutput Output,
                        const char *Title)
 {
-    TListBuilder<TBoxRow> list(BoxColumns(), Columns, Output, AnyPalletFigures(Session.StandardResults()), false,
-                               Title);
+    TColumnScopes scopes;
+    for (const auto &result : Session.StandardResults())
+        scopes.Add(result.get());
+    scopes.Container = false;
+    TListBuilder<TBoxRow> list(BoxColumns(), Columns, Output, scopes, Title);
     int number = 0;
     for (const auto &result : Session.StandardResults()) {
         const TBoxRow row{result.get(), number + 1, &Session, nullptr};
@@ -469,16 +814,17 @@ TTable StandardSearchTable(const TQuorvikSession &Session, ETableOutput Output)
     switch (Output) {
     case ETableOutput::Window:
         return BoxResultsTable(Session,
-                               {{"caption", 175},
-                                {"size", 140},
-                                {"sizes", 105},
-                                {"itemCount", 75, "Изделий"},
-                                {"area", 95},
-                                {"cost", 85},
-                                {"criterion", 90},
-                                {"boxesPerPallet", PalletColumnWidth},
-                                {"itemsPerPallet", PalletColumnWidth},
-                                {"palletAreaUse", PalletColumnWidth}},
+                               TListColumns{{"caption", 175},
+                                            {"size", 140},
+                                            {"sizes", 105},
+                                            {"itemCount", 75, "Изделий"},
+                                            {"area", 95},
+                                            {"cost", 85},
+                                            {"criterion", 90},
+                                            {"boxesPerPallet", PalletColumnWidth},
+                                            {"itemsPerPallet", PalletColumnWidth},
+                                            {"palletAreaUse", PalletColumnWidth}} +
+                                   WarehouseListColumns(PalletColumnWidth),
                                Output, SearchResultsTitle);
     case ETableOutput::CommandLine:
         return BoxResultsTable(Session,
@@ -495,39 +841,42 @@ TTable StandardSearchTable(const TQuorvikSession &Session, ETableOutput Output)
         break;
     }
     return BoxResultsTable(Session,
-                           {{"number"},
-                            {"standard", 0, "Стандартный ящик"},
-                            {"size"},
-                            {"products"},
-                            {"criterion"},
-                            {"cost"},
-                            {"boxesPerPallet"},
-                            {"palletAreaUse"}},
+                           TListColumns{{"number"},
+                                        {"standard", 0, "Стандартный ящик"},
+                                        {"size"},
+                                        {"products"},
+                                        {"criterion"},
+                                        {"cost"},
+                                        {"boxesPerPallet"},
+                                        {"palletAreaUse"}} +
+                               WarehouseListColumns(0),
                            Output, SearchResultsTitle);
 }
 
 TTable ResultGroupsTable(const TQuorvikSession &Session)
 {
     return BoxResultsTable(Session,
-                           {{"caption", 260, "Группа / ГОСТ"},
-                            {"size", 180},
-                            {"criterion", 110},
-                            {"cost", 110},
-                            {"boxesPerPallet", PalletColumnWidth},
-                            {"itemsPerPallet", PalletColumnWidth},
-                            {"palletAreaUse", PalletColumnWidth}},
+                           TListColumns{{"caption", 260, "Группа / ГОСТ"},
+                                        {"size", 180},
+                                        {"criterion", 110},
+                                        {"cost", 110},
+                                        {"boxesPerPallet", PalletColumnWidth},
+                                        {"itemsPerPallet", PalletColumnWidth},
+                                        {"palletAreaUse", PalletColumnWidth}} +
+                               WarehouseListColumns(PalletColumnWidth),
                            ETableOutput::Window, "Группы изделий");
 }
 
 TTable ImprovementGroupsTable(const TQuorvikSession &Session)
 {
     return BoxResultsTable(Session,
-                           {{"caption", 230, "Группа / ГОСТ"},
-                            {"size", 150},
-                            {"criterion", 90},
-                            {"boxesPerPallet", PalletColumnWidth},
-                            {"itemsPerPallet", PalletColumnWidth},
-                            {"palletAreaUse", PalletColumnWidth}},
+                           TListColumns{{"caption", 230, "Группа / ГОСТ"},
+                                        {"size", 150},
+                                        {"criterion", 90},
+                                        {"boxesPerPallet", PalletColumnWidth},
+                                        {"itemsPerPallet", PalletColumnWidth},
+                                        {"palletAreaUse", PalletColumnWidth}} +
+                               WarehouseListColumns(PalletColumnWidth),
                            ETableOutput::Window, "Группы изделий");
 }
 
@@ -546,14 +895,18 @@ TTable GroupProductsTable(const TQuorvikSession &Session, EGroupProductsList Lis
         columns = {{"id", 70}, {"name", 220}, {"type", 110}, {"dimensions", 170}, {"mass", 90}, {"count", 80}};
         break;
     }
-    columns.insert(columns.end(), {{"boxesPerPallet", PalletColumnWidth},
-                                   {"itemsPerPallet", PalletColumnWidth},
-                                   {"palletAreaUse", PalletColumnWidth}});
-    TListBuilder<TProductRow> list(ProductColumns(), columns, ETableOutput::Window, Box && Box->Transport.HasPallet,
-                                   false, GroupProductsTitle);
+    columns = columns +
+              TListColumns{{"boxesPerPallet", PalletColumnWidth},
+                           {"itemsPerPallet", PalletColumnWidth},
+                           {"palletAreaUse", PalletColumnWidth}} +
+              WarehouseListColumns(PalletColumnWidth);
+    TColumnScopes scopes;
+    scopes.Add(Box);
+    scopes.Container = false;
+    TListBuilder<TProductRow> list(ProductColumns(), columns, ETableOutput::Window, scopes, GroupProductsTitle);
     const ELayerPatterns patterns = SessionLayerPatterns(Session);
     for (const TProductSnapshot *product : GroupProducts(Session, Group)) {
-        TTableRow &row = list.Add({product, Box, patterns}, Box, product->Id);
+        TTableRow &row = list.Add({product, Box, patterns, nullptr, &Session}, Box, product->Id);
         row.Image = ShapePosition(product->ProductType);
         row.IconCaption = ProductIconCaption(*product);
     }
@@ -564,18 +917,19 @@ TTable ReportGroupProductsTable(const TQuorvikSession &Session, const TBoxResult
 {
     const TBoxResult *box = IsNoSuitableBoxResult(&Result) ? nullptr : &Result;
     TListBuilder<TProductRow> list(ProductColumns(),
-                                   {{"id"},
-                                    {"name", 0, "Изделие"},
-                                    {"type"},
-                                    {"dimensions"},
-                                    {"perLayer"},
-                                    {"layers"},
-                                    {"count"},
-                                    {"orientation"}},
-                                   ETableOutput::Report, false, false, GroupProductsTitle);
+                                   TListColumns{{"id"},
+                                                {"name", 0, "Изделие"},
+                                                {"type"},
+                                                {"dimensions"},
+                                                {"perLayer"},
+                                                {"layers"},
+                                                {"count"},
+                                                {"orientation"}} +
+                                       WarehouseListColumns(0),
+                                   ETableOutput::Report, WarehouseScopes(box), GroupProductsTitle);
     const ELayerPatterns patterns = SessionLayerPatterns(Session);
     for (const TProductSnapshot *product : GroupProducts(Session, &Result))
-        list.Add({product, box, patterns}, box, product->Id);
+        list.Add({product, box, patterns, nullptr, &Session}, box, product->Id);
     return list.Take();
 }
 
@@ -585,7 +939,7 @@ TTable ReportImprovementProductsTable(const TQuorvikSession &Session, const TBox
     TListBuilder<TProductRow> list(
         ProductColumns(),
         {{"id"}, {"name", 0, "Изделие"}, {"type"}, {"dimensions"}, {"sourceCount"}, {"improvedCount"}},
-        ETableOutput::Report, false, false, GroupProductsTitle);
+        ETableOutput::Report, TColumnScopes(), GroupProductsTitle);
     const ELayerPatterns patterns = SessionLayerPatterns(Session);
     const TBoxResult *group = GroupProductIds(&Improved).empty() ? &Standard : &Improved;
     for (const TProductSnapshot *product : GroupProducts(Session, group))
@@ -623,6 +977,7 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
                       {"palletAreaUse"},
                       {"boxesPerContainer"},
                       {"itemsPerContainer"}};
+        parameters = parameters + WarehouseListColumns(0);
         break;
     case ETableOutput::CommandLine:
         table.Headings =
@@ -636,21 +991,25 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
         table.Headings = QStringList{QStringLiteral("Показатель"),
                                      QStringLiteral("Исходный стандартный"),      // untranslated
                                      QStringLiteral("Улучшенный нестандартный")}; // untranslated
-        parameters = {{"standard"}, {"size"}, {"criterion"}, {"blankArea"}, {"cost"}};
+        parameters =
+            TListColumns{{"standard"}, {"size"}, {"criterion"}, {"blankArea"}, {"cost"}} + WarehouseListColumns(0);
         break;
     }
     table.ExportHeadings = table.Headings;
     if (!Standard || !Improved)
         return table;
-    const bool pallets = Standard->Transport.HasPallet || Improved->Transport.HasPallet;
-    const bool containers = Standard->Transport.HasContainer || Improved->Transport.HasContainer;
+    TColumnScopes scopes;
+    scopes.Add(Standard);
+    scopes.Add(Improved);
     const TBoxRow standardRow{Standard, 1, &Session, Product};
     const TBoxRow improvedRow{Improved, 2, &Session, Product};
     const std::size_t output = std::size_t(Output);
+    // The status of a pallet loading never counted says nothing where the figures of one follow.
+    const bool palletStatusSaysNothing = scopes.Pallet && Standard->PalletResultJson.trimmed().isEmpty() &&
+                                         Improved->PalletResultJson.trimmed().isEmpty();
     for (const TListColumn &entry : parameters) {
         const TTableColumn<TBoxRow> &column = FindColumn(BoxColumns(), entry.Key);
-        if ((column.Scope == EColumnScope::Pallet && !pallets) ||
-            (column.Scope == EColumnScope::Container && !containers))
+        if (!scopes.Shows(column.Scope) || (column.Key == QLatin1String("palletStatus") && palletStatusSaysNothing))
             continue;
         const QString caption = entry.Caption ? QString::fromUtf8(entry.Caption) : column.Heading();
         const TCellValue standard = column.Value(standardRow);
@@ -663,6 +1022,10 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
         row.Values = {TCellValue::OfText(ShownText(column.ExportHeading(caption), Output)), standard, improved};
         const QString picture = NumberPicture(column.Formats[output]);
         row.Pictures << QString() << picture << picture;
+        if (WarnsBelow(standard, column.WarnBelow))
+            row.WarningCells << 1;
+        if (WarnsBelow(improved, column.WarnBelow))
+            row.WarningCells << 2;
         if (Output == ETableOutput::Window) {
             const bool numeric = standard.Kind == TCellValue::EKind::Numbers &&
                                  improved.Kind == TCellValue::EKind::Numbers && standard.Numbers.size() == 1;
@@ -692,6 +1055,30 @@ TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standar
         table.Rows.push_back(row);
     }
     return table;
+}
+
+TTable ReportStrengthTable(const TQuorvikSession &Session, const TBoxResult &Result)
+{
+    TColumnScopes scopes;
+    scopes.Add(IsNoSuitableBoxResult(&Result) ? nullptr : &Result);
+    scopes.PalletRules = scopes.Strength; // the limit that set the layers, beside the strength
+    TListBuilder<TProductRow> list(ProductColumns(),
+                                   {{"id"},
+                                    {"name", 0, "Изделие"},
+                                    {"bct"},
+                                    {"bctKgf"},
+                                    {"strengthFactor"},
+                                    {"permittedLoad"},
+                                    {"bottomLoad"},
+                                    {"margin"},
+                                    {"limitedBy"}},
+                                   ETableOutput::Report, scopes, "Прочность ящика");
+    if (!scopes.Strength)
+        return list.Take();
+    const ELayerPatterns patterns = SessionLayerPatterns(Session);
+    for (const TProductSnapshot *product : GroupProducts(Session, &Result))
+        list.Add({product, &Result, patterns, nullptr, &Session}, &Result, product->Id);
+    return list.Take();
 }
 
 const TTableColumn<TBoxRow> &BoxResultColumn(const char *Key)

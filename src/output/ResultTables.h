@@ -96,8 +96,20 @@ struct TCellFormat
 };
 
 // Some columns belong to a way of finding boxes: a list shows them only when a box of it was found
-// with the pallet (or the container) loading.
-enum class EColumnScope { Always, Pallet, Container };
+// with the pallet (or the container) loading, with the warehouse's rules of a loaded pallet
+// (UsesWarehouseRules in TransportTexts.h), or with the strength of the boxes checked.
+enum class EColumnScope { Always, Pallet, Container, PalletRules, Strength };
+
+// The scopes some box of a list was found with.
+struct TColumnScopes
+{
+    bool Pallet = false;
+    bool Container = false;
+    bool PalletRules = false;
+    bool Strength = false;
+    bool Shows(EColumnScope Scope) const;
+    void Add(const TBoxResult *Box); // a null box adds nothing
+};
 
 template <typename TRow> struct TTableColumn
 {
@@ -110,6 +122,8 @@ template <typename TRow> struct TTableColumn
     // The unit of the numbers where the lists' heading leaves it out (the cost, in the currency of
     // the board price); the exported lists add it to the heading.
     QString ValueUnit = QString();
+    // A number below it is marked as a warning (the safety margin of a box below 1); 0: none.
+    double WarnBelow = 0;
 
     QString Heading() const { return Unit.isEmpty() ? Caption : Caption + QStringLiteral(", ") + Unit; }
     // The heading a list shows (its own caption, or Heading()) with the unit of the numbers.
@@ -119,8 +133,12 @@ template <typename TRow> struct TTableColumn
     }
 };
 
-// The text of a value as an output writes it with the format.
+// The text of a value as an output writes it with the format. Several numbers written with a picture
+// (one per product of a group) are joined by " / "; one that is not a number (a product without the
+// figure) is "—".
 QString CellText(const TCellValue &Value, const TCellFormat &Format);
+// Whether any number of the value is below Threshold (never for a threshold of 0).
+bool WarnsBelow(const TCellValue &Value, double Threshold);
 // The picture a single number is shown with in that format, for the exports that keep numbers as
 // numbers ("0.00"; "0" for a whole number written with %d); empty for a size or a text.
 QString NumberPicture(const TCellFormat &Format);
@@ -142,6 +160,7 @@ struct TProductRow
     const TBoxResult *Box = nullptr;
     ELayerPatterns Patterns = ELayerPatterns::lpLegacy;
     const TBoxResult *Improved = nullptr;
+    const TQuorvikSession *Session = nullptr; // for the board of the box's outer sizes
 };
 
 // ---- Built lists ------------------------------------------------------------------------------
@@ -162,6 +181,8 @@ struct TTableRow
     QString IconCaption;
     // The cells that hold the best value of a comparison row (shown marked); none in other lists.
     QList<int> BestCells;
+    // The cells whose figure warns (a box that will not hold its stack): shown in red.
+    QList<int> WarningCells;
 };
 
 // Title names the list in an exported file (a sheet of a workbook); ExportHeadings are the
@@ -197,6 +218,11 @@ TTable ReportImprovementProductsTable(const TQuorvikSession &Session, const TBox
 // page; none: "—").
 TTable ComparisonTable(const TQuorvikSession &Session, const TBoxResult *Standard, const TBoxResult *Improved,
                        ETableOutput Output, const TProductSnapshot *Product = nullptr);
+
+// The strength of the boxes of a result for the report: one row per product with the box's
+// compression strength, the factor of the conditions, the permitted load, the load on a bottom box,
+// the margin and the limit that set the layers. No rows unless the strength was checked.
+TTable ReportStrengthTable(const TQuorvikSession &Session, const TBoxResult &Result);
 
 // A column of the box results by its key, for lists built elsewhere (BoxComparison.h).
 const TTableColumn<TBoxRow> &BoxResultColumn(const char *Key);

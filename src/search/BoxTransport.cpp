@@ -2,6 +2,7 @@
 
 #include "BoxMass.h"
 #include "OrderQuantities.h"
+#include "OwnTransportLoad.h"
 #include "TransportCatalog.h"
 #include "TransportChecks.h"
 #include "geometry/PackableSizes.h"
@@ -86,6 +87,11 @@ TTransportOptions ReadTransportOptions(const TTransportSettings &Parameters, con
         options.Containers = ReadContainerList(Parameters.ContainerIdsJson).Containers;
         options.ContainerCost = std::max(0.0, Parameters.ContainerShippingCost);
     }
+    if (options.IsActive()) {
+        const TOwnTransport own = OwnTransportForLoading();
+        ApplyPalletEntry(options, own);
+        ApplyOwnContainers(options, own);
+    }
     return options;
 }
 
@@ -153,6 +159,11 @@ QString CheckStrengthConditions(const TTransportSettings &Parameters)
 
 double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters)
 {
+    return StorageStrengthFactors(Tables, Parameters).Product();
+}
+
+TStrengthFactors StorageStrengthFactors(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters)
+{
     TStrengthConditions conditions;
     conditions.StorageDays = Parameters.StorageDays;
     conditions.HumidityPercent = Parameters.HumidityPercent;
@@ -161,7 +172,7 @@ double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTranspo
     const double overhang = std::max(Parameters.PalletOverhangLengthMm, Parameters.PalletOverhangWidthMm);
     if (overhang > 0)
         conditions.OverhangMm = overhang;
-    return ConditionFactors(Tables, conditions).Product();
+    return ConditionFactors(Tables, conditions);
 }
 
 TBoxTransport EvaluateBoxTransport(const TTransportOptions &Options, double L, double W, double H)

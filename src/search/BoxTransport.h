@@ -52,7 +52,8 @@ struct TTransportOptions
 // height, with that of CheckPalletOverhang when the overhang leaves no layer, with that of
 // CheckStrengthConditions when a storage condition is none, and when the table of the strength
 // factors cannot be read while the strength is checked. A negative cost
-// and a negative largest pallet mass count as 0.
+// and a negative largest pallet mass count as 0. The pallet weighs its tare, and the user's own
+// pallets and containers bring their permitted load and payload (OwnTransportLoad.h).
 TTransportOptions StandardTransportOptions(const TQuorvikSession &Session);
 TTransportOptions RandomTransportOptions(const TQuorvikSession &Session);
 
@@ -75,6 +76,8 @@ QString CheckStrengthConditions(const TTransportSettings &Parameters);
 // The product of the factors of the storage conditions of Parameters for the tables: the days
 // under load, the humidity, the stacking of the layers and the larger overhang of the two.
 double StorageStrengthFactor(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters);
+// The same factors one by one (the reports give them).
+TStrengthFactors StorageStrengthFactors(const TStrengthFactorTables &Tables, const TTransportSettings &Parameters);
 
 // Why a box size loads no pallet or no container.
 enum class ETransportMiss {

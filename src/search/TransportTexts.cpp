@@ -1,5 +1,7 @@
 #include "TransportTexts.h"
 
+#include "BoxStrength.h"
+
 #include "model/Localization.h"
 #include "model/MessageFormat.h"
 #include "model/NumberFormat.h"
@@ -74,6 +76,13 @@ void AddStrengthLines(QStringList &Lines, const TProductTransportItems &Items, c
                                          "ящик %s Н, запас %s"),
                           {NewtonText(Items.BctN), NewtonText(Items.PermittedLoadN), NewtonText(Items.BottomLoadN),
                            margin}));
+    // The strength in kilograms-force too, as the planners' tables give it, and the factor of the
+    // storage conditions the permitted load was counted with.
+    const QString kgf = NewtonText(Items.BctN / StandardGravity);
+    const QString factor = FormatPictureLocal(StrengthConditionFactor(Items), QStringLiteral("0.00"));
+    Lines << (Name
+                  ? Line(QStringLiteral("BCT ящика (%s): %s кгс, коэффициент условий хранения %s"), {name, kgf, factor})
+                  : Line(QStringLiteral("BCT ящика: %s кгс, коэффициент условий хранения %s"), {kgf, factor}));
     if (Items.LimitedByStrength && Items.BoxesPerPallet > 0)
         Lines << (Name ? Line(QStringLiteral("Слои ограничены прочностью ящика (%s): ящиков на поддоне %d"),
                               {name, Items.BoxesPerPallet})
@@ -168,6 +177,14 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
         addItems("Изделий на поддоне: %d", "Изделий на поддоне (%s): %d", false);
         lines << line(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
                       {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
+        // The box as the warehouse receives it, where its rules were counted: its outer sizes.
+        if (Session && UsesWarehouseRules(figures)) {
+            const TBoxSizes outer =
+                OuterBoxSizes({Result.LengthMm, Result.WidthMm, Result.HeightMm}, Session->Cardboard().ThicknessMm);
+            lines << line(QStringLiteral("Наружные размеры ящика: %s × %s × %s мм"),
+                          {FormatGeneralLocal(outer.LengthMm), FormatGeneralLocal(outer.WidthMm),
+                           FormatGeneralLocal(outer.HeightMm)});
+        }
         AddWarehouseLines(lines, figures, line);
         forEachProduct([&](const TProductTransportItems &items, const QString *Name) {
             AddProductPalletLines(lines, items, Name, figures.MaxPalletMassKg, line);
@@ -194,6 +211,44 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
 bool AnyPalletFigures(const TOwningList<TBoxResult> &Results)
 {
     return std::any_of(Results.begin(), Results.end(), [](const auto &Result) { return Result->Transport.HasPallet; });
+}
+
+bool UsesWarehouseRules(const TTransportFigures &Figures)
+{
+    return Figures.HasPallet &&
+           (Figures.OverhangLengthMm != 0 || Figures.OverhangWidthMm != 0 ||
+            Figures.Stacking != EPalletStacking::Columns || Figures.MaxPalletMassKg > 0 || Figures.PartialTopLayer ||
+            Figures.Tiers > 0 || Figures.Strength != EStrengthCheck::Off);
+}
+
+qint64 ProductBoxesPerPallet(const TTransportFigures &Figures, const TProductTransportItems &Items)
+{
+    return Items.BoxesPerPallet > 0 || Items.LimitedByMass || Items.LimitedByStrength ? Items.BoxesPerPallet
+                                                                                      : Figures.BoxesPerPallet;
+}
+
+QString PalletLimitText(const TProductTransportItems &Items)
+{
+    if (Items.LimitedByStrength)
+        return Translate(QStringLiteral("прочность"));
+    return Translate(Items.LimitedByMass ? QStringLiteral("масса") : QStringLiteral("высота"));
+}
+
+QString StackingText(const TTransportFigures &Figures)
+{
+    if (Figures.Stacking == EPalletStacking::Columns)
+        return Translate(QStringLiteral("колонны"));
+    return Translate(Figures.InterlockExists ? QStringLiteral("с перевязкой") : QStringLiteral("перевязка невозможна"));
+}
+
+double StrengthMargin(const TProductTransportItems &Items)
+{
+    return Items.BctN > 0 && Items.BottomLoadN > 0 ? Items.PermittedLoadN / Items.BottomLoadN : 0;
+}
+
+double StrengthConditionFactor(const TProductTransportItems &Items)
+{
+    return Items.BctN > 0 ? Items.PermittedLoadN / Items.BctN : 0;
 }
 
 TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapshot *Product)

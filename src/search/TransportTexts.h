@@ -45,4 +45,31 @@ TPalletColumns PalletColumnTexts(const TBoxResult &Result, const TProductSnapsho
 // Whether any of the results carries pallet figures (the lists and reports then show the columns).
 bool AnyPalletFigures(const TOwningList<TBoxResult> &Results);
 
+// ---- The warehouse's figures of the lists ------------------------------------------------------
+
+// Whether the pallet figures were counted with any of the warehouse's rules or the strength check:
+// an overhang, interlocked layers, a mass limit, a partial top layer, pallets in two tiers. Stored
+// results found before the rules have none, and their lists keep their columns.
+bool UsesWarehouseRules(const TTransportFigures &Figures);
+
+// The boxes of the product's pallet: its own where its mass or strength set them, else those of
+// the figures.
+qint64 ProductBoxesPerPallet(const TTransportFigures &Figures, const TProductTransportItems &Items);
+
+// What set the layers of the product's pallet: "высота", "масса" or "прочность" (translated).
+QString PalletLimitText(const TProductTransportItems &Items);
+
+// How the layers stand: "колонны", "с перевязкой", or "перевязка невозможна" when no alternate
+// layer bonds (translated).
+QString StackingText(const TTransportFigures &Figures);
+
+// The safety margin of a bottom box: the load it may carry over the load on it; 0 when the strength
+// was not checked or nothing stands on it.
+double StrengthMargin(const TProductTransportItems &Items);
+// A margin below this is a box that will not hold: the lists and reports mark it.
+inline constexpr double LeastSafeMargin = 1;
+// The product of the factors of the storage conditions the permitted load was counted with (the
+// permitted load over the compression strength); 0 when the strength was not checked.
+double StrengthConditionFactor(const TProductTransportItems &Items);
+
 } // namespace Quorvik

@@ -85,6 +85,53 @@ inline void FillReportSession(TQuorvikSession &Session)
     Session.SetImprovedResult(std::move(improved));
 }
 
+// Pallet figures counted with the warehouse's rules and the strength check for the products 11 and
+// 12 of the first result: a 20 mm overhang each way, interlocked layers bonding 75 %, a 1 000 kg
+// mass limit that cuts product 11 to 36 boxes, an order of 417 boxes of product 11, and a bottom
+// box of product 11 that will not hold (margin 0.8) while product 12's holds (1.5).
+inline TTransportFigures WarehouseFigures()
+{
+    TTransportFigures figures;
+    figures.HasPallet = true;
+    figures.BoxesPerLayer = 8;
+    figures.Layers = 5;
+    figures.BoxesPerPallet = 40;
+    figures.AreaUsePercent = 90;
+    figures.Pallet = QStringLiteral("1200 × 800");
+    figures.MaxPalletHeightMm = 1800;
+    figures.OverhangLengthMm = 20;
+    figures.OverhangWidthMm = 20;
+    figures.Stacking = EPalletStacking::Interlocked;
+    figures.BondPercent = 75;
+    figures.InterlockExists = true;
+    figures.MaxPalletMassKg = 1000;
+    figures.PalletTareKg = 25;
+    figures.Strength = EStrengthCheck::Checked;
+    TProductTransportItems heavy;
+    heavy.ProductId = 11;
+    heavy.ItemsPerPallet = 36 * 12;
+    heavy.BoxGrossKg = 12.5;
+    heavy.PalletGrossKg = 475;
+    heavy.BoxesPerPallet = 36;
+    heavy.LimitedByMass = true;
+    heavy.BctN = 2093;
+    heavy.PermittedLoadN = 1046.4;
+    heavy.BottomLoadN = 1308.125;
+    heavy.OrderBoxes = 417;
+    heavy.FullPallets = 11;
+    heavy.LastPalletBoxes = 21;
+    TProductTransportItems light;
+    light.ProductId = 12;
+    light.ItemsPerPallet = 40 * 3;
+    light.BoxGrossKg = 8;
+    light.PalletGrossKg = 345;
+    light.BctN = 2093;
+    light.PermittedLoadN = 1046.4;
+    light.BottomLoadN = 1046.4 / 1.5;
+    figures.Products = {heavy, light};
+    return figures;
+}
+
 inline QString GoldenPath(const char *Name)
 {
     return QuorvikTest::SourceDir() + QStringLiteral("/tests/output/golden/") + QString::fromLatin1(Name);

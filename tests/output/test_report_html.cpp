@@ -179,6 +179,49 @@ TEST_F(ReportHtmlTest, PalletFiguresAndDiagramsAppearOnlyForBoxesFoundWithThem)
     EXPECT_GT(picture.width(), 760) << "drawn finer for print than on the screen";
 }
 
+// Boxes found with the strength checked get a strength section, and a margin below 1 is marked with
+// a class of its own, whose style the report then carries.
+TEST_F(ReportHtmlTest, TheStrengthOfTheBoxesHasItsSectionAndAWeakBoxIsMarked)
+{
+    const QString weakStyle = QStringLiteral(".weak{");
+    EXPECT_FALSE(BuildStandardReportHtml(FSession, WorkFolder, Created).Html.contains(weakStyle));
+
+    FSession.StandardResults().front()->Transport = WarehouseFigures();
+    FSession.SelectedStandardResult()->Transport = WarehouseFigures();
+    FSession.Cardboard().ThicknessMm = 3;
+    const TReportDocument standard = BuildStandardReportHtml(FSession, WorkFolder, Created);
+    EXPECT_TRUE(standard.Html.contains(weakStyle));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("Наружные размеры ящика: 406 × 306,5 × 256 мм<br>")));
+    EXPECT_EQ(standard.Html.count(QStringLiteral("<h3>Прочность ящика</h3>")), 1) << "only the box checked";
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>11</td><td>Банка &lt;мёд&gt;</td><td>2093</td><td>213</td>"
+                                                      "<td>0,50</td><td>1046</td><td>1308</td><td class=\"weak\">"
+                                                      "0,80</td><td>масса</td></tr>")));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>1,50</td><td>высота</td></tr>")));
+    // The overview and the product list carry the rules' figures.
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td class=\"weak\">0,80 / 1,50</td>")));
+    EXPECT_TRUE(standard.Html.contains(QStringLiteral("<td>с перевязкой</td>")));
+
+    EXPECT_FALSE(standard.Html.contains(QStringLiteral("Коэффициенты условий:")))
+        << "the factors of the parameters now are not those the load was counted with";
+
+    // Where the search's conditions give the factor the load was counted with, each factor is named:
+    // 30 days under load 0.60, 80 % humidity 0.68, interlocked layers 0.50, no overhang.
+    TStandardOptimizationParameters &parameters = FSession.StandardParameters();
+    parameters.StorageDays = 30;
+    parameters.HumidityPercent = 80;
+    parameters.PalletStacking = EPalletStacking::Interlocked;
+    for (TProductTransportItems &items : FSession.StandardResults().front()->Transport.Products)
+        items.PermittedLoadN = items.BctN * 0.60 * 0.68 * 0.50;
+    EXPECT_TRUE(
+        BuildStandardReportHtml(FSession, WorkFolder, Created)
+            .Html.contains(QStringLiteral("Коэффициенты условий: срок хранения 30 сут. - 0,60, влажность 80 % - "
+                                          "0,68, укладка - 0,50, свес - 1,00; произведение 0,20.")));
+
+    const TReportDocument improvement = BuildImprovementReportHtml(FSession, WorkFolder, Created);
+    EXPECT_TRUE(improvement.Html.contains(QStringLiteral("<h3>Прочность исходного стандартного ящика</h3>")));
+    EXPECT_FALSE(improvement.Html.contains(QStringLiteral("<h3>Прочность улучшенного нестандартного ящика</h3>")));
+}
+
 // The reports in the interface language: the shipped language files, loaded as the window loads them.
 class ReportLanguageTest : public ReportHtmlTest
 {

@@ -1,11 +1,14 @@
 // The result lists that the pages, the command line and the reports build from the same columns:
 // each output's formats and captions, the pallet columns of boxes found with the pallet loading,
-// the keys that name the records, and the comparison of two boxes.
+// the figures of the warehouse's rules and of the strength of the boxes, the keys that name the
+// records, and the comparison of two boxes.
 
 #include "OutputFixtures.h"
 #include "output/ResultTableModel.h"
 #include "output/ResultTables.h"
 
+#include <QBrush>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,6 +29,12 @@ protected:
     static QStringList Cells(const TTable &Table, std::size_t Row, qsizetype From = 0)
     {
         return Table.Rows.at(Row).Cells.mid(From);
+    }
+    // The cell of a row under the heading; "(no column)" without such a heading.
+    static QString CellUnder(const TTable &Table, std::size_t Row, const char *Heading)
+    {
+        const qsizetype column = Table.Headings.indexOf(QString::fromUtf8(Heading));
+        return column < 0 ? QStringLiteral("(no column)") : Table.Rows.at(Row).Cells.at(column);
     }
 
     QLocale FPreviousLocale;
@@ -81,7 +90,8 @@ TEST_F(ResultTablesTest, PalletColumnsOnlyWithPalletFiguresAndEmptyForBoxesWitho
     const TTable window = StandardSearchTable(FSession, ETableOutput::Window);
     EXPECT_EQ(window.Headings.mid(7),
               (QStringList{"Ящиков на поддоне", "Изделий на поддоне", "Использование поддона, %"}));
-    EXPECT_EQ(Cells(window, 0, 7), (QStringList{"40", "600", "90,0"}));
+    // The items of the two products are never added up: each product's boxes × items a box.
+    EXPECT_EQ(Cells(window, 0, 7), (QStringList{"40", "40 × 12 / 40 × 3", "90,0"}));
     EXPECT_EQ(Cells(window, 1, 7), (QStringList{"", "", ""}));
     EXPECT_EQ(Cells(window, 2, 7), (QStringList{"", "", ""}));
     const TTable report = StandardSearchTable(FSession, ETableOutput::Report);
@@ -99,6 +109,99 @@ TEST_F(ResultTablesTest, PalletColumnsOnlyWithPalletFiguresAndEmptyForBoxesWitho
                                  FSession.StandardResults()[2].get())
                   .Headings,
               (QStringList{"№", "Название", "Тип", "В ящике"}));
+}
+
+// The figures of the warehouse's rules and of the strength check: per product where the products
+// of a group differ, the box's own where they share it, empty (the reports: "-") for boxes without.
+TEST_F(ResultTablesTest, WarehouseFiguresShowPerProductWhereTheProductsDiffer)
+{
+    FSession.Cardboard().ThicknessMm = 3;
+    FSession.StandardResults()[0]->Transport = WarehouseFigures();
+    const TTable window = StandardSearchTable(FSession, ETableOutput::Window);
+    const TTable groups = ResultGroupsTable(FSession);
+    const TBoxResult *group = FSession.StandardResults()[0].get();
+    const TTable products = GroupProductsTable(FSession, EGroupProductsList::StandardResult, group, group);
+    ASSERT_EQ(products.Rows.size(), 2u);
+    struct TCase
+    {
+        const char *Heading;
+        const char *Group; // the group's row of the window's lists
+        const char *Heavy; // product 11's row
+        const char *Light; // product 12's row
+    };
+    const TCase cases[] = {
+        {"Наружные размеры, мм", "406 × 306,5 × 256", "406 × 306,5 × 256", "406 × 306,5 × 256"},
+        {"Масса ящика брутто, кг", "12,5 / 8,0", "12,5", "8,0"},
+        {"Свес по длине × ширине, мм", "20 × 20", "20 × 20", "20 × 20"},
+        {"Укладка слоёв", "с перевязкой", "с перевязкой", "с перевязкой"},
+        {"Перевязка, %", "75,0", "75,0", "75,0"},
+        {"Масса поддона брутто, кг", "475,0 / 345,0", "475,0", "345,0"},
+        {"Слои ограничены", "масса / высота", "масса", "высота"},
+        {"Ящиков на поддоне", "36 / 40", "36", "40"},
+        {"Изделий на поддоне", "36 × 12 / 40 × 3", "432", "120"},
+        {"Ящиков на заказ", "417 / —", "417", ""},
+        {"Полных поддонов", "11 / —", "11", ""},
+        {"Ящиков на последнем поддоне", "21 / —", "21", ""},
+        {"BCT, Н", "2093", "2093", "2093"},
+        {"BCT, кгс", "213", "213", "213"},
+        {"Коэффициент условий", "0,50", "0,50", "0,50"},
+        {"Нагрузка на нижний ящик, Н", "1308 / 698", "1308", "698"},
+        {"Запас прочности", "0,80 / 1,50", "0,80", "1,50"},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Heading);
+        EXPECT_EQ(CellUnder(window, 0, c.Heading), QString::fromUtf8(c.Group));
+        EXPECT_EQ(CellUnder(groups, 0, c.Heading), QString::fromUtf8(c.Group));
+        EXPECT_EQ(CellUnder(products, 0, c.Heading), QString::fromUtf8(c.Heavy));
+        EXPECT_EQ(CellUnder(products, 1, c.Heading), QString::fromUtf8(c.Light));
+        EXPECT_EQ(CellUnder(window, 2, c.Heading), QString()) << "a box found without the rules";
+    }
+    EXPECT_EQ(CellUnder(window, 0, "Ярусов в контейнере"), QString()) << "no pallets stand on each other";
+
+    // A margin below 1 is marked, in the group's row and in the product's, and shown in red.
+    const int margin = int(window.Headings.indexOf(QStringLiteral("Запас прочности")));
+    EXPECT_EQ(window.Rows[0].WarningCells, QList<int>{margin});
+    EXPECT_TRUE(products.Rows[1].WarningCells.isEmpty());
+    TResultTableModel model;
+    model.SetTable(products);
+    const int productMargin = int(products.Headings.indexOf(QStringLiteral("Запас прочности")));
+    EXPECT_EQ(model.index(0, productMargin).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0xb3, 0x3a, 0x2e));
+    EXPECT_FALSE(model.index(1, productMargin).data(Qt::ForegroundRole).isValid());
+
+    // The report's overview writes "-" for a box without them; its strength section gives the
+    // strength product by product.
+    const TTable report = StandardSearchTable(FSession, ETableOutput::Report);
+    EXPECT_EQ(CellUnder(report, 0, "Запас прочности"), QStringLiteral("0,80 / 1,50"));
+    EXPECT_EQ(CellUnder(report, 2, "Запас прочности"), QStringLiteral("-"));
+    const TTable strength = ReportStrengthTable(FSession, *group);
+    EXPECT_EQ(strength.Headings,
+              (QStringList{"№", "Изделие", "BCT, Н", "BCT, кгс", "Коэффициент условий", "Допустимая нагрузка, Н",
+                           "Нагрузка на нижний ящик, Н", "Запас прочности", "Слои ограничены"}));
+    ASSERT_EQ(strength.Rows.size(), 2u);
+    EXPECT_EQ(Cells(strength, 0),
+              (QStringList{"11", "Банка <мёд>", "2093", "213", "0,50", "1046", "1308", "0,80", "масса"}));
+    EXPECT_EQ(strength.Rows[0].WarningCells, QList<int>{7});
+    EXPECT_TRUE(ReportStrengthTable(FSession, *FSession.StandardResults()[2]).Rows.empty());
+}
+
+// The figures of the rules stay out of the lists of boxes found without them: stored results keep
+// their lists.
+TEST_F(ResultTablesTest, WarehouseFiguresStayOutWithoutTheRules)
+{
+    TTransportFigures plain = WarehouseFigures();
+    plain.OverhangLengthMm = plain.OverhangWidthMm = 0;
+    plain.Stacking = EPalletStacking::Columns;
+    plain.MaxPalletMassKg = 0;
+    plain.Strength = EStrengthCheck::Off;
+    FSession.StandardResults()[0]->Transport = plain;
+    EXPECT_EQ(StandardSearchTable(FSession, ETableOutput::Window).Headings.mid(7),
+              (QStringList{"Ящиков на поддоне", "Изделий на поддоне", "Использование поддона, %"}));
+    // The strength alone adds its own columns to those of the rules.
+    plain.Strength = EStrengthCheck::Checked;
+    FSession.StandardResults()[0]->Transport = plain;
+    const QStringList headings = StandardSearchTable(FSession, ETableOutput::Window).Headings;
+    EXPECT_TRUE(headings.contains(QStringLiteral("Запас прочности")));
+    EXPECT_TRUE(headings.contains(QStringLiteral("Слои ограничены")));
 }
 
 TEST_F(ResultTablesTest, ProductRowsNameTheirProductsAndSkipMissingOnes)
@@ -171,6 +274,50 @@ TEST_F(ResultTablesTest, TheComparisonHasTheDifferencesOnThePageOnly)
 
     EXPECT_TRUE(ComparisonTable(FSession, standard, nullptr, ETableOutput::Window).Rows.empty());
     EXPECT_EQ(ComparisonTable(FSession, standard, nullptr, ETableOutput::Window).Headings.size(), 5);
+}
+
+// The status "не рассчитывалась" of the pallet loading hand-off leaves the comparison where the
+// pallet figures of a box follow it; a status with a result stays.
+TEST_F(ResultTablesTest, TheComparisonDropsAnEmptyPalletStatusBeforePalletFigures)
+{
+    struct TCase
+    {
+        bool StandardFigures;
+        bool ImprovedFigures;
+        const char *PalletResult;
+        bool StatusShown;
+    };
+    const TCase cases[] = {
+        {false, false, "", true},
+        {true, false, "", false},
+        {false, true, "", false},
+        {true, true, "{\"pallets\":1}", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.PalletResult);
+        SCOPED_TRACE(c.StandardFigures * 2 + c.ImprovedFigures);
+        TBoxResult *standard = FSession.SelectedStandardResult();
+        TBoxResult *improved = FSession.ImprovedResult();
+        standard->Transport = c.StandardFigures ? WarehouseFigures() : TTransportFigures();
+        improved->Transport = c.ImprovedFigures ? WarehouseFigures() : TTransportFigures();
+        standard->PalletResultJson = QString::fromUtf8(c.PalletResult);
+        QStringList captions;
+        for (const TTableRow &row : ComparisonTable(FSession, standard, improved, ETableOutput::Window).Rows)
+            captions << row.Cells.front();
+        EXPECT_EQ(captions.contains(QStringLiteral("Паллетизация")), c.StatusShown);
+        EXPECT_EQ(captions.contains(QStringLiteral("Запас прочности")), c.StandardFigures || c.ImprovedFigures);
+    }
+    // The improved box's margin below 1 is marked in its cell.
+    FSession.ImprovedResult()->Transport = WarehouseFigures();
+    FSession.ImprovedResult()->Transport.Products.resize(1);
+    const TTable table =
+        ComparisonTable(FSession, FSession.SelectedStandardResult(), FSession.ImprovedResult(), ETableOutput::Report);
+    const auto margin = std::find_if(table.Rows.begin(), table.Rows.end(), [](const TTableRow &Row) {
+        return Row.Cells.front() == QStringLiteral("Запас прочности");
+    });
+    ASSERT_NE(margin, table.Rows.end());
+    EXPECT_EQ(margin->Cells.mid(1), (QStringList{"0,80 / 1,50", "0,80"}));
+    EXPECT_EQ(margin->WarningCells, (QList<int>{1, 2}));
 }
 
 } // namespace

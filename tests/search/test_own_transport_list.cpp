@@ -1,6 +1,7 @@
-// The user's own pallets and containers: their file, and their list entries read through the rules
-// the loading reads every entry with.
+// The user's own pallets and containers: their file, their list entries read through the rules
+// the loading reads every entry with, and the masses and names the loading takes from them.
 
+#include "search/BoxTransport.h"
 #include "search/ContainerLoad.h"
 #include "search/OwnTransportList.h"
 #include "search/TransportCatalog.h"
@@ -193,4 +194,95 @@ TEST_F(OwnTransportFileTest, ADamagedFileIsReportedWithItsNameAndLeftAsItIs)
     AddOwnTransportEntries(&pallets, nullptr);
     EXPECT_TRUE(pallets.isEmpty());
     EXPECT_EQ(QuorvikTest::ReadAll(OwnTransportPath()), damaged);
+}
+
+namespace {
+
+// A session that loads the pallet of the text with boxes of 400 × 260 × 200 (9 a layer of
+// 1200 × 800, 8 layers up to 1800 mm), the board without thickness.
+void SetUpPalletSession(TQuorvikSession &Session, const QString &PalletText, double MaxPalletMassKg)
+{
+    TStandardOptimizationParameters &parameters = Session.StandardParameters();
+    parameters.OptimizePallet = true;
+    parameters.PalletId = PalletText;
+    parameters.MaxPalletHeightMm = 1800;
+    parameters.ContainerIdsJson = QStringLiteral("[]");
+    parameters.MaxPalletMassKg = MaxPalletMassKg;
+    Session.Cardboard().ThicknessMm = 0;
+}
+
+} // namespace
+
+// An own pallet's tare and permitted load weigh in the load: the permitted load caps the gross
+// mass with the tare as the largest pallet mass does, the smaller applying; a pallet without its
+// own tare, and a built-in one, weigh as the pallet list gives.
+TEST_F(OwnTransportFileTest, AnOwnPalletsTareAndPermittedLoadCapTheLoad)
+{
+    struct TCase
+    {
+        const char *Name;
+        double TareKg;
+        double PermittedLoadKg;
+        double MaxPalletMassKg;
+        bool Own;
+        double ExpectedTareKg;
+        double ExpectedMaxGrossKg;
+        qint64 ExpectedBoxes; // of 12 kg each
+    };
+    const TCase cases[] = {
+        {"the permitted load alone", 40, 300, 0, true, 40, 340, 18},              // 300 kg: 25 boxes, 2 layers
+        {"the largest mass is smaller", 40, 300, 200, true, 40, 200, 9},          // 160 kg: 13 boxes, 1 layer
+        {"the permitted load is smaller", 40, 300, 1000, true, 40, 340, 18},      //
+        {"no tare, no permitted load", 0, 0, 0, true, DefaultPalletTareKg, 0, 0}, // no limit: the size's load
+        {"a built-in pallet", 0, 0, 500, false, 25, 500, 36},                     // 475 kg: 39 boxes, 4 layers
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOwnTransport own;
+        own.Pallets = {{QStringLiteral("Склад 7"), 1200, 800, 150, c.TareKg, c.PermittedLoadKg, true}};
+        SaveOwnTransport(own);
+        TQuorvikSession session;
+        SetUpPalletSession(session, c.Own ? OwnPalletEntry(own.Pallets[0]) : QStringLiteral("1200 × 800 — плоский"),
+                           c.MaxPalletMassKg);
+        const TTransportOptions options = StandardTransportOptions(session);
+        EXPECT_DOUBLE_EQ(options.Pallet.TareKg, c.ExpectedTareKg);
+        EXPECT_DOUBLE_EQ(options.Pallet.Rules.MaxGrossKg, c.ExpectedMaxGrossKg);
+        const TBoxTransport transport = EvaluateBoxTransport(options, 400, 260, 200);
+        ASSERT_EQ(transport.PalletLoad.BoxesPerPallet, 72);
+        const TTransportFigures figures = MakeTransportFigures(options, transport, {TProductCargo{1, 1, 12, 0}});
+        const TProductTransportItems &items = figures.Products.at(0);
+        EXPECT_EQ(items.BoxesPerPallet, c.ExpectedBoxes);
+        EXPECT_EQ(items.LimitedByMass, c.ExpectedBoxes > 0);
+        const qint64 loaded = c.ExpectedBoxes > 0 ? c.ExpectedBoxes : 72;
+        EXPECT_DOUBLE_EQ(items.PalletGrossKg, c.ExpectedTareKg + 12.0 * double(loaded));
+    }
+}
+
+// An own container carries its payload and is named by its name; an own pallet that may not carry
+// another keeps the loaded pallets one high.
+TEST_F(OwnTransportFileTest, AnOwnContainerIsNamedAndCarriesItsPayload)
+{
+    TOwnTransport own;
+    own.Pallets = {{QStringLiteral("Хрупкий"), 1200, 800, 150, 20, 500, false}};
+    own.Containers = {{QStringLiteral("Фура «Север»"), 13600, 2450, 2700, 1000}};
+    SaveOwnTransport(own);
+    TQuorvikSession session;
+    SetUpPalletSession(session, OwnPalletEntry(own.Pallets[0]), 0);
+    TStandardOptimizationParameters &parameters = session.StandardParameters();
+    parameters.StackPallets = true;
+    parameters.OptimizeContainer = true;
+    parameters.ContainerIdsJson = QStringLiteral("[\"%1\"]").arg(OwnContainerEntry(own.Containers[0]));
+    const TTransportOptions options = StandardTransportOptions(session);
+    EXPECT_FALSE(options.StackPallets);
+    ASSERT_EQ(options.Containers.size(), 1u);
+    EXPECT_EQ(options.Containers[0].Text, OwnContainerEntry(own.Containers[0]) + QStringLiteral(" — Фура «Север»"));
+    EXPECT_DOUBLE_EQ(options.Containers[0].PayloadKg, 1000);
+
+    const TBoxTransport transport = EvaluateBoxTransport(options, 400, 260, 200);
+    ASSERT_TRUE(transport.Usable);
+    const TTransportFigures figures = MakeTransportFigures(options, transport, {TProductCargo{1, 1, 12, 0}});
+    EXPECT_TRUE(figures.Container.endsWith(QStringLiteral("Фура «Север»")));
+    // A pallet of 36 boxes of 12 kg (4 layers under 520 kg) weighs 452 kg: 2 of them in 1 000 kg.
+    EXPECT_EQ(figures.Products.at(0).BoxesPerPallet, 36);
+    EXPECT_EQ(figures.Products.at(0).ItemsPerContainer, 72);
 }

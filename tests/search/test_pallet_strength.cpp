@@ -293,6 +293,7 @@ TEST(PalletStrengthTest, TheFigureLinesShowTheStrengthAndTheLimit)
     const QStringList lines = TransportFigureLines(result, &product, nullptr, ETextLanguage::Untranslated);
     for (const char *expected :
          {"Прочность ящика: BCT 2092 Н, допустимая нагрузка 854 Н, нагрузка на нижний ящик 824 Н, запас 1,04",
+          "BCT ящика: 213 кгс, коэффициент условий хранения 0,41",
           "Слои ограничены прочностью ящика: ящиков на поддоне 72"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n"
                                                                  << lines.join(QLatin1Char('\n')).toStdString();

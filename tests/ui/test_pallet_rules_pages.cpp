@@ -1,14 +1,21 @@
 // The warehouse's pallet rules on the parameter pages, the user's own pallets and containers, and
-// the board grammage, driven in the window as a user drives them.
+// the board grammage, driven in the window as a user drives them; the figures they give in the
+// lists, the texts under the diagrams and the report.
 
 #include "MainFormFixture.h"
 
+#include "model/NumberFormat.h"
+#include "output/ReportWriter.h"
 #include "search/OwnTransportList.h"
+#include "search/TransportTexts.h"
 #include "ui/dialogs/ModalDialogs.h"
+#include "ui/widgets/ListView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -209,4 +216,73 @@ TEST_F(PalletRulesPagesTest, TheBoardPageShowsTheUsualGrammageAndRefusesABadOne)
     Window().GoNext();
     EXPECT_NE(Session().CurrentStep(), wsCardboard);
     EXPECT_EQ(Session().Cardboard().GrammageGm2, 612.5);
+}
+
+// On the demo project with a measured ECT, an overhang, interlocked layers and the strength check,
+// the standard search puts the warehouse's figures into the list, under the diagram of the result
+// page and into the report.
+TEST_F(PalletRulesPagesTest, TheWarehouseFiguresReachTheListTheDiagramTextsAndTheReport)
+{
+    OpenDemo();
+    GoToStep(wsStandardParameters);
+    Control<QCheckBox>("FOptimizePalletCheck")->click();
+    Control<QComboBox>("FPalletIdEdit")->setCurrentIndex(0);
+    Type(Control<QLineEdit>("FPalletOverhangLengthEdit"), QStringLiteral("20"));
+    Type(Control<QLineEdit>("FPalletOverhangWidthEdit"), QStringLiteral("20"));
+    Control<QComboBox>("FPalletStackingCombo")->setCurrentIndex(1);
+    auto *strength = Control<QCheckBox>("FCheckBoxStrengthCheck");
+    if (!strength->isChecked())
+        strength->click();
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsBoxType) << Messages(EMessageKind::Information).join(u'\n').toStdString();
+    GoToStep(wsCardboard);
+    Type(Control<QLineEdit>("FEctEdit"), QStringLiteral("6"));
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsStandardSearch)
+        << Messages(EMessageKind::Information).join(u'\n').toStdString();
+    ASSERT_DOUBLE_EQ(Session().Cardboard().EctKnPerM, 6);
+
+    Control<QPushButton>("FStartSearchButton")->click();
+    ASSERT_TRUE(Messages(EMessageKind::Error).isEmpty()) << Messages(EMessageKind::Error).join(u'\n').toStdString();
+    const auto &results = Session().StandardResults();
+    ASSERT_FALSE(results.empty());
+    const TBoxResult &first = *results[0];
+    ASSERT_EQ(first.Transport.Strength, EStrengthCheck::Checked);
+
+    // The list: the pattern and the strength of the first group's box.
+    auto *list = Control<TListView>("FSearchResultsList");
+    const QStringList captions = list->ColumnCaptions();
+    const int pattern = int(captions.indexOf(QStringLiteral("Укладка слоёв")));
+    const int overhang = int(captions.indexOf(QStringLiteral("Свес по длине × ширине, мм")));
+    const int bct = int(captions.indexOf(QStringLiteral("BCT, Н")));
+    ASSERT_GE(pattern, 0);
+    ASSERT_GE(overhang, 0);
+    ASSERT_GE(bct, 0);
+    EXPECT_EQ(list->Text(0, pattern), StackingText(first.Transport));
+    EXPECT_EQ(list->Text(0, overhang), QStringLiteral("20 × 20"));
+    const double bctN = first.Transport.Products.at(0).BctN;
+    ASSERT_GT(bctN, 0);
+    EXPECT_EQ(list->Text(0, bct), FormatPictureLocal(bctN, QStringLiteral("0")));
+
+    // Under the diagram of the result page.
+    Window().GoNext();
+    ASSERT_EQ(Session().CurrentStep(), wsStandardResult);
+    const QString info = Control<QLabel>("FLayoutInfoLabel")->text();
+    EXPECT_TRUE(info.contains(QStringLiteral("Свес за край поддона: 20 мм по длине, 20 мм по ширине")))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Наружные размеры ящика: ")));
+    EXPECT_TRUE(
+        info.contains(QStringLiteral("BCT ") + FormatPictureLocal(bctN, QStringLiteral("0")) + QStringLiteral(" Н")))
+        << info.toStdString();
+
+    // The report: the figures of the rules and the strength section.
+    const auto files = PrepareReport(EReportKind::Standard, Session(), TempPath(QStringLiteral("r.pdf")),
+                                     QDateTime::currentDateTime());
+    QFile html(files->HtmlPath());
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    EXPECT_TRUE(page.contains(QStringLiteral("<th>Укладка слоёв</th>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<h3>Прочность ящика</h3>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<td>") + FormatPictureLocal(bctN, QStringLiteral("0")) +
+                              QStringLiteral("</td>")));
 }
