@@ -58,7 +58,7 @@ template <typename TEngineAtMost> int BestCountAtMost(int Legacy, int Engine, in
 
 } // namespace
 
-int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most)
+int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most, double BudgetMs)
 {
     if (!IsPackableLayer(X, Y, {L, W}))
         return 0;
@@ -70,15 +70,15 @@ int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, 
     if (Patterns == ELayerPatterns::lpUpperBound || Legacy >= Upper)
         return std::max(Legacy, Upper);
     // The recursion knows no pattern of fewer items than its best: the legacy one stands in.
-    return BestCountAtMost(Legacy, CountPatternRectangles(X, Y, L, W), Most, [] { return 0; });
+    return BestCountAtMost(Legacy, CountPatternRectangles(X, Y, L, W, BudgetMs), Most, [] { return 0; });
 }
 
 void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, double X, double Y, double L, double W,
-                          int Most)
+                          int Most, double BudgetMs)
 {
     if (Patterns != ELayerPatterns::lpLegacy &&
-        CountLayerRectangles(ELayerPatterns::lpBest, X, Y, L, W, Most) > CountRectangles(X, Y, L, W)) {
-        BuildPatternRectangles(Result, X, Y, L, W);
+        CountLayerRectangles(ELayerPatterns::lpBest, X, Y, L, W, Most, BudgetMs) > CountRectangles(X, Y, L, W)) {
+        BuildPatternRectangles(Result, X, Y, L, W, BudgetMs);
         return;
     }
     PackRectangles(Result, X, Y, L, W);
