@@ -58,6 +58,20 @@ template <typename TEngineAtMost> int BestCountAtMost(int Legacy, int Engine, in
 
 } // namespace
 
+int CircleLayerBound(double X, double Y, double D)
+{
+    if (!IsPackableLayer(X, Y, {D}))
+        return 0;
+    // No packing of equal circles in a rectangle is denser than the hexagonal one (π/√12).
+    const double Density = 2 / std::numbers::sqrt3 * X * Y / (D * D);
+    return std::min(CircleUpperBound(X, Y, D), static_cast<int>(std::min(std::floor(Density + 1e-6), 2e9)));
+}
+
+int HexagonLayerBound(double X, double Y, double Side, double Insert)
+{
+    return IsHexagonLayer(X, Y, Side, Insert) ? HexagonUpperBound(X, Y, Side, Insert) : 0;
+}
+
 int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most, double BudgetMs)
 {
     if (!IsPackableLayer(X, Y, {L, W}))

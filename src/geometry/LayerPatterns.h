@@ -43,6 +43,12 @@ int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side,
 void BuildLayerHexagons(ELayerPatterns Patterns, int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y,
                         double Side, double Insert, int Most = NoLayerLimit);
 
+// Upper bounds on a layer that a planner can be shown (no pattern holds more): circles of
+// diameter D in X × Y take at most π/√12 of its area (and no more than Oler's bound allows),
+// hexagons of side Side less Insert at most all of it. Rectangles: RectangleUpperBound.
+int CircleLayerBound(double X, double Y, double D);
+int HexagonLayerBound(double X, double Y, double Side, double Insert);
+
 // Empties the caches of the pattern engine (tests and benchmarks).
 void ClearLayerPatternCaches();
 

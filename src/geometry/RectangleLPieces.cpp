@@ -124,29 +124,35 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
         for (std::size_t i = 0; i < Rx.size() && !Done; ++i) {
             const long long a = Rx[i];
             const long long Xa = Normalise(X - a), xa = Normalise(x - a);
-            Try(Bound(a, Y), LBound(Xa, Y, xa, y), [&] { return SolveRectangle(a, Y) + SolveL(Xa, Y, xa, y); },
+            Try(
+                Bound(a, Y), LBound(Xa, Y, xa, y), [&] { return SolveRectangle(a, Y) + SolveL(Xa, Y, xa, y); },
                 ELKind::lkColumnRectangle, a, 0);
             if (Done)
                 break;
-            Try(LBound(X, Y, a, y), Bound(xa, NY), [&] { return SolveL(X, Y, a, y) + SolveRectangle(xa, NY); },
+            Try(
+                LBound(X, Y, a, y), Bound(xa, NY), [&] { return SolveL(X, Y, a, y) + SolveRectangle(xa, NY); },
                 ELKind::lkColumnCorner, a, 0);
             if (Done)
                 break;
-            Try(Bound(Xa, y), LBound(x, Y, a, NY), [&] { return SolveRectangle(Xa, y) + SolveL(x, Y, a, NY); },
+            Try(
+                Bound(Xa, y), LBound(x, Y, a, NY), [&] { return SolveRectangle(Xa, y) + SolveL(x, Y, a, NY); },
                 ELKind::lkRectangleBesideColumn, a, 0);
         }
         for (std::size_t j = 0; j < Ry.size() && !Done; ++j) {
             const long long b = Ry[j];
             const long long Yb = Normalise(Y - b), yb = Normalise(y - b);
-            Try(Bound(X, b), LBound(X, Yb, x, yb), [&] { return SolveRectangle(X, b) + SolveL(X, Yb, x, yb); },
+            Try(
+                Bound(X, b), LBound(X, Yb, x, yb), [&] { return SolveRectangle(X, b) + SolveL(X, Yb, x, yb); },
                 ELKind::lkBarRectangle, b, 0);
             if (Done)
                 break;
-            Try(LBound(X, Y, x, b), Bound(NX, yb), [&] { return SolveL(X, Y, x, b) + SolveRectangle(NX, yb); },
+            Try(
+                LBound(X, Y, x, b), Bound(NX, yb), [&] { return SolveL(X, Y, x, b) + SolveRectangle(NX, yb); },
                 ELKind::lkBarCorner, b, 0);
             if (Done)
                 break;
-            Try(Bound(x, Yb), LBound(X, y, NX, b), [&] { return SolveRectangle(x, Yb) + SolveL(X, y, NX, b); },
+            Try(
+                Bound(x, Yb), LBound(X, y, NX, b), [&] { return SolveRectangle(x, Yb) + SolveL(X, y, NX, b); },
                 ELKind::lkRectangleOverBar, b, 0);
         }
         for (std::size_t i = 0; i < RX.size() && !Done; ++i) {
@@ -154,7 +160,8 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
             if (r <= x)
                 continue;
             const long long Xr = Normalise(X - r);
-            Try(LBound(r, Y, x, y), Bound(Xr, y), [&] { return SolveL(r, Y, x, y) + SolveRectangle(Xr, y); },
+            Try(
+                LBound(r, Y, x, y), Bound(Xr, y), [&] { return SolveL(r, Y, x, y) + SolveRectangle(Xr, y); },
                 ELKind::lkRightRectangle, r, 0);
         }
         for (std::size_t j = 0; j < RY.size() && !Done; ++j) {
@@ -162,7 +169,8 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
             if (r <= y)
                 continue;
             const long long Yr = Normalise(Y - r);
-            Try(LBound(X, r, x, y), Bound(x, Yr), [&] { return SolveL(X, r, x, y) + SolveRectangle(x, Yr); },
+            Try(
+                LBound(X, r, x, y), Bound(x, Yr), [&] { return SolveL(X, r, x, y) + SolveRectangle(x, Yr); },
                 ELKind::lkTopRectangle, r, 0);
         }
         // Two Ls, by a cut with one bend: an L of thinner arms (a, b) and the L nested in its
@@ -172,18 +180,21 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
                 const long long a = Rx[i], b = Ry[j];
                 const long long Xa = Normalise(X - a), Yb = Normalise(Y - b);
                 const long long xa = Normalise(x - a), yb = Normalise(y - b);
-                Try(LBound(X, Y, a, b), LBound(Xa, Yb, xa, yb),
+                Try(
+                    LBound(X, Y, a, b), LBound(Xa, Yb, xa, yb),
                     [&] { return SolveL(X, Y, a, b) + SolveL(Xa, Yb, xa, yb); }, ELKind::lkNestedLs, a, b);
                 if (Done)
                     break;
                 // Left to a, down to b, left to the edge: below an L mirrored, above one flipped.
-                Try(LBound(X, y, Xa, b), LBound(x, Yb, a, NY), [&] { return SolveL(X, y, Xa, b) + SolveL(x, Yb, a, NY); },
-                    ELKind::lkStepsAcross, a, b);
+                Try(
+                    LBound(X, y, Xa, b), LBound(x, Yb, a, NY),
+                    [&] { return SolveL(X, y, Xa, b) + SolveL(x, Yb, a, NY); }, ELKind::lkStepsAcross, a, b);
                 if (Done)
                     break;
                 // Down to b, left to a, down to the edge: beside an L mirrored, on the left one flipped.
-                Try(LBound(Xa, y, NX, b), LBound(x, Y, a, Yb), [&] { return SolveL(Xa, y, NX, b) + SolveL(x, Y, a, Yb); },
-                    ELKind::lkStepsDown, a, b);
+                Try(
+                    LBound(Xa, y, NX, b), LBound(x, Y, a, Yb),
+                    [&] { return SolveL(Xa, y, NX, b) + SolveL(x, Y, a, Yb); }, ELKind::lkStepsDown, a, b);
             }
         // Two Ls, one of the arms of the first cut off beyond the inner corner.
         for (std::size_t i = 0; i < Rx.size() && !Done; ++i)
@@ -193,13 +204,15 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
                 const long long a = Rx[i];
                 const long long xa = Normalise(x - a), YTop = Normalise(Y - Top);
                 // An L up to Top with the column a, the rest of the column an L turned by 180°.
-                Try(LBound(X, Top, a, y), LBound(x, NY, xa, YTop),
+                Try(
+                    LBound(X, Top, a, y), LBound(x, NY, xa, YTop),
                     [&] { return SolveL(X, Top, a, y) + SolveL(x, NY, xa, YTop); }, ELKind::lkTurnedLAbove, a, Top);
                 if (Done)
                     break;
                 // Left of a an L flipped (its bar on top, above Top), to the right an L.
                 const long long Xa = Normalise(X - a);
-                Try(LBound(x, Y, a, YTop), LBound(Xa, Top, xa, y),
+                Try(
+                    LBound(x, Y, a, YTop), LBound(Xa, Top, xa, y),
                     [&] { return SolveL(x, Y, a, YTop) + SolveL(Xa, Top, xa, y); }, ELKind::lkFlippedLBeside, a, Top);
                 if (Done)
                     break;
@@ -211,16 +224,18 @@ int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long
                 const long long b = Ry[j];
                 const long long yb = Normalise(y - b), XRight = Normalise(X - Right);
                 // An L up to Right with the bar b, the rest of the bar an L turned by 180°.
-                Try(LBound(Right, Y, x, b), LBound(NX, y, XRight, yb),
-                    [&] { return SolveL(Right, Y, x, b) + SolveL(NX, y, XRight, yb); }, ELKind::lkTurnedLBeside,
-                    Right, b);
+                Try(
+                    LBound(Right, Y, x, b), LBound(NX, y, XRight, yb),
+                    [&] { return SolveL(Right, Y, x, b) + SolveL(NX, y, XRight, yb); }, ELKind::lkTurnedLBeside, Right,
+                    b);
                 if (Done)
                     break;
                 // Below b an L mirrored (its column right of Right), above it an L.
                 const long long Yb = Normalise(Y - b);
-                Try(LBound(X, y, XRight, b), LBound(Right, Yb, x, yb),
-                    [&] { return SolveL(X, y, XRight, b) + SolveL(Right, Yb, x, yb); }, ELKind::lkMirroredLBelow,
-                    Right, b);
+                Try(
+                    LBound(X, y, XRight, b), LBound(Right, Yb, x, yb),
+                    [&] { return SolveL(X, y, XRight, b) + SolveL(Right, Yb, x, yb); }, ELKind::lkMirroredLBelow, Right,
+                    b);
                 if (Done)
                     break;
             }

@@ -6,6 +6,8 @@ namespace Quorvik {
 
 namespace {
 
+constexpr long long MaxTabulatedSize = 1 << 18;
+
 // The least area that bars k × 1 (either way round) must leave empty in x × y (Barnes).
 long long BarWaste(long long x, long long y, long long k)
 {
@@ -31,6 +33,8 @@ TRectangleRecursion::TRectangleRecursion(long long X, long long Y, long long L, 
 
 long long TRectangleRecursion::Normalise(long long Value) const
 {
+    if (Value >= 0 && Value < static_cast<long long>(FLargestSum.size()))
+        return FLargestSum[static_cast<std::size_t>(Value)];
     if (!FSums.empty() && Value <= FSums.back())
         return *(std::upper_bound(FSums.begin(), FSums.end(), Value) - 1);
     long long Best = 0;
@@ -103,6 +107,19 @@ int TRectangleRecursion::Solve()
             FSums.push_back(static_cast<int>(i * FL + j * FW));
     std::sort(FSums.begin(), FSums.end());
     FSums.erase(std::unique(FSums.begin(), FSums.end()), FSums.end());
+    // The cuts ask for the largest sum below a size all the time: a table of them where the
+    // container is small enough in units.
+    FLargestSum.clear();
+    if (Longer <= MaxTabulatedSize) {
+        FLargestSum.resize(static_cast<std::size_t>(Longer) + 1);
+        std::size_t Next = 0;
+        int Largest = 0;
+        for (std::size_t v = 0; v < FLargestSum.size(); ++v) {
+            while (Next < FSums.size() && FSums[Next] <= static_cast<long long>(v))
+                Largest = FSums[Next++];
+            FLargestSum[v] = Largest;
+        }
+    }
     // Guillotine cuts first: cheap, and they give every part a good pattern before the budget
     // goes to the five-block cuts.
     // A third of the budget is kept for the L-approach.

@@ -126,7 +126,8 @@ private:
     long long FUsableY = 0;
     long long FStepsLeft = 0;
     bool FProven = false;
-    std::vector<int> FSums; // every sum i·L + j·W up to the longer side, ascending
+    std::vector<int> FSums;       // every sum i·L + j·W up to the longer side, ascending
+    std::vector<int> FLargestSum; // the largest sum up to each size (empty for large containers)
     std::unordered_map<std::uint64_t, TEntry> FMemory;
     std::unordered_map<long long, std::vector<int>> FRaster;
     std::unordered_map<std::uint64_t, std::vector<int>> FLPoints;

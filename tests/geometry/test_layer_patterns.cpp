@@ -193,6 +193,7 @@ TEST(LayerPatterns, CircleGridIsFeasibleAndNeverBelowLegacy)
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << " D " << D);
                 const int Count = CountLayerCircles(ELayerPatterns::lpBest, X, Y, D);
                 EXPECT_GE(Count, CountCircles(X, Y, D));
+                EXPECT_LE(Count, CircleLayerBound(X, Y, D));
                 TMeroltCirclePlacements Centres;
                 BuildLayerCircles(ELayerPatterns::lpBest, Count + 5, Centres, X, Y, D);
                 EXPECT_EQ(static_cast<int>(Centres.size()), Count);
@@ -213,6 +214,7 @@ TEST(LayerPatterns, HexagonGridIsFeasibleAndNeverBelowLegacy)
                     TProfileLayout Legacy = PackHexagons(X, Y, Side, Insert);
                     const int Count = CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert);
                     EXPECT_GE(Count, Legacy.Count);
+                    EXPECT_LE(Count, HexagonLayerBound(X, Y, Side, Insert));
                     TMeroltProfilePlacements Placements;
                     BuildLayerHexagons(ELayerPatterns::lpBest, Count + 5, Placements, X, Y, Side, Insert);
                     EXPECT_EQ(static_cast<int>(Placements.size()), Count);
