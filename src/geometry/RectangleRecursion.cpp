@@ -8,6 +8,12 @@ namespace {
 
 constexpr long long MaxTabulatedSize = 1 << 18;
 
+// The waste of bars k × 1 in a container whose sides leave the remainders r and s (Barnes).
+long long CornerWaste(long long r, long long s, long long k)
+{
+    return r + s <= k ? r * s : (k - r) * (k - s);
+}
+
 // The least area that bars k × 1 (either way round) must leave empty in x × y (Barnes).
 long long BarWaste(long long x, long long y, long long k)
 {
@@ -17,9 +23,7 @@ long long BarWaste(long long x, long long y, long long k)
         return x * (y % k);
     if (y < k)
         return y * (x % k);
-    const long long r = x % k;
-    const long long s = y % k;
-    return r + s <= k ? r * s : (k - r) * (k - s);
+    return CornerWaste(x % k, y % k, k);
 }
 
 } // namespace
@@ -52,6 +56,14 @@ int TRectangleRecursion::Bound(long long x, long long y) const
         return static_cast<int>((x / FL) * (y / FW));
     if (x < FL)
         return static_cast<int>((x / FW) * (y / FL));
+    // Both sides reach L here: the waste of each kind of bar only needs the remainders.
+    const long long Size = static_cast<long long>(FRemainders.size());
+    if (x < Size && y < Size) {
+        const TRemainders &Rx = FRemainders[static_cast<std::size_t>(x)];
+        const TRemainders &Ry = FRemainders[static_cast<std::size_t>(y)];
+        const long long Waste = std::max(CornerWaste(Rx.OfL, Ry.OfL, FL), CornerWaste(Rx.OfW, Ry.OfW, FW));
+        return static_cast<int>((x * y - Waste) / (FL * FW));
+    }
     const long long Waste = std::max(BarWaste(x, y, FL), BarWaste(x, y, FW));
     return static_cast<int>((x * y - Waste) / (FL * FW));
 }
@@ -109,15 +121,22 @@ int TRectangleRecursion::Solve()
     FSums.erase(std::unique(FSums.begin(), FSums.end()), FSums.end());
     // The cuts ask for the largest sum below a size all the time: a table of them where the
     // container is small enough in units.
+    // The same for the remainders of a size by the item's sides, which the bounds ask for.
     FLargestSum.clear();
+    FRemainders.clear();
     if (Longer <= MaxTabulatedSize) {
         FLargestSum.resize(static_cast<std::size_t>(Longer) + 1);
+        FRemainders.resize(FLargestSum.size());
         std::size_t Next = 0;
         int Largest = 0;
+        TRemainders Remainders;
         for (std::size_t v = 0; v < FLargestSum.size(); ++v) {
             while (Next < FSums.size() && FSums[Next] <= static_cast<long long>(v))
                 Largest = FSums[Next++];
             FLargestSum[v] = Largest;
+            FRemainders[v] = Remainders;
+            Remainders.OfL = Remainders.OfL + 1 == FL ? 0 : Remainders.OfL + 1;
+            Remainders.OfW = Remainders.OfW + 1 == FW ? 0 : Remainders.OfW + 1;
         }
     }
     // Guillotine cuts first: cheap, and they give every part a good pattern before the budget

@@ -128,6 +128,12 @@ private:
     bool FProven = false;
     std::vector<int> FSums;       // every sum i·L + j·W up to the longer side, ascending
     std::vector<int> FLargestSum; // the largest sum up to each size (empty for large containers)
+    struct TRemainders
+    {
+        int OfL = 0;
+        int OfW = 0;
+    };
+    std::vector<TRemainders> FRemainders; // each size modulo L and W (as FLargestSum)
     std::unordered_map<std::uint64_t, TEntry> FMemory;
     std::unordered_map<long long, std::vector<int>> FRaster;
     std::unordered_map<std::uint64_t, std::vector<int>> FLPoints;
