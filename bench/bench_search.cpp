@@ -107,29 +107,35 @@ void BM_StandardSearch(benchmark::State &State)
 }
 BENCHMARK(BM_StandardSearch)->ArgName("best")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The standard search with the pallet and container loading optimised (argument "transport" 1),
-// with the warehouse's rules on as well (2: 20 mm overhang per side, interlocked layers, a
-// 1 000 kg limit of the loaded pallet, two tiers in a container), against the same search without
-// any loading (0); "best" as above. Each search starts from empty caches.
+// The pallet and container loading optimised (Level 1), with the warehouse's rules on as well
+// (2: 20 mm overhang per side, interlocked layers, a 1 000 kg limit of the loaded pallet, two
+// tiers in a container), or without any loading (0).
+void SetTransport(TTransportSettings &Parameters, long long Level)
+{
+    const bool transport = Level >= 1;
+    Parameters.OptimizePallet = transport;
+    Parameters.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
+    Parameters.PalletShippingCost = 40;
+    Parameters.OptimizeContainer = transport;
+    Parameters.ContainerIdsJson = QStringLiteral(R"(["№4","№9","№39","2400 × 1600 × 2000"])");
+    Parameters.ContainerShippingCost = 2500;
+    if (Level == 2) {
+        Parameters.PalletOverhangLengthMm = 20;
+        Parameters.PalletOverhangWidthMm = 20;
+        Parameters.PalletStacking = EPalletStacking::Interlocked;
+        Parameters.MaxPalletMassKg = DefaultMaxPalletMassKg;
+        Parameters.StackPallets = true;
+    }
+}
+
+// The standard search with the loading of SetTransport (argument "transport"); "best" as above.
+// Each search starts from empty caches.
 void BM_StandardSearchTransport(benchmark::State &State)
 {
     TBenchTask task;
     TStandardOptimizationParameters &parameters = task.Session.StandardParameters();
     parameters.BestLayerPatterns = State.range(0) == 1;
-    const bool transport = State.range(1) >= 1;
-    parameters.OptimizePallet = transport;
-    parameters.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
-    parameters.PalletShippingCost = 40;
-    parameters.OptimizeContainer = transport;
-    parameters.ContainerIdsJson = QStringLiteral(R"(["№4","№9","№39","2400 × 1600 × 2000"])");
-    parameters.ContainerShippingCost = 2500;
-    if (State.range(1) == 2) {
-        parameters.PalletOverhangLengthMm = 20;
-        parameters.PalletOverhangWidthMm = 20;
-        parameters.PalletStacking = EPalletStacking::Interlocked;
-        parameters.MaxPalletMassKg = DefaultMaxPalletMassKg;
-        parameters.StackPallets = true;
-    }
+    SetTransport(parameters, State.range(1));
     TStandardSearchOptions options;
     options.CatalogPath = task.CatalogPath;
     for (auto _ : State) {
@@ -186,5 +192,35 @@ void BM_DefaultRandomSearch(benchmark::State &State)
     State.counters["points"] = points;
 }
 BENCHMARK(BM_DefaultRandomSearch)->Unit(benchmark::kMillisecond);
+
+// The random search of BM_RandomSearch with the loading of SetTransport (argument "transport"),
+// "best" as above; the standard search it starts from runs without loading. Each search starts
+// from empty caches.
+void BM_RandomSearchTransport(benchmark::State &State)
+{
+    TBenchTask task;
+    task.Session.StandardParameters().BestLayerPatterns = State.range(0) == 1;
+    TStandardSearchOptions standard;
+    standard.CatalogPath = task.CatalogPath;
+    RunStandardSearch(task.Session, standard);
+    task.Session.SetSelectedStandardResult(task.Session.StandardResults().front()->Clone());
+    TRandomSearchParameters &parameters = task.Session.RandomParameters();
+    parameters.StartRadiusMm = 100;
+    parameters.FinishRadiusMm = 10;
+    parameters.SearchPointCount = 200;
+    SetTransport(parameters, State.range(1));
+    int points = 0;
+    for (auto _ : State) {
+        ClearLayerPatternCaches();
+        TRandomSearchOptions options;
+        options.Random = SeededUniformIntegers(1);
+        points = RunRandomSearch(task.Session, options).Points;
+    }
+    State.counters["points"] = points;
+}
+BENCHMARK(BM_RandomSearchTransport)
+    ->ArgNames({"best", "transport"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -58,7 +58,21 @@ template <typename TEngineAtMost> int BestCountAtMost(int Legacy, int Engine, in
 
 } // namespace
 
-int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most)
+int CircleLayerBound(double X, double Y, double D)
+{
+    if (!IsPackableLayer(X, Y, {D}))
+        return 0;
+    // No packing of equal circles in a rectangle is denser than the hexagonal one (π/√12).
+    const double Density = 2 / std::numbers::sqrt3 * X * Y / (D * D);
+    return std::min(CircleUpperBound(X, Y, D), static_cast<int>(std::min(std::floor(Density + 1e-6), 2e9)));
+}
+
+int HexagonLayerBound(double X, double Y, double Side, double Insert)
+{
+    return IsHexagonLayer(X, Y, Side, Insert) ? HexagonUpperBound(X, Y, Side, Insert) : 0;
+}
+
+int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most, double BudgetMs)
 {
     if (!IsPackableLayer(X, Y, {L, W}))
         return 0;
@@ -70,15 +84,15 @@ int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, 
     if (Patterns == ELayerPatterns::lpUpperBound || Legacy >= Upper)
         return std::max(Legacy, Upper);
     // The recursion knows no pattern of fewer items than its best: the legacy one stands in.
-    return BestCountAtMost(Legacy, CountPatternRectangles(X, Y, L, W), Most, [] { return 0; });
+    return BestCountAtMost(Legacy, CountPatternRectangles(X, Y, L, W, BudgetMs), Most, [] { return 0; });
 }
 
 void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, double X, double Y, double L, double W,
-                          int Most)
+                          int Most, double BudgetMs)
 {
     if (Patterns != ELayerPatterns::lpLegacy &&
-        CountLayerRectangles(ELayerPatterns::lpBest, X, Y, L, W, Most) > CountRectangles(X, Y, L, W)) {
-        BuildPatternRectangles(Result, X, Y, L, W);
+        CountLayerRectangles(ELayerPatterns::lpBest, X, Y, L, W, Most, BudgetMs) > CountRectangles(X, Y, L, W)) {
+        BuildPatternRectangles(Result, X, Y, L, W, BudgetMs);
         return;
     }
     PackRectangles(Result, X, Y, L, W);

@@ -24,10 +24,13 @@ enum class ELayerPatterns { lpLegacy, lpBest, lpUpperBound };
 // caller rejects the layer as before). lpLegacy and lpUpperBound do not read it.
 inline constexpr int NoLayerLimit = std::numeric_limits<int>::max();
 
-// Rectangles L × W in X × Y (as CountRectangles and PackRectangles).
-int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most = NoLayerLimit);
+// Rectangles L × W in X × Y (as CountRectangles and PackRectangles). BudgetMs > 0 replaces the
+// budget of the setting for the recursion (FinalLayerBudgetMs for a layer of the chosen box):
+// the count and the layer built must be asked with the same budget.
+int CountLayerRectangles(ELayerPatterns Patterns, double X, double Y, double L, double W, int Most = NoLayerLimit,
+                         double BudgetMs = 0);
 void BuildLayerRectangles(ELayerPatterns Patterns, TMeroltRectangles &Result, double X, double Y, double L, double W,
-                          int Most = NoLayerLimit);
+                          int Most = NoLayerLimit, double BudgetMs = 0);
 
 // Circles of diameter D in X × Y (as CountCircles and BuildCirclePlacements).
 int CountLayerCircles(ELayerPatterns Patterns, double X, double Y, double D, int Most = NoLayerLimit);
@@ -39,6 +42,12 @@ int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side,
                        int Most = NoLayerLimit);
 void BuildLayerHexagons(ELayerPatterns Patterns, int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y,
                         double Side, double Insert, int Most = NoLayerLimit);
+
+// Upper bounds on a layer that a planner can be shown (no pattern holds more): circles of
+// diameter D in X × Y take at most π/√12 of its area (and no more than Oler's bound allows),
+// hexagons of side Side less Insert at most all of it. Rectangles: RectangleUpperBound.
+int CircleLayerBound(double X, double Y, double D);
+int HexagonLayerBound(double X, double Y, double Side, double Insert);
 
 // Empties the caches of the pattern engine (tests and benchmarks).
 void ClearLayerPatternCaches();

@@ -69,12 +69,13 @@ TUnitInstance ToUnits(double X, double Y, double L, double W)
     return Units;
 }
 
-long long StepBudget()
+long long StepBudget(double Milliseconds)
 {
-    return static_cast<long long>(BudgetMs.load() * StepsPerMs);
+    const double Budget = Milliseconds > 0 && std::isfinite(Milliseconds) ? Milliseconds : BudgetMs.load();
+    return static_cast<long long>(Budget * StepsPerMs);
 }
 
-using TRectangleCache = TPatternCountCache<5>;
+using TRectangleCache = TPatternCountCache<6>;
 
 TRectangleCache &Cache()
 {
@@ -109,15 +110,20 @@ int RectangleUpperBound(double X, double Y, double L, double W)
     return Recursion.UpperBound();
 }
 
-int CountPatternRectangles(double X, double Y, double L, double W)
+int CountPatternRectangles(double X, double Y, double L, double W, double BudgetMs)
 {
     const TUnitInstance Units = ToUnits(X, Y, L, W);
     if (!Units.Valid)
         return 0;
-    TRectangleRecursion Recursion(Units.X, Units.Y, Units.L, Units.W, StepBudget());
+    const long long Steps = StepBudget(BudgetMs);
+    TRectangleRecursion Recursion(Units.X, Units.Y, Units.L, Units.W, Steps);
     // Every container of the same raster sizes holds the same pattern.
-    const TRectangleCache::TKey Key{Units.Scale, static_cast<double>(Units.L), static_cast<double>(Units.W),
-                                    static_cast<double>(Recursion.UsableX()), static_cast<double>(Recursion.UsableY())};
+    const TRectangleCache::TKey Key{Units.Scale,
+                                    static_cast<double>(Units.L),
+                                    static_cast<double>(Units.W),
+                                    static_cast<double>(Recursion.UsableX()),
+                                    static_cast<double>(Recursion.UsableY()),
+                                    static_cast<double>(Steps)};
     if (const auto Known = Cache().Find(Key))
         return *Known;
     const int Count = Recursion.Solve();
@@ -125,13 +131,13 @@ int CountPatternRectangles(double X, double Y, double L, double W)
     return Count;
 }
 
-void BuildPatternRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W)
+void BuildPatternRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W, double BudgetMs)
 {
     Result.clear();
     const TUnitInstance Units = ToUnits(X, Y, L, W);
     if (!Units.Valid)
         return;
-    TRectangleRecursion Recursion(Units.X, Units.Y, Units.L, Units.W, StepBudget());
+    TRectangleRecursion Recursion(Units.X, Units.Y, Units.L, Units.W, StepBudget(BudgetMs));
     Recursion.Solve();
     std::vector<TUnitRectangle> Cells;
     Recursion.Build(Cells);

@@ -20,13 +20,20 @@ namespace Quorvik {
 void SetRectanglePatternBudgetMs(double Milliseconds);
 double RectanglePatternBudgetMs();
 
+// The budget for a layer solved once for a chosen box rather than for every box a search tries
+// (the pallet layer, the container floor, the diagram and the report of the final box): the
+// L-shaped pieces of the recursion need it on the harder layers of small items.
+inline constexpr double FinalLayerBudgetMs = 1000;
+
 // The count of the best pattern. 0 for sizes the packers do not accept (PackableSizes.h). Solved
 // instances are kept (normalised to their raster points) in a cache shared by all callers, so
 // that a search that asks again for a box of the same usable size gets the answer at once.
-int CountPatternRectangles(double X, double Y, double L, double W);
+// BudgetMs > 0 replaces the budget of the setting for this call.
+int CountPatternRectangles(double X, double Y, double L, double W, double BudgetMs = 0);
 
-// The rectangles of the pattern that CountPatternRectangles counts. Result is replaced.
-void BuildPatternRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W);
+// The rectangles of the pattern that CountPatternRectangles counts (with the same BudgetMs).
+// Result is replaced.
+void BuildPatternRectangles(TMeroltRectangles &Result, double X, double Y, double L, double W, double BudgetMs = 0);
 
 // An upper bound on the number of L × W rectangles in X × Y (Barnes's bound on the raster sizes
 // of the container): no pattern holds more.

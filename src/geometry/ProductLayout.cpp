@@ -1,5 +1,6 @@
 #include "geometry/ProductLayout.h"
 #include "geometry/PackableSizes.h"
+#include "geometry/PatternRectangles.h"
 
 #include "geometry/Buckets.h"
 #include "geometry/Ellipses.h"
@@ -204,6 +205,39 @@ TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengt
     details.Orientation = best.Orientation;
     details.MostPerLayer = best.MostPerLayer;
     return details;
+}
+
+int LayerUpperBound(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
+                    ELayoutOrientation Orientation)
+{
+    if (!Product)
+        return 0;
+    double BoxX = BoxLengthMm;
+    double BoxY = BoxWidthMm;
+    switch (Orientation) {
+    case ELayoutOrientation::loBottom:
+        break;
+    case ELayoutOrientation::loEdge:
+        BoxX = BoxWidthMm;
+        BoxY = BoxHeightMm;
+        break;
+    case ELayoutOrientation::loEnd:
+        BoxY = BoxHeightMm;
+        break;
+    case ELayoutOrientation::loNone:
+        return 0;
+    }
+    const TItemSizes sizes = EffectiveSizes(*Product);
+    switch (LayerPacker(*Product)) {
+    case EShapePacker::Rectangles:
+        return IsPackableLayer(BoxX, BoxY, {sizes.L, sizes.W}) ? RectangleUpperBound(BoxX, BoxY, sizes.L, sizes.W) : 0;
+    case EShapePacker::Circles:
+        return CircleLayerBound(BoxX, BoxY, sizes.D);
+    case EShapePacker::Hexagons:
+        return HexagonLayerBound(BoxX, BoxY, Product->LengthMm, Product->InsertHeightMm);
+    default:
+        return 0;
+    }
 }
 
 } // namespace Quorvik

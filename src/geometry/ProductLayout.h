@@ -68,4 +68,10 @@ struct TLayoutDetails
 TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
                                   double BoxHeightMm);
 
+// An upper bound on the items of one layer of Product in the box laid in Orientation (the box
+// sides as for LayOutProductInBox): Barnes's bound for rectangles, the density bound for circles
+// and hexagons; 0 for the shapes without a bound to tell and for loNone.
+int LayerUpperBound(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
+                    ELayoutOrientation Orientation);
+
 } // namespace Quorvik

@@ -6,6 +6,14 @@ namespace Quorvik {
 
 namespace {
 
+constexpr long long MaxTabulatedSize = 1 << 18;
+
+// The waste of bars k × 1 in a container whose sides leave the remainders r and s (Barnes).
+long long CornerWaste(long long r, long long s, long long k)
+{
+    return r + s <= k ? r * s : (k - r) * (k - s);
+}
+
 // The least area that bars k × 1 (either way round) must leave empty in x × y (Barnes).
 long long BarWaste(long long x, long long y, long long k)
 {
@@ -15,9 +23,7 @@ long long BarWaste(long long x, long long y, long long k)
         return x * (y % k);
     if (y < k)
         return y * (x % k);
-    const long long r = x % k;
-    const long long s = y % k;
-    return r + s <= k ? r * s : (k - r) * (k - s);
+    return CornerWaste(x % k, y % k, k);
 }
 
 } // namespace
@@ -31,6 +37,8 @@ TRectangleRecursion::TRectangleRecursion(long long X, long long Y, long long L, 
 
 long long TRectangleRecursion::Normalise(long long Value) const
 {
+    if (Value >= 0 && Value < static_cast<long long>(FLargestSum.size()))
+        return FLargestSum[static_cast<std::size_t>(Value)];
     if (!FSums.empty() && Value <= FSums.back())
         return *(std::upper_bound(FSums.begin(), FSums.end(), Value) - 1);
     long long Best = 0;
@@ -48,6 +56,14 @@ int TRectangleRecursion::Bound(long long x, long long y) const
         return static_cast<int>((x / FL) * (y / FW));
     if (x < FL)
         return static_cast<int>((x / FW) * (y / FL));
+    // Both sides reach L here: the waste of each kind of bar only needs the remainders.
+    const long long Size = static_cast<long long>(FRemainders.size());
+    if (x < Size && y < Size) {
+        const TRemainders &Rx = FRemainders[static_cast<std::size_t>(x)];
+        const TRemainders &Ry = FRemainders[static_cast<std::size_t>(y)];
+        const long long Waste = std::max(CornerWaste(Rx.OfL, Ry.OfL, FL), CornerWaste(Rx.OfW, Ry.OfW, FW));
+        return static_cast<int>((x * y - Waste) / (FL * FW));
+    }
     const long long Waste = std::max(BarWaste(x, y, FL), BarWaste(x, y, FW));
     return static_cast<int>((x * y - Waste) / (FL * FW));
 }
@@ -78,6 +94,21 @@ const std::vector<int> &TRectangleRecursion::RasterPoints(long long x)
     return FRaster.emplace(x, std::move(Points)).first->second;
 }
 
+const std::vector<int> &TRectangleRecursion::LPoints(long long x, long long Far)
+{
+    const std::uint64_t Key = (static_cast<std::uint64_t>(x) << 32) | static_cast<std::uint64_t>(Far);
+    const auto Found = FLPoints.find(Key);
+    if (Found != FLPoints.end())
+        return Found->second;
+    std::vector<int> Points = RasterPoints(x);
+    for (const int p : RasterPoints(Far))
+        if (p < x)
+            Points.push_back(p);
+    std::sort(Points.begin(), Points.end());
+    Points.erase(std::unique(Points.begin(), Points.end()), Points.end());
+    return FLPoints.emplace(Key, std::move(Points)).first->second;
+}
+
 int TRectangleRecursion::Solve()
 {
     FMemory.clear();
@@ -88,25 +119,45 @@ int TRectangleRecursion::Solve()
             FSums.push_back(static_cast<int>(i * FL + j * FW));
     std::sort(FSums.begin(), FSums.end());
     FSums.erase(std::unique(FSums.begin(), FSums.end()), FSums.end());
+    // The cuts ask for the largest sum below a size all the time: a table of them where the
+    // container is small enough in units.
+    // The same for the remainders of a size by the item's sides, which the bounds ask for.
+    FLargestSum.clear();
+    FRemainders.clear();
+    if (Longer <= MaxTabulatedSize) {
+        FLargestSum.resize(static_cast<std::size_t>(Longer) + 1);
+        FRemainders.resize(FLargestSum.size());
+        std::size_t Next = 0;
+        int Largest = 0;
+        TRemainders Remainders;
+        for (std::size_t v = 0; v < FLargestSum.size(); ++v) {
+            while (Next < FSums.size() && FSums[Next] <= static_cast<long long>(v))
+                Largest = FSums[Next++];
+            FLargestSum[v] = Largest;
+            FRemainders[v] = Remainders;
+            Remainders.OfL = Remainders.OfL + 1 == FL ? 0 : Remainders.OfL + 1;
+            Remainders.OfW = Remainders.OfW + 1 == FW ? 0 : Remainders.OfW + 1;
+        }
+    }
     // Guillotine cuts first: cheap, and they give every part a good pattern before the budget
     // goes to the five-block cuts.
     // A third of the budget is kept for the L-approach.
     const long long Reserve = FStepsLeft / 3;
     FStepsLeft -= Reserve;
     SolvePart(FUsableX, FUsableY, false);
-    int Count = SolvePart(FUsableX, FUsableY, true);
-    FProven = Count == UpperBound();
+    const int Cuts = SolvePart(FUsableX, FUsableY, true);
     // The L-approach where the cuts did not prove the count.
-    FTwoLs = TEntry{};
     FStepsLeft += Reserve;
-    if (!FProven) {
-        if (SolveTwoLs() > Count) {
-            Count = FTwoLs.Count;
-            FProven = Count == UpperBound();
-        } else {
-            FTwoLs = TEntry{}; // the cuts' pattern stays
-        }
-    }
+    FLMemory.clear();
+    FRectangleMemory.clear();
+    if (Cuts < UpperBound())
+        SolveRectangle(FUsableX, FUsableY);
+    // A part solved again later in the L-approach may hold more than the pattern that used it
+    // counted: the pattern built is what counts.
+    FCells.clear();
+    BuildRectangle(FUsableX, FUsableY, 0, 0, FCells);
+    const int Count = static_cast<int>(FCells.size());
+    FProven = Count >= UpperBound();
     return Count;
 }
 
@@ -194,245 +245,6 @@ int TRectangleRecursion::SolvePart(long long x, long long y, bool FiveBlocks)
     return Best.Count;
 }
 
-void TRectangleRecursion::Build(std::vector<TUnitRectangle> &Cells) const
-{
-    Cells.clear();
-    if (FTwoLs.Kind != EKind::kL || FTwoLs.Count <= 0) {
-        BuildPart(FUsableX, FUsableY, 0, 0, Cells);
-        return;
-    }
-    // The first L in the corner at the origin, the second turned by 180° into the opposite one.
-    const long long X = FUsableX, Y = FUsableY;
-    const long long x1 = FTwoLs.A, y1 = FTwoLs.B, y2 = FTwoLs.C;
-    BuildL(X, y2, x1, y1, 0, 0, Cells);
-    BuildTurnedL(X, Normalise(Y - y1), Normalise(X - x1), Normalise(Y - y2), 0, 0, FX, FY, Cells);
-}
-
-std::uint64_t TRectangleRecursion::LKey(long long X, long long Y, long long x, long long y) const
-{
-    const auto Index = [&](long long v) {
-        return static_cast<std::uint64_t>(std::lower_bound(FSums.begin(), FSums.end(), v) - FSums.begin());
-    };
-    return Index(X) << 48 | Index(Y) << 32 | Index(x) << 16 | Index(y);
-}
-
-int TRectangleRecursion::LBound(long long X, long long Y, long long x, long long y) const
-{
-    // Items may lie across any line through the L: its area, and the bound of the rectangle
-    // around it.
-    const long long Area = X * y + x * (Y - y);
-    return static_cast<int>(std::min<long long>(Area / (FL * FW), Bound(X, Y)));
-}
-
-int TRectangleRecursion::SolveL(long long X, long long Y, long long x, long long y)
-{
-    // Degenerate pieces are rectangles.
-    if (x <= 0 || x >= X)
-        return x <= 0 ? SolvePart(X, y, true) : SolvePart(X, Y, true);
-    if (y <= 0 || y >= Y)
-        return y <= 0 ? SolvePart(x, Y, true) : SolvePart(X, Y, true);
-    const std::uint64_t Key = LKey(X, Y, x, y);
-    const auto Found = FLMemory.find(Key);
-    if (Found != FLMemory.end())
-        return Found->second.Count;
-    TLEntry Best;
-    // Two rectangles: a cut along the column, or along the bar.
-    const int Column = SolvePart(x, Y, true) + SolvePart(Normalise(X - x), y, true);
-    const int Bar = SolvePart(X, y, true) + SolvePart(x, Normalise(Y - y), true);
-    Best.Count = std::max(Column, Bar);
-    Best.A = Column >= Bar ? 0 : 1;
-    const int Upper = LBound(X, Y, x, y);
-    if (Best.Count < Upper && Spend(1)) {
-        const auto Try = [&](int Count, ELKind Kind, long long A, long long B = 0) {
-            if (Count > Best.Count)
-                Best = TLEntry{Count, Kind, static_cast<int>(A), static_cast<int>(B)};
-            return Best.Count >= Upper;
-        };
-        bool Done = false;
-        // A rectangle x' × Y off the column, the rest an L; a bar X × y' off the bottom; a
-        // rectangle beyond x' off the bar; one above y' off the column.
-        for (const int r : RasterPoints(x)) {
-            if (Done || !Spend(1))
-                break;
-            Done = Try(SolvePart(r, Y, true) + SolveL(Normalise(X - r), Y, Normalise(x - r), y),
-                       ELKind::lkColumnRectangle, r);
-        }
-        for (const int r : RasterPoints(y)) {
-            if (Done || !Spend(1))
-                break;
-            Done = Try(SolvePart(X, r, true) + SolveL(X, Normalise(Y - r), x, Normalise(y - r)), ELKind::lkBarRectangle,
-                       r);
-        }
-        for (const int r : RasterPoints(X)) {
-            if (r <= x)
-                continue;
-            if (Done || !Spend(1))
-                break;
-            Done = Try(SolveL(r, Y, x, y) + SolvePart(Normalise(X - r), y, true), ELKind::lkRightRectangle, r);
-        }
-        for (const int r : RasterPoints(Y)) {
-            if (r <= y)
-                continue;
-            if (Done || !Spend(1))
-                break;
-            Done = Try(SolveL(X, r, x, y) + SolvePart(x, Normalise(Y - r), true), ELKind::lkTopRectangle, r);
-        }
-        // Two Ls: an L of thinner arms (x', y') and the L nested in its corner; an L up to height
-        // Y' with a column x', the rest of the column above it an L turned by 180°; the same
-        // across, an L up to width X' with a bar y'.
-        const std::vector<int> Rx = RasterPoints(x);
-        const std::vector<int> Ry = RasterPoints(y);
-        for (std::size_t i = 0; i < Rx.size() && !Done; ++i)
-            for (std::size_t j = 0; j < Ry.size() && !Done; ++j) {
-                if (!Spend(1)) {
-                    Done = true;
-                    break;
-                }
-                const long long a = Rx[i], b = Ry[j];
-                const long long NX = Normalise(X - a), NY = Normalise(Y - b);
-                const long long Nx = Normalise(x - a), Ny = Normalise(y - b);
-                if (LBound(X, Y, a, b) + LBound(NX, NY, Nx, Ny) <= Best.Count)
-                    continue;
-                Done = Try(SolveL(X, Y, a, b) + SolveL(NX, NY, Nx, Ny), ELKind::lkNestedLs, a, b);
-            }
-        const std::vector<int> RY = RasterPoints(Y);
-        for (std::size_t i = 0; i < Rx.size() && !Done; ++i)
-            for (const int Top : RY) {
-                if (Top <= y)
-                    continue;
-                if (!Spend(1)) {
-                    Done = true;
-                    break;
-                }
-                const long long a = Rx[i];
-                const long long TY = Normalise(Y - y), Tx = Normalise(x - a), Ty = Normalise(Y - Top);
-                if (LBound(X, Top, a, y) + LBound(x, TY, Tx, Ty) <= Best.Count)
-                    continue;
-                if ((Done = Try(SolveL(X, Top, a, y) + SolveL(x, TY, Tx, Ty), ELKind::lkTurnedLAbove, a, Top)))
-                    break;
-            }
-        const std::vector<int> RX = RasterPoints(X);
-        for (std::size_t j = 0; j < Ry.size() && !Done; ++j)
-            for (const int Right : RX) {
-                if (Right <= x)
-                    continue;
-                if (!Spend(1)) {
-                    Done = true;
-                    break;
-                }
-                const long long b = Ry[j];
-                const long long TX = Normalise(X - x), Tx = Normalise(X - Right), Ty = Normalise(y - b);
-                if (LBound(Right, Y, x, b) + LBound(TX, y, Tx, Ty) <= Best.Count)
-                    continue;
-                if ((Done = Try(SolveL(Right, Y, x, b) + SolveL(TX, y, Tx, Ty), ELKind::lkTurnedLBeside, Right, b)))
-                    break;
-            }
-    }
-    FLMemory[Key] = Best;
-    return Best.Count;
-}
-
-void TRectangleRecursion::BuildL(long long X, long long Y, long long x, long long y, long long OffsetX,
-                                 long long OffsetY, std::vector<TUnitRectangle> &Cells) const
-{
-    if (x <= 0 || x >= X || y <= 0 || y >= Y) {
-        const long long Width = x <= 0 ? X : (y <= 0 ? x : X);
-        const long long Height = x <= 0 ? y : (y <= 0 ? Y : Y);
-        BuildPart(Width, Height, OffsetX, OffsetY, Cells);
-        return;
-    }
-    const auto Found = FLMemory.find(LKey(X, Y, x, y));
-    if (Found == FLMemory.end())
-        return;
-    const TLEntry &Entry = Found->second;
-    const long long r = Entry.A;
-    switch (Entry.Kind) {
-    case ELKind::lkTwoRectangles:
-        if (r == 0) {
-            BuildPart(x, Y, OffsetX, OffsetY, Cells);
-            BuildPart(Normalise(X - x), y, OffsetX + x, OffsetY, Cells);
-        } else {
-            BuildPart(X, y, OffsetX, OffsetY, Cells);
-            BuildPart(x, Normalise(Y - y), OffsetX, OffsetY + y, Cells);
-        }
-        break;
-    case ELKind::lkColumnRectangle:
-        BuildPart(r, Y, OffsetX, OffsetY, Cells);
-        BuildL(Normalise(X - r), Y, Normalise(x - r), y, OffsetX + r, OffsetY, Cells);
-        break;
-    case ELKind::lkBarRectangle:
-        BuildPart(X, r, OffsetX, OffsetY, Cells);
-        BuildL(X, Normalise(Y - r), x, Normalise(y - r), OffsetX, OffsetY + r, Cells);
-        break;
-    case ELKind::lkRightRectangle:
-        BuildL(r, Y, x, y, OffsetX, OffsetY, Cells);
-        BuildPart(Normalise(X - r), y, OffsetX + r, OffsetY, Cells);
-        break;
-    case ELKind::lkTopRectangle:
-        BuildL(X, r, x, y, OffsetX, OffsetY, Cells);
-        BuildPart(x, Normalise(Y - r), OffsetX, OffsetY + r, Cells);
-        break;
-    case ELKind::lkNestedLs: {
-        const long long a = Entry.A, b = Entry.B;
-        BuildL(X, Y, a, b, OffsetX, OffsetY, Cells);
-        BuildL(Normalise(X - a), Normalise(Y - b), Normalise(x - a), Normalise(y - b), OffsetX + a, OffsetY + b, Cells);
-        break;
-    }
-    case ELKind::lkTurnedLAbove: {
-        const long long a = Entry.A, Top = Entry.B;
-        BuildL(X, Top, a, y, OffsetX, OffsetY, Cells);
-        BuildTurnedL(x, Normalise(Y - y), Normalise(x - a), Normalise(Y - Top), OffsetX, OffsetY + y, x, Y - y, Cells);
-        break;
-    }
-    case ELKind::lkTurnedLBeside: {
-        const long long Right = Entry.A, b = Entry.B;
-        BuildL(Right, Y, x, b, OffsetX, OffsetY, Cells);
-        BuildTurnedL(Normalise(X - x), y, Normalise(X - Right), Normalise(y - b), OffsetX + x, OffsetY, X - x, y,
-                     Cells);
-        break;
-    }
-    }
-}
-
-void TRectangleRecursion::BuildTurnedL(long long X, long long Y, long long x, long long y, long long OffsetX,
-                                       long long OffsetY, long long Width, long long Height,
-                                       std::vector<TUnitRectangle> &Cells) const
-{
-    std::vector<TUnitRectangle> Own;
-    BuildL(X, Y, x, y, 0, 0, Own);
-    for (const TUnitRectangle &Cell : Own) {
-        const long long CellWidth = Cell.LongAlongX ? FL : FW;
-        const long long CellHeight = Cell.LongAlongX ? FW : FL;
-        Cells.push_back(
-            {OffsetX + Width - Cell.X - CellWidth, OffsetY + Height - Cell.Y - CellHeight, Cell.LongAlongX});
-    }
-}
-
-int TRectangleRecursion::SolveTwoLs()
-{
-    // The whole cut into an L in the corner at the origin (bar X × y1, column x1 × y2) and the
-    // L that fills the rest, turned by 180°; with y2 = Y that rest is the rectangle in the corner.
-    const long long X = FUsableX, Y = FUsableY;
-    const int Upper = UpperBound();
-    const std::vector<int> Rx = RasterPoints(X);
-    const std::vector<int> Ry = RasterPoints(Y);
-    for (const int x1 : Rx)
-        for (std::size_t j1 = 0; j1 < Ry.size(); ++j1)
-            for (std::size_t j2 = j1 + 1; j2 <= Ry.size(); ++j2) {
-                if (!Spend(1) || FTwoLs.Count >= Upper)
-                    return FTwoLs.Count;
-                const long long y1 = Ry[j1], y2 = j2 < Ry.size() ? Ry[j2] : Y;
-                const long long x2 = Normalise(X - x1), h2 = Normalise(Y - y1), c2 = Normalise(Y - y2);
-                if (LBound(X, y2, x1, y1) + LBound(X, h2, x2, c2) <= FTwoLs.Count)
-                    continue;
-                const int Count = SolveL(X, y2, x1, y1) + SolveL(X, h2, x2, c2);
-                if (Count > FTwoLs.Count)
-                    FTwoLs = TEntry{
-                        Count, false, EKind::kL, static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(y2), 0};
-            }
-    return FTwoLs.Count;
-}
-
 void TRectangleRecursion::BuildPart(long long x, long long y, long long OffsetX, long long OffsetY,
                                     std::vector<TUnitRectangle> &Cells) const
 {
@@ -470,8 +282,6 @@ void TRectangleRecursion::BuildPart(long long x, long long y, long long OffsetX,
         BuildPart(Normalise(x2 - x1), Normalise(y2 - y1), OffsetX + x1, OffsetY + y1, Cells);
         break;
     }
-    case EKind::kL:
-        break;
     }
 }
 

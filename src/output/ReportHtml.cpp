@@ -43,15 +43,28 @@ QString BoxSizeText(const TBoxResult &Box)
     return FormatMessage(QStringLiteral("%g x %g x %g"), {Box.LengthMm, Box.WidthMm, Box.HeightMm});
 }
 
-TLayoutFigures LayoutFigures(const TQuorvikSession &Session, const TProductSnapshot &Product, const TBoxResult &Box)
+// The figures of the layout with the text on the bound of its layer (empty with the legacy
+// packers, so that their reports stay as they were).
+struct TReportLayout
 {
-    return Quorvik::LayoutFigures(&Product, &Box, SessionLayerPatterns(Session));
+    TLayoutFigures Figures;
+    QString Bound;
+};
+
+TReportLayout LayoutFigures(const TQuorvikSession &Session, const TProductSnapshot &Product, const TBoxResult &Box)
+{
+    const ELayerPatterns patterns = SessionLayerPatterns(Session);
+    return {Quorvik::LayoutFigures(&Product, &Box, patterns), LayerBoundText(&Product, &Box, patterns, false)};
 }
 
-QString LayoutCaption(const TLayoutFigures &Figures)
+QString LayoutCaption(const TReportLayout &Layout)
 {
-    return HtmlEscape(FormatMessage(QStringLiteral("%d в слое x %d сл.; всего %d. Ориентация: %s."),
-                                    {Figures.PlaneCount, Figures.Layers, Figures.Count, Figures.Orientation}));
+    const TLayoutFigures &figures = Layout.Figures;
+    QString text = FormatMessage(QStringLiteral("%d в слое x %d сл.; всего %d. Ориентация: %s."),
+                                 {figures.PlaneCount, figures.Layers, figures.Count, figures.Orientation});
+    if (!Layout.Bound.isEmpty())
+        text += QLatin1Char(' ') + Layout.Bound;
+    return HtmlEscape(text);
 }
 
 // Whether a box of the report was found with the strength of the boxes checked.
@@ -248,7 +261,7 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
             const TProductSnapshot *product = FindSessionProduct(Session, ids[j]);
             if (!product)
                 continue;
-            const TLayoutFigures figures = LayoutFigures(Session, *product, Result);
+            const TReportLayout figures = LayoutFigures(Session, *product, Result);
             const QString picture =
                 WorkFolder + QLatin1Char('/') +
                 FormatMessage(QStringLiteral("layout-%d-%d.png"), {Number, static_cast<int>(j + 1)});
@@ -257,7 +270,7 @@ void AddBoxSection(THtmlLines &Lines, const TQuorvikSession &Session, const TBox
                 HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схема укладки"), {product->Id, product->Name})) +
                 QStringLiteral("</div>"));
             Lines.Add(CardPictures({picture, &Result, product, false, false, WideCardPictureMm},
-                                   HasSolidLayout(*product, figures), Pictures));
+                                   HasSolidLayout(*product, figures.Figures), Pictures));
             Lines.Add(QStringLiteral("<div class=\"caption\">") + LayoutCaption(figures) +
                       QStringLiteral("</div></div>"));
         }
@@ -373,21 +386,21 @@ TReportDocument BuildImprovementReportHtml(const TQuorvikSession &Session, const
             WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("source-layout-%d.png"), {position});
         const QString improvedPicture =
             WorkFolder + QLatin1Char('/') + FormatMessage(QStringLiteral("improved-layout-%d.png"), {position});
-        const TLayoutFigures sourceFigures = LayoutFigures(Session, *product, *source);
-        const TLayoutFigures improvedFigures = LayoutFigures(Session, *product, *improved);
+        const TReportLayout sourceFigures = LayoutFigures(Session, *product, *source);
+        const TReportLayout improvedFigures = LayoutFigures(Session, *product, *improved);
         lines.Add(QStringLiteral("<section class=\"product-section\"><h2>") +
                   HtmlEscape(FormatMessage(QStringLiteral("№%d %s - схемы укладки"), {product->Id, product->Name})) +
                   QStringLiteral("</h2><div class=\"layouts\">"));
         lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Исходный стандартный ящик"
                                  "</div>") +
                   CardPictures({sourcePicture, source, product, false, false, HalfCardPictureMm},
-                               HasSolidLayout(*product, sourceFigures), document.Pictures) +
+                               HasSolidLayout(*product, sourceFigures.Figures), document.Pictures) +
                   QStringLiteral("<div class=\"caption\">") + LayoutCaption(sourceFigures) +
                   QStringLiteral("</div></div>"));
         lines.Add(QStringLiteral("<div class=\"layout-card\"><div class=\"layout-title\">Улучшенный нестандартный "
                                  "ящик</div>") +
                   CardPictures({improvedPicture, improved, product, false, false, HalfCardPictureMm},
-                               HasSolidLayout(*product, improvedFigures), document.Pictures) +
+                               HasSolidLayout(*product, improvedFigures.Figures), document.Pictures) +
                   QStringLiteral("<div class=\"caption\">") + LayoutCaption(improvedFigures) +
                   QStringLiteral("</div></div></div></section>"));
     }

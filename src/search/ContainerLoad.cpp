@@ -2,6 +2,7 @@
 
 #include "TransportCatalog.h"
 #include "geometry/LayerPatterns.h"
+#include "geometry/PatternRectangles.h"
 #include "model/Json.h"
 #include "model/MessageFormat.h"
 
@@ -110,8 +111,10 @@ TContainerLoad LoadPalletsIntoContainer(const TContainer &Container, const TPall
     TContainerLoad load;
     if (PalletLoad.BoxesPerPallet <= 0 || PalletLoad.LoadHeightMm > Container.HeightMm)
         return load;
+    // One floor for every box of a search (the pallet and the container stay): the budget of a
+    // final layer costs once.
     const int floor = CountLayerRectangles(ELayerPatterns::lpBest, Container.LengthMm, Container.WidthMm,
-                                           Pallet.LengthMm, Pallet.WidthMm);
+                                           Pallet.LengthMm, Pallet.WidthMm, NoLayerLimit, FinalLayerBudgetMs);
     if (floor <= 0)
         return load;
     const qint64 carried = WithinPayload(Container.PayloadKg, PalletLoad.GrossMassKg, 2 * static_cast<qint64>(floor));

@@ -1,6 +1,8 @@
 #include "search/LayoutDetails.h"
 
 #include "geometry/Volume.h"
+#include "model/Localization.h"
+#include "model/MessageFormat.h"
 
 namespace Quorvik {
 
@@ -55,6 +57,31 @@ int CalculateLayoutDetails(const TProductSnapshot *Product, const TBoxResult *Re
     Layers = details.Layers;
     Orientation = OrientationString(details.Orientation);
     return details.Count;
+}
+
+QString LayerBoundText(const TProductSnapshot *Product, const TBoxResult *ResultBox, ELayerPatterns Patterns,
+                       bool Translated)
+{
+    if (Patterns != ELayerPatterns::lpBest || !Product || !ResultBox)
+        return QString();
+    const TLayoutProduct product = ToLayoutProduct(*Product, Patterns);
+    const TLayoutDetails details =
+        LayOutProductInBox(&product, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm);
+    if (details.Count <= 0 || details.PlaneCount <= 0)
+        return QString();
+    const int bound =
+        LayerUpperBound(&product, ResultBox->LengthMm, ResultBox->WidthMm, ResultBox->HeightMm, details.Orientation);
+    if (bound <= 0)
+        return QString();
+    // Sizes finer than the bound's units may leave it a hair below a layer that fits.
+    const QString proven = QStringLiteral("Слой: %d шт., доказано наилучшее.");
+    const QString above = QStringLiteral("Слой: %d шт., верхняя граница %d.");
+    const bool best = bound <= details.PlaneCount;
+    const QString &text = best ? proven : above;
+    QList<TFormatArg> args{details.PlaneCount};
+    if (!best)
+        args.append(bound);
+    return Translated ? TranslateFormat(text, args) : FormatMessage(text, args);
 }
 
 double ProductVolume(const TProductSnapshot *Product)

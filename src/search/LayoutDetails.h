@@ -25,6 +25,14 @@ QString OrientationString(ELayoutOrientation Orientation);
 int CalculateLayoutDetails(const TProductSnapshot *Product, const TBoxResult *ResultBox, int &PlaneCount, int &Layers,
                            QString &Orientation, ELayerPatterns Patterns = ELayerPatterns::lpLegacy);
 
+// How far the full layer of Product in ResultBox is from an upper bound, where the best known
+// layer patterns are on (Patterns lpBest) and the shape has a bound (LayerUpperBound): "Слой: 53
+// шт., верхняя граница 55." or, where they meet, "Слой: 53 шт., доказано наилучшее."; empty
+// otherwise, so that texts of the legacy packers stay as they were. Translated for the pages,
+// in the program's Russian for the reports.
+QString LayerBoundText(const TProductSnapshot *Product, const TBoxResult *ResultBox, ELayerPatterns Patterns,
+                       bool Translated);
+
 // Volume of one item in mm³.
 double ProductVolume(const TProductSnapshot *Product);
 

@@ -95,6 +95,24 @@ void ExpectFeasibleHexagons(const TMeroltProfilePlacements &Placements, double X
     EXPECT_LE(DeepestOverlap(Polygons, Centres, 2 * a + 1), Tolerance);
 }
 
+// Solves the recursion and checks that its pattern is feasible and holds the count; the count.
+int SolveAndCheck(TRectangleRecursion &Recursion, long long X, long long Y, long long L, long long W)
+{
+    const int Count = Recursion.Solve();
+    std::vector<TUnitRectangle> Cells;
+    Recursion.Build(Cells);
+    EXPECT_EQ(static_cast<int>(Cells.size()), Count);
+    EXPECT_LE(Count, Recursion.UpperBound());
+    TMeroltRectangles Rectangles;
+    for (const TUnitRectangle &Cell : Cells)
+        Rectangles.push_back({static_cast<double>(Cell.X), static_cast<double>(Cell.Y),
+                              static_cast<double>(Cell.LongAlongX ? L : W),
+                              static_cast<double>(Cell.LongAlongX ? W : L)});
+    ExpectFeasibleRectangles(Rectangles, static_cast<double>(X), static_cast<double>(Y), static_cast<double>(L),
+                             static_cast<double>(W));
+    return Count;
+}
+
 } // namespace
 
 TEST(LayerPatterns, KnownOptima)
@@ -175,6 +193,7 @@ TEST(LayerPatterns, CircleGridIsFeasibleAndNeverBelowLegacy)
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << " D " << D);
                 const int Count = CountLayerCircles(ELayerPatterns::lpBest, X, Y, D);
                 EXPECT_GE(Count, CountCircles(X, Y, D));
+                EXPECT_LE(Count, CircleLayerBound(X, Y, D));
                 TMeroltCirclePlacements Centres;
                 BuildLayerCircles(ELayerPatterns::lpBest, Count + 5, Centres, X, Y, D);
                 EXPECT_EQ(static_cast<int>(Centres.size()), Count);
@@ -195,6 +214,7 @@ TEST(LayerPatterns, HexagonGridIsFeasibleAndNeverBelowLegacy)
                     TProfileLayout Legacy = PackHexagons(X, Y, Side, Insert);
                     const int Count = CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert);
                     EXPECT_GE(Count, Legacy.Count);
+                    EXPECT_LE(Count, HexagonLayerBound(X, Y, Side, Insert));
                     TMeroltProfilePlacements Placements;
                     BuildLayerHexagons(ELayerPatterns::lpBest, Count + 5, Placements, X, Y, Side, Insert);
                     EXPECT_EQ(static_cast<int>(Placements.size()), Count);
@@ -216,20 +236,9 @@ TEST(LayerPatterns, RecursionOnPalletInstancesBuildsWhatItCounts)
             for (long long Y = 15; Y <= X; Y += 6) {
                 SCOPED_TRACE(testing::Message() << X << " x " << Y << " item " << Item[0] << " x " << Item[1]);
                 TRectangleRecursion Recursion(X, Y, Item[0], Item[1], 200000);
-                const int Count = Recursion.Solve();
-                std::vector<TUnitRectangle> Cells;
-                Recursion.Build(Cells);
-                ASSERT_EQ(static_cast<int>(Cells.size()), Count);
-                EXPECT_LE(Count, Recursion.UpperBound());
+                const int Count = SolveAndCheck(Recursion, X, Y, Item[0], Item[1]);
                 EXPECT_GE(Count, CountRectangles(static_cast<double>(X), static_cast<double>(Y),
                                                  static_cast<double>(Item[0]), static_cast<double>(Item[1])));
-                TMeroltRectangles Rectangles;
-                for (const TUnitRectangle &Cell : Cells)
-                    Rectangles.push_back({static_cast<double>(Cell.X), static_cast<double>(Cell.Y),
-                                          static_cast<double>(Cell.LongAlongX ? Item[0] : Item[1]),
-                                          static_cast<double>(Cell.LongAlongX ? Item[1] : Item[0])});
-                ExpectFeasibleRectangles(Rectangles, static_cast<double>(X), static_cast<double>(Y),
-                                         static_cast<double>(Item[0]), static_cast<double>(Item[1]));
                 Proven += Recursion.Proven();
                 ++Instances;
             }
@@ -243,17 +252,50 @@ TEST(LayerPatterns, LShapedPiecesBuildWhatTheyCount)
     for (const auto &c : Cases) {
         SCOPED_TRACE(testing::Message() << c[0] << " x " << c[1] << " item " << c[2] << " x " << c[3]);
         TRectangleRecursion Recursion(c[0], c[1], c[2], c[3], c[4]);
-        const int Count = Recursion.Solve();
-        std::vector<TUnitRectangle> Cells;
-        Recursion.Build(Cells);
-        ASSERT_EQ(static_cast<int>(Cells.size()), Count);
-        TMeroltRectangles Rectangles;
-        for (const TUnitRectangle &Cell : Cells)
-            Rectangles.push_back({static_cast<double>(Cell.X), static_cast<double>(Cell.Y),
-                                  static_cast<double>(Cell.LongAlongX ? c[2] : c[3]),
-                                  static_cast<double>(Cell.LongAlongX ? c[3] : c[2])});
-        ExpectFeasibleRectangles(Rectangles, static_cast<double>(c[0]), static_cast<double>(c[1]),
-                                 static_cast<double>(c[2]), static_cast<double>(c[3]));
+        SolveAndCheck(Recursion, c[0], c[1], c[2], c[3]);
+    }
+}
+
+TEST(LayerPatterns, EverySubdivisionOfLShapedPiecesBuildsWhatItCounts)
+{
+    // With the budget of a final layer the L-approach runs through every cut of its pieces on
+    // these small instances (some reach their bound only so, 43 × 26 with 7 × 3 among them); a
+    // larger budget never loses an item against the budget of the search loop.
+    const long long Items[][2] = {{7, 3}, {8, 3}, {9, 4}, {5, 2}};
+    const long long Final = 6000000; // steps, about the budget of a final layer
+    for (const auto &Item : Items)
+        for (long long X = 25; X <= 55; X += 6)
+            for (long long Y = 16; Y <= X; Y += 5) {
+                SCOPED_TRACE(testing::Message() << X << " x " << Y << " item " << Item[0] << " x " << Item[1]);
+                TRectangleRecursion Small(X, Y, Item[0], Item[1], 200000);
+                TRectangleRecursion Large(X, Y, Item[0], Item[1], Final);
+                EXPECT_GE(SolveAndCheck(Large, X, Y, Item[0], Item[1]), SolveAndCheck(Small, X, Y, Item[0], Item[1]));
+            }
+}
+
+TEST(LayerPatterns, FinalLayerBudgetReachesTheOptimaOfLShapedPieces)
+{
+    // Optima that no guillotine or five-block pattern reaches; the same pattern on every call.
+    struct TCase
+    {
+        double X, Y, L, W;
+        int Count;
+    };
+    for (const TCase &c : {TCase{43, 26, 7, 3, 53}, TCase{49, 28, 8, 3, 57}}) {
+        SCOPED_TRACE(testing::Message() << c.X << " x " << c.Y << " item " << c.L << " x " << c.W);
+        ClearRectanglePatternCache();
+        EXPECT_EQ(CountLayerRectangles(ELayerPatterns::lpBest, c.X, c.Y, c.L, c.W, NoLayerLimit, FinalLayerBudgetMs),
+                  c.Count);
+        EXPECT_EQ(RectangleUpperBound(c.X, c.Y, c.L, c.W), c.Count);
+        TMeroltRectangles Cells;
+        BuildLayerRectangles(ELayerPatterns::lpBest, Cells, c.X, c.Y, c.L, c.W, NoLayerLimit, FinalLayerBudgetMs);
+        ASSERT_EQ(static_cast<int>(Cells.size()), c.Count);
+        ExpectFeasibleRectangles(Cells, c.X, c.Y, c.L, c.W);
+        TMeroltRectangles Again;
+        BuildLayerRectangles(ELayerPatterns::lpBest, Again, c.X, c.Y, c.L, c.W, NoLayerLimit, FinalLayerBudgetMs);
+        ASSERT_EQ(Again.size(), Cells.size());
+        for (std::size_t i = 0; i < Cells.size(); ++i)
+            EXPECT_TRUE(Again[i].X == Cells[i].X && Again[i].Y == Cells[i].Y && Again[i].Width == Cells[i].Width);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "output/ReportWriter.h"
 
 #include "model/Localization.h"
+#include "search/LayoutDetails.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -79,6 +80,19 @@ TEST_F(ReportHtmlTest, StandardReportMatchesGolden)
         "<img src=\"file:///tmp/Velinor Quorvik/Velinor-Quorvik-Report-0123456789abcdef/layout-1-3.png\">")));
     EXPECT_TRUE(document.Html.endsWith(QStringLiteral("</body></html>\r\n")));
     EXPECT_FALSE(document.Html.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+}
+
+TEST_F(ReportHtmlTest, LayerBoundsFollowTheCaptionsOnlyWithTheBestKnownPatterns)
+{
+    // The golden documents above are those of the legacy packers: no bound in them.
+    const TReportDocument legacy = BuildStandardReportHtml(FSession, WorkFolder, Created);
+    EXPECT_FALSE(legacy.Html.contains(QStringLiteral("Слой: ")));
+    FSession.StandardParameters().BestLayerPatterns = true;
+    const TReportDocument document = BuildStandardReportHtml(FSession, WorkFolder, Created);
+    const TReportPicture &picture = FlatPictures(document).front();
+    const QString bound = LayerBoundText(picture.Product, picture.Box, ELayerPatterns::lpBest, false);
+    ASSERT_FALSE(bound.isEmpty());
+    EXPECT_TRUE(document.Html.contains(QStringLiteral(". ") + HtmlEscape(bound) + QStringLiteral("</div>")));
 }
 
 TEST_F(ReportHtmlTest, ImprovementReportMatchesGolden)

@@ -119,3 +119,29 @@ TEST(LayoutDetails, VolumeAndFill)
     const TBoxResult Result = Box(400, 300, 210);
     EXPECT_NEAR(EffectiveFillPercent(&Product, 60, &Result), Volume * 60 / (400.0 * 300 * 210) * 100, 1e-9);
 }
+
+TEST(LayoutDetails, LayerBoundTextWithTheBestKnownPatterns)
+{
+    // 12 × 5 items in 57 × 44: 41 reach Barnes's bound, the layer is proven best.
+    TProductSnapshot Block;
+    Block.ProductType = 2;
+    Block.LengthMm = 12;
+    Block.WidthMm = 5;
+    Block.HeightMm = 30;
+    Block.AllowBottom = true;
+    const TBoxResult Tight = Box(57, 44, 30);
+    EXPECT_EQ(LayerBoundText(&Block, &Tight, ELayerPatterns::lpBest, false),
+              QStringLiteral("Слой: 41 шт., доказано наилучшее."));
+    // 60 mm circles in 400 × 300 stay below the density bound: the bound is named.
+    const TProductSnapshot Product = Can();
+    const TBoxResult Result = Box(400, 300, 100);
+    const int Count = CountLayerCircles(ELayerPatterns::lpBest, 400, 300, 60);
+    const int Bound = CircleLayerBound(400, 300, 60);
+    ASSERT_GT(Bound, Count);
+    EXPECT_EQ(LayerBoundText(&Product, &Result, ELayerPatterns::lpBest, false),
+              QStringLiteral("Слой: %1 шт., верхняя граница %2.").arg(Count).arg(Bound));
+    // The legacy packers keep their texts; no box, no text.
+    EXPECT_TRUE(LayerBoundText(&Block, &Tight, ELayerPatterns::lpLegacy, false).isEmpty());
+    EXPECT_TRUE(LayerBoundText(&Product, &Result, ELayerPatterns::lpLegacy, false).isEmpty());
+    EXPECT_TRUE(LayerBoundText(&Product, nullptr, ELayerPatterns::lpBest, false).isEmpty());
+}

@@ -170,12 +170,14 @@ void TImprovementPage::ImprovementProductSelected(TProductSnapshot *Product)
         QString orientation;
         const int count =
             CalculateLayoutDetails(Product, box, planeCount, layers, orientation, SessionLayerPatterns(Session()));
-        ShowImprovementInfo(
-            TranslateFormat(
-                QStringLiteral("L0 × B0 × H0: %g × %g × %g мм.%s%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s."),
-                {box->LengthMm, box->WidthMm, box->HeightMm, QStringLiteral("\r\n"), Product->Name, planeCount, layers,
-                 count, Translate(orientation)}) +
-            TransportParagraph(box, Product, Session()));
+        QString text = TranslateFormat(
+            QStringLiteral("L0 × B0 × H0: %g × %g × %g мм.%s%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s."),
+            {box->LengthMm, box->WidthMm, box->HeightMm, QStringLiteral("\r\n"), Product->Name, planeCount, layers,
+             count, Translate(orientation)});
+        const QString bound = LayerBoundText(Product, box, SessionLayerPatterns(Session()), true);
+        if (!bound.isEmpty())
+            text += QLatin1Char(' ') + bound;
+        ShowImprovementInfo(text + TransportParagraph(box, Product, Session()));
     } else {
         ShowImprovementInfo(
             TranslateFormat(QStringLiteral("%s: в выбранных ГОСТах нет подходящего ящика."), {Product->Name}));

@@ -211,6 +211,9 @@ void TStandardResultPage::ResultProductSelected(TProductSnapshot *Product)
             text = TranslateFormat(QStringLiteral("%s: %d в слое × %d сл.; в ящике %d. Ориентация: %s. H: зелёный — "
                                                   "плашмя, жёлтый — ребром, красный — торцем."),
                                    {Product->Name, planeCount, layers, count, Translate(orientation)});
+            const QString bound = LayerBoundText(Product, box, SessionLayerPatterns(Session()), true);
+            if (!bound.isEmpty())
+                text += QLatin1Char(' ') + bound;
         }
         ShowLayoutInfo(text + TransportParagraph(box, Product, Session()));
     }
