@@ -116,7 +116,8 @@ template <typename TVisit> void TDenseLayerModel::ForEachClosePair(const std::ve
     const int n = static_cast<int>(Z.size() / 2);
     FOrder.resize(std::size_t(n));
     std::iota(FOrder.begin(), FOrder.end(), 0);
-    std::sort(FOrder.begin(), FOrder.end(), [&Z](int a, int b) { return Z[2 * std::size_t(a)] < Z[2 * std::size_t(b)]; });
+    std::sort(FOrder.begin(), FOrder.end(),
+              [&Z](int a, int b) { return Z[2 * std::size_t(a)] < Z[2 * std::size_t(b)]; });
     for (std::size_t p = 0; p < FOrder.size(); ++p) {
         const std::size_t i = std::size_t(FOrder[p]);
         for (std::size_t q = p + 1; q < FOrder.size(); ++q) {
@@ -182,8 +183,8 @@ double TDenseLayerModel::ItemViolation(const std::vector<int> &Shape, const std:
             continue;
         double Ux = 0;
         double Uy = 0;
-        Worst = std::max(Worst,
-                         PairDepth(Shape[i], Shape[j], Z[2 * j] - Z[2 * i], Z[2 * j + 1] - Z[2 * i + 1], Ux, Uy));
+        Worst =
+            std::max(Worst, PairDepth(Shape[i], Shape[j], Z[2 * j] - Z[2 * i], Z[2 * j + 1] - Z[2 * i + 1], Ux, Uy));
     }
     return Worst;
 }
@@ -196,8 +197,8 @@ double TDenseLayerModel::WorstViolation(const std::vector<int> &Shape, const std
     ForEachClosePair(Z, [&](std::size_t i, std::size_t j) {
         double Ux = 0;
         double Uy = 0;
-        Worst = std::max(Worst,
-                         PairDepth(Shape[i], Shape[j], Z[2 * j] - Z[2 * i], Z[2 * j + 1] - Z[2 * i + 1], Ux, Uy));
+        Worst =
+            std::max(Worst, PairDepth(Shape[i], Shape[j], Z[2 * j] - Z[2 * i], Z[2 * j + 1] - Z[2 * i + 1], Ux, Uy));
     });
     return Worst;
 }

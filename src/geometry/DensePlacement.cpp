@@ -117,7 +117,10 @@ private:
         Limits.FirstStep = 0.1 * FSize;
         Limits.Abort = [this] { return Cancelled(); };
         const double Value = MinimiseLbfgs(
-            Z, [&](const std::vector<double> &At, std::vector<double> &Gradient) { return FModel.Penalty(Shape, At, Gradient); },
+            Z,
+            [&](const std::vector<double> &At, std::vector<double> &Gradient) {
+                return FModel.Penalty(Shape, At, Gradient);
+            },
             Limits);
         Report(0, false);
         return Value;
@@ -150,8 +153,10 @@ private:
         }
         for (std::size_t i = 0; i < Shape.size(); ++i) {
             const TDenseOutline &Outline = FModel.Outlines()[std::size_t(Shape[i])];
-            Z[2 * i] = std::clamp(Z[2 * i], std::min(Outline.HalfX, FModel.X() / 2), std::max(FModel.X() - Outline.HalfX, FModel.X() / 2));
-            Z[2 * i + 1] = std::clamp(Z[2 * i + 1], std::min(Outline.HalfY, FModel.Y() / 2), std::max(FModel.Y() - Outline.HalfY, FModel.Y() / 2));
+            Z[2 * i] = std::clamp(Z[2 * i], std::min(Outline.HalfX, FModel.X() / 2),
+                                  std::max(FModel.X() - Outline.HalfX, FModel.X() / 2));
+            Z[2 * i + 1] = std::clamp(Z[2 * i + 1], std::min(Outline.HalfY, FModel.Y() / 2),
+                                      std::max(FModel.Y() - Outline.HalfY, FModel.Y() / 2));
         }
     }
 

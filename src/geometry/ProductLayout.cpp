@@ -145,6 +145,16 @@ EShapePacker LayerPacker(const TLayoutProduct &Product)
     return packer;
 }
 
+TLayoutPlane LayoutPlane(const TLayoutProduct &Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
+                         ELayoutOrientation Orientation)
+{
+    TLayoutPlane plane;
+    plane.RoundSpacing = EffectiveSizes(Product).D;
+    plane.X = Orientation == ELayoutOrientation::loEdge ? BoxWidthMm : BoxLengthMm;
+    plane.Y = Orientation == ELayoutOrientation::loBottom ? BoxWidthMm : BoxHeightMm;
+    return plane;
+}
+
 TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
                                   double BoxHeightMm)
 {
