@@ -28,8 +28,7 @@ TDenseLayerGain DensifyProductLayer(const TLayoutProduct &Product, double BoxLen
         if (gain.After > gain.Before)
             KeepDenseCircles(plane.X, plane.Y, plane.RoundSpacing, dense.Placements);
     } else {
-        const TDenseHexagons dense =
-            DenseLayerHexagons(plane.X, plane.Y, best.LengthMm, best.InsertHeightMm, Options);
+        const TDenseHexagons dense = DenseLayerHexagons(plane.X, plane.Y, best.LengthMm, best.InsertHeightMm, Options);
         gain.Cancelled = dense.Cancelled;
         gain.After = static_cast<int>(dense.Placements.size());
         if (gain.After > gain.Before)

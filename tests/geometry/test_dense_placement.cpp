@@ -5,6 +5,8 @@
 
 #include "PackingTestSupport.h"
 
+#include "geometry/DenseLayers.h"
+#include "geometry/DenseLayout.h"
 #include "geometry/DensePlacement.h"
 #include "geometry/LayerPatterns.h"
 
@@ -191,6 +193,79 @@ TEST(DensePlacement, ChecksRejectOverlapsAndProtrusions)
     // The insert shrinks the hexagon and the layer alike: side 8 in 18 × 18, a corner along Y.
     EXPECT_TRUE(IsValidHexagonLayer({{9, 10, 0, false}}, 20, 20, 10, 2));
     EXPECT_FALSE(IsValidHexagonLayer({{9, 10.01, 0, false}}, 20, 20, 10, 2));
+}
+
+} // namespace
+
+namespace {
+
+// 53 mm cans standing in 261 × 202 × 210: two layers.
+TLayoutProduct Cans(int MaxItemsPerBox = 0)
+{
+    TLayoutProduct Product;
+    Product.ProductType = 1;
+    Product.DiameterMm = 53;
+    Product.HeightMm = 100;
+    Product.AllowBottom = true;
+    Product.MaxItemsPerBox = MaxItemsPerBox;
+    Product.Patterns = ELayerPatterns::lpDense;
+    return Product;
+}
+
+class DenseLayout : public testing::Test
+{
+protected:
+    void SetUp() override { ForgetDenseLayers(); }
+    void TearDown() override { ForgetDenseLayers(); }
+};
+
+TEST_F(DenseLayout, KeptLayerIsCountedAndPlacedInTheDenseModeOnly)
+{
+    const TLayoutProduct Product = Cans();
+    const int Best = LayOutProductInBox(&Product, 261, 202, 210).PlaneCount; // nothing kept yet: as lpBest
+    const TDenseLayerGain Gain = DensifyProductLayer(Product, 261, 202, 210, RunLimited(400));
+    ASSERT_TRUE(Gain.Applies);
+    EXPECT_EQ(Gain.Before, Best);
+    ASSERT_GT(Gain.After, Best);
+
+    const TLayoutDetails Dense = LayOutProductInBox(&Product, 261, 202, 210);
+    EXPECT_EQ(Dense.PlaneCount, Gain.After);
+    EXPECT_EQ(Dense.Count, 2 * Gain.After);
+    TMeroltCirclePlacements Placements;
+    BuildLayerCircles(ELayerPatterns::lpDense, Dense.PlaneCount, Placements, 261, 202, 53, Dense.MostPerLayer);
+    EXPECT_EQ(static_cast<int>(Placements.size()), Gain.After);
+    ExpectFeasibleCircles(Placements, 261, 202, 53);
+
+    TLayoutProduct BestProduct = Product;
+    BestProduct.Patterns = ELayerPatterns::lpBest;
+    EXPECT_EQ(LayOutProductInBox(&BestProduct, 261, 202, 210).PlaneCount, Best);
+
+    // A dropped placement leaves the best pattern.
+    ForgetDenseLayers();
+    EXPECT_EQ(LayOutProductInBox(&Product, 261, 202, 210).PlaneCount, Best);
+}
+
+TEST_F(DenseLayout, KeepsTheItemLimitOfTheBox)
+{
+    // At most 34 cans a box: 17 a layer, whatever the free placement could hold.
+    const TLayoutProduct Product = Cans(34);
+    const TDenseLayerGain Gain = DensifyProductLayer(Product, 261, 202, 210, RunLimited(400));
+    EXPECT_LE(Gain.After, 17);
+    const TLayoutDetails Dense = LayOutProductInBox(&Product, 261, 202, 210);
+    EXPECT_LE(Dense.Count, 34);
+    EXPECT_EQ(Dense.PlaneCount, Gain.After);
+}
+
+TEST_F(DenseLayout, OtherShapesAreLeftAlone)
+{
+    // Ellipses of 53 × 40 fill the box, but not by free placement.
+    TLayoutProduct Product = Cans();
+    Product.ProductType = 3;
+    Product.DiameterMm = 0;
+    Product.LengthMm = 53;
+    Product.WidthMm = 40;
+    ASSERT_GT(LayOutProductInBox(&Product, 261, 202, 210).Count, 0);
+    EXPECT_FALSE(DensifyProductLayer(Product, 261, 202, 210, RunLimited(10)).Applies);
 }
 
 } // namespace
