@@ -1,5 +1,6 @@
 #include "geometry/LayerPatterns.h"
 
+#include "geometry/DenseLayers.h"
 #include "geometry/Hexagons.h"
 #include "geometry/PackableSizes.h"
 #include "geometry/PatternCircles.h"
@@ -56,6 +57,16 @@ template <typename TEngineAtMost> int BestCountAtMost(int Legacy, int Engine, in
     return std::max(Legacy, EngineAtMost());
 }
 
+// Whether lpDense takes the kept dense placement of a layer: more items than Best and at most Most.
+template <typename TPlacements>
+bool DenseTaken(ELayerPatterns Patterns, const std::optional<TPlacements> &Kept, int Best, int Most)
+{
+    if (Patterns != ELayerPatterns::lpDense || !Kept)
+        return false;
+    const int Count = static_cast<int>(Kept->size());
+    return Count > Best && Count <= Most;
+}
+
 } // namespace
 
 int CircleLayerBound(double X, double Y, double D)
@@ -107,13 +118,24 @@ int CountLayerCircles(ELayerPatterns Patterns, double X, double Y, double D, int
         return Legacy;
     if (Patterns == ELayerPatterns::lpUpperBound)
         return std::max(Legacy, CircleUpperBound(X, Y, D));
-    return BestCountAtMost(Legacy, CountPatternCircles(X, Y, D), Most,
-                           [&] { return CountPatternCircles(X, Y, D, Most); });
+    const int Best =
+        BestCountAtMost(Legacy, CountPatternCircles(X, Y, D), Most, [&] { return CountPatternCircles(X, Y, D, Most); });
+    const std::optional<TMeroltCirclePlacements> Kept =
+        Patterns == ELayerPatterns::lpDense ? FindDenseCircles(X, Y, D) : std::nullopt;
+    return DenseTaken(Patterns, Kept, Best, Most) ? static_cast<int>(Kept->size()) : Best;
 }
 
 void BuildLayerCircles(ELayerPatterns Patterns, int MaxCount, TMeroltCirclePlacements &Placements, double X, double Y,
                        double D, int Most)
 {
+    if (Patterns == ELayerPatterns::lpDense) {
+        const std::optional<TMeroltCirclePlacements> Kept = FindDenseCircles(X, Y, D);
+        if (DenseTaken(Patterns, Kept, CountLayerCircles(ELayerPatterns::lpBest, X, Y, D, Most), Most)) {
+            Placements.assign(Kept->begin(),
+                              Kept->begin() + std::clamp<std::ptrdiff_t>(MaxCount, 0, std::ssize(*Kept)));
+            return;
+        }
+    }
     if (Patterns != ELayerPatterns::lpLegacy &&
         CountLayerCircles(ELayerPatterns::lpBest, X, Y, D, Most) > CountCircles(X, Y, D)) {
         BuildPatternCircles(MaxCount, Placements, X, Y, D, Most);
@@ -131,13 +153,24 @@ int CountLayerHexagons(ELayerPatterns Patterns, double X, double Y, double Side,
         return Legacy;
     if (Patterns == ELayerPatterns::lpUpperBound)
         return std::max(Legacy, HexagonUpperBound(X, Y, Side, Insert));
-    return BestCountAtMost(Legacy, CountPatternHexagons(X, Y, Side, Insert), Most,
-                           [&] { return CountPatternHexagons(X, Y, Side, Insert, Most); });
+    const int Best = BestCountAtMost(Legacy, CountPatternHexagons(X, Y, Side, Insert), Most,
+                                     [&] { return CountPatternHexagons(X, Y, Side, Insert, Most); });
+    const std::optional<TMeroltProfilePlacements> Kept =
+        Patterns == ELayerPatterns::lpDense ? FindDenseHexagons(X, Y, Side, Insert) : std::nullopt;
+    return DenseTaken(Patterns, Kept, Best, Most) ? static_cast<int>(Kept->size()) : Best;
 }
 
 void BuildLayerHexagons(ELayerPatterns Patterns, int MaxCount, TMeroltProfilePlacements &Placements, double X, double Y,
                         double Side, double Insert, int Most)
 {
+    if (Patterns == ELayerPatterns::lpDense) {
+        const std::optional<TMeroltProfilePlacements> Kept = FindDenseHexagons(X, Y, Side, Insert);
+        if (DenseTaken(Patterns, Kept, CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert, Most), Most)) {
+            Placements.assign(Kept->begin(),
+                              Kept->begin() + std::clamp<std::ptrdiff_t>(MaxCount, 0, std::ssize(*Kept)));
+            return;
+        }
+    }
     const TProfileLayout Layout = PackHexagons(X, Y, Side, Insert);
     if (Patterns != ELayerPatterns::lpLegacy &&
         CountLayerHexagons(ELayerPatterns::lpBest, X, Y, Side, Insert, Most) > Layout.Count) {

@@ -15,7 +15,9 @@ namespace Quorvik {
 // lpUpperBound counts no pattern but a number that lpBest never exceeds (the larger of the legacy
 // count and a bound on the engine's count), cheap enough for a search to skip a box that cannot
 // win; its placements are those of lpBest.
-enum class ELayerPatterns { lpLegacy, lpBest, lpUpperBound };
+// lpDense counts and places as lpBest, but a layer of circles or hexagons with a kept dense
+// placement of more items (DenseLayers.h) that keeps the item limit takes that placement.
+enum class ELayerPatterns { lpLegacy, lpBest, lpUpperBound, lpDense };
 
 // Most: the most items a layer may hold, where a box limits its items. With lpBest, a best known
 // count above Most gives way to the largest count up to Most that a known pattern has and that is

@@ -146,6 +146,16 @@ EShapePacker LayerPacker(const TLayoutProduct &Product)
     return packer;
 }
 
+TLayoutPlane LayoutPlane(const TLayoutProduct &Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
+                         ELayoutOrientation Orientation)
+{
+    TLayoutPlane plane;
+    plane.RoundSpacing = EffectiveSizes(Product).D;
+    plane.X = Orientation == ELayoutOrientation::loEdge ? BoxWidthMm : BoxLengthMm;
+    plane.Y = Orientation == ELayoutOrientation::loBottom ? BoxWidthMm : BoxHeightMm;
+    return plane;
+}
+
 TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm,
                                   double BoxHeightMm)
 {
@@ -210,23 +220,11 @@ TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengt
 int LayerUpperBound(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
                     ELayoutOrientation Orientation)
 {
-    if (!Product)
+    if (!Product || Orientation == ELayoutOrientation::loNone)
         return 0;
-    double BoxX = BoxLengthMm;
-    double BoxY = BoxWidthMm;
-    switch (Orientation) {
-    case ELayoutOrientation::loBottom:
-        break;
-    case ELayoutOrientation::loEdge:
-        BoxX = BoxWidthMm;
-        BoxY = BoxHeightMm;
-        break;
-    case ELayoutOrientation::loEnd:
-        BoxY = BoxHeightMm;
-        break;
-    case ELayoutOrientation::loNone:
-        return 0;
-    }
+    const TLayoutPlane plane = LayoutPlane(*Product, BoxLengthMm, BoxWidthMm, BoxHeightMm, Orientation);
+    const double BoxX = plane.X;
+    const double BoxY = plane.Y;
     const TItemSizes sizes = EffectiveSizes(*Product);
     switch (LayerPacker(*Product)) {
     case EShapePacker::Rectangles:

@@ -74,4 +74,17 @@ TLayoutDetails LayOutProductInBox(const TLayoutProduct *Product, double BoxLengt
 int LayerUpperBound(const TLayoutProduct *Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
                     ELayoutOrientation Orientation);
 
+// The layer plane of a layout in the box of the given inner sides: its sides for the orientation
+// (loBottom: length × width, loEdge: width × height, loEnd: length × height) and the spacing of a
+// round item in it (its diameter with a positive gap).
+struct TLayoutPlane
+{
+    double X = 0;
+    double Y = 0;
+    double RoundSpacing = 0;
+};
+
+TLayoutPlane LayoutPlane(const TLayoutProduct &Product, double BoxLengthMm, double BoxWidthMm, double BoxHeightMm,
+                         ELayoutOrientation Orientation);
+
 } // namespace Quorvik

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -218,6 +221,50 @@ TEST(CliPack, PatternsChooseTheCountAndThePlacementsAlike)
         "{\"kind\":\"hexagons\",\"args\":[238,422,41,0]}\n");
     ASSERT_EQ(legacy.Lines.size(), 1);
     EXPECT_EQ(Member(ParseLine(legacy.Lines[0]), "count"), 15);
+}
+
+TEST(CliPack, DensePatternsPlaceMoreCansWithoutOverlap)
+{
+    // 53 mm cans in 261 × 202: 16 in the best row pattern, more placed freely.
+    const TCalculatorRun run = RunCalculator(
+        {QStringLiteral("pack"), QStringLiteral("circles"), QStringLiteral("261"), QStringLiteral("202"),
+         QStringLiteral("53"), QStringLiteral("--placements"), QStringLiteral("--patterns"), QStringLiteral("dense")});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    ASSERT_EQ(run.Lines.size(), 1);
+    const TJsonValue answer = ParseLine(run.Lines[0]);
+    EXPECT_GT(Member(answer, "count"), 16);
+    const TJsonValue *placements = answer.Find(QStringLiteral("placements"));
+    ASSERT_TRUE(placements && placements->IsArray());
+    ASSERT_EQ(static_cast<double>(placements->Items().size()), Member(answer, "count"));
+    std::vector<std::pair<double, double>> centres;
+    for (const TJsonValue &item : placements->Items())
+        centres.emplace_back(Member(item, "centerX"), Member(item, "centerY"));
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const auto [x, y] = centres[i];
+        EXPECT_TRUE(x >= 26.5 - 1e-6 && x <= 261 - 26.5 + 1e-6 && y >= 26.5 - 1e-6 && y <= 202 - 26.5 + 1e-6)
+            << "can " << i << " at " << x << ", " << y;
+        for (std::size_t j = i + 1; j < centres.size(); ++j)
+            EXPECT_GE(std::hypot(x - centres[j].first, y - centres[j].second), 53 - 1e-6) << "cans " << i << ", " << j;
+    }
+
+    // The layout of a box takes the denser layer in every layer; a budget that is no number is refused.
+    const QStringList layout = {
+        QStringLiteral("layout"), QStringLiteral("--product"),
+        QStringLiteral(R"({"productType":1,"diameterMm":53,"heightMm":100,"allowBottom":true})"),
+        QStringLiteral("--box-size"), QStringLiteral("261,202,210")};
+    const TCalculatorRun dense =
+        RunCalculator(layout + QStringList{QStringLiteral("--patterns"), QStringLiteral("dense"),
+                                           QStringLiteral("--dense-seconds"), QStringLiteral("2")});
+    ASSERT_EQ(dense.ExitCode, 0) << dense.Err.toStdString();
+    ASSERT_EQ(dense.Lines.size(), 1);
+    const TJsonValue box = ParseLine(dense.Lines[0]);
+    EXPECT_GT(Member(box, "planeCount"), 16);
+    EXPECT_EQ(Member(box, "layers"), 2);
+    EXPECT_EQ(Member(box, "items"), 2 * Member(box, "planeCount"));
+    const TCalculatorRun wrong =
+        RunCalculator(layout + QStringList{QStringLiteral("--patterns=dense"), QStringLiteral("--dense-seconds=soon")});
+    EXPECT_EQ(wrong.ExitCode, 2);
+    EXPECT_TRUE(wrong.Err.contains(QStringLiteral("--dense-seconds"))) << wrong.Err.toStdString();
 }
 
 TEST(CliPack, EllipsesWithPlacements)

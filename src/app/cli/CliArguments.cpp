@@ -57,7 +57,9 @@ ELayerPatterns TakePatternsOption(QStringList &Args)
         return ELayerPatterns::lpBest;
     if (*value == QLatin1String("legacy"))
         return ELayerPatterns::lpLegacy;
-    throw ECliInputError(QStringLiteral("--patterns needs best or legacy, got ") + *value);
+    if (*value == QLatin1String("dense"))
+        return ELayerPatterns::lpDense;
+    throw ECliInputError(QStringLiteral("--patterns needs best, legacy or dense, got ") + *value);
 }
 
 void CheckSizeArgument(double Value, const QString &What)

@@ -40,8 +40,9 @@ bool ParseCommandLine(const QStringList &Args, const QStringList &ValueOptions, 
 // nothing when the option is absent. Throws ECliInputError when the value is missing.
 std::optional<QString> TakeValueOption(QStringList &Args, const QString &Option);
 
-// Takes "--patterns best|legacy" (or "--patterns=…") out of Args: the layer patterns of the
-// packers of rectangles, circles and hexagons, the best known ones when the option is absent.
+// Takes "--patterns best|legacy|dense" (or "--patterns=…") out of Args: the layer patterns of the
+// packers of rectangles, circles and hexagons, the best known ones when the option is absent;
+// dense: the best known ones, and the layer of round items or hexagons placed freely (CliDense.h).
 // Throws ECliInputError for any other value or a missing one.
 ELayerPatterns TakePatternsOption(QStringList &Args);
 

@@ -6,6 +6,7 @@
 
 #include "CliArguments.h"
 #include "CliCommand.h"
+#include "CliDense.h"
 #include "CliJsonLines.h"
 #include "CliPicture.h"
 
@@ -22,8 +23,8 @@ namespace Quorvik {
 namespace {
 
 const char *const DiagramUsage =
-    "diagram --product JSON (--box JSON | --box-size L,W,H) [--size WxH] [--patterns best|legacy]\n"
-    "        [--view flat|3d] [--turn DEG] --out FILE.png\n"
+    "diagram --product JSON (--box JSON | --box-size L,W,H) [--size WxH] [--patterns best|legacy|dense]\n"
+    "        [--dense-seconds S] [--view flat|3d] [--turn DEG] --out FILE.png\n"
     "                           the packing diagram of a product in a box as a PNG picture (default size\n"
     "                           760x420, the report picture); product, box and patterns as for \"layout\";\n"
     "                           --view 3d draws the open box with every item in it, turned by --turn\n"
@@ -50,10 +51,12 @@ int RunDiagram(const QStringList &Arguments)
 {
     QStringList Args = Arguments;
     ELayerPatterns patterns = ELayerPatterns::lpBest;
+    double denseSeconds = DefaultDenseSecondsPerLayer;
     bool solid = false;
     TSceneView view;
     try {
         patterns = TakePatternsOption(Args);
+        denseSeconds = TakeDenseSecondsOption(Args);
         const QString viewText = TakeValueOption(Args, QStringLiteral("--view")).value_or(QStringLiteral("flat"));
         if (viewText != QLatin1String("flat") && viewText != QLatin1String("3d"))
             throw ECliInputError(QStringLiteral("--view needs flat or 3d, got ") + viewText);
@@ -95,6 +98,8 @@ int RunDiagram(const QStringList &Arguments)
             ReadProductObject(ParseObjectArgument(productText, QStringLiteral("--product")), EReadMode::Strict);
         const TBoxResult box = boxSize.isEmpty() ? ReadBoxObject(ParseObjectArgument(boxText, QStringLiteral("--box")))
                                                  : ParseBoxSizeArgument(boxSize);
+        if (patterns == ELayerPatterns::lpDense)
+            KeepDenseLayerOfBox(product, box, denseSeconds);
         if (!solid)
             return WritePngFile(RenderLayoutDiagram(&product, &box, width, height, patterns), outPath) ? 0 : 1;
         int drawn = 0;

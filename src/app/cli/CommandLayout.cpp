@@ -4,6 +4,7 @@
 
 #include "CliArguments.h"
 #include "CliCommand.h"
+#include "CliDense.h"
 #include "CliJsonLines.h"
 
 #include "model/Models.h"
@@ -14,16 +15,21 @@ namespace Quorvik {
 namespace {
 
 const char *const LayoutUsage =
-    "layout --product JSON (--box JSON | --box-size L,W,H) [--patterns best|legacy] | layout --batch [--patterns …]\n"
+    "layout --product JSON (--box JSON | --box-size L,W,H) [--patterns best|legacy|dense] [--dense-seconds S]\n"
+    "       | layout --batch [--patterns …]\n"
     "                           items of a product in a box: {\"items\",\"planeCount\",\"layers\",\"orientation\"};\n"
     "                           the product as in a project file (\"productType\", \"lengthMm\", ...; missing\n"
     "                           keys 0 or false), the box as {\"lengthMm\",\"widthMm\",\"heightMm\"}; --batch reads\n"
     "                           {\"product\":{...},\"box\":{...}} lines from standard input, one answer line each;\n"
     "                           --patterns best (default): the best known layer patterns of rectangles, circles\n"
-    "                           and hexagons, legacy: the legacy packers alone";
+    "                           and hexagons, legacy: the legacy packers alone, dense: the best ones and the layer\n"
+    "                           of round items or hexagons placed freely for S seconds (default 2)";
 
-TJsonValue LayoutAnswer(const TProductSnapshot &Product, const TBoxResult &Box, ELayerPatterns Patterns)
+TJsonValue LayoutAnswer(const TProductSnapshot &Product, const TBoxResult &Box, ELayerPatterns Patterns,
+                        double DenseSeconds)
 {
+    if (Patterns == ELayerPatterns::lpDense)
+        KeepDenseLayerOfBox(Product, Box, DenseSeconds);
     int planeCount = 0;
     int layers = 0;
     QString orientation;
@@ -44,24 +50,28 @@ const TJsonValue &RequiredObject(const TJsonValue &Request, const char *Key)
     return *value;
 }
 
-TJsonValue AnswerBatchLine(const TJsonValue &Request, ELayerPatterns Patterns)
+TJsonValue AnswerBatchLine(const TJsonValue &Request, ELayerPatterns Patterns, double DenseSeconds)
 {
     return LayoutAnswer(ReadProductObject(RequiredObject(Request, "product"), EReadMode::Strict),
-                        ReadBoxObject(RequiredObject(Request, "box")), Patterns);
+                        ReadBoxObject(RequiredObject(Request, "box")), Patterns, DenseSeconds);
 }
 
 int RunLayout(const QStringList &Arguments)
 {
     QStringList Args = Arguments;
     ELayerPatterns patterns = ELayerPatterns::lpBest;
+    double denseSeconds = DefaultDenseSecondsPerLayer;
     try {
         patterns = TakePatternsOption(Args);
+        denseSeconds = TakeDenseSecondsOption(Args);
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << '\n' << "Usage: quorvik-cli " << LayoutUsage << '\n';
         return 2;
     }
     if (Args == QStringList{QStringLiteral("--batch")})
-        return RunJsonLineBatch([patterns](const TJsonValue &Request) { return AnswerBatchLine(Request, patterns); });
+        return RunJsonLineBatch([patterns, denseSeconds](const TJsonValue &Request) {
+            return AnswerBatchLine(Request, patterns, denseSeconds);
+        });
     QString productText;
     QString boxText;
     QString boxSize;
@@ -86,7 +96,7 @@ int RunLayout(const QStringList &Arguments)
             ReadProductObject(ParseObjectArgument(productText, QStringLiteral("--product")), EReadMode::Strict);
         const TBoxResult box = boxSize.isEmpty() ? ReadBoxObject(ParseObjectArgument(boxText, QStringLiteral("--box")))
                                                  : ParseBoxSizeArgument(boxSize);
-        WriteJsonLine(LayoutAnswer(product, box, patterns));
+        WriteJsonLine(LayoutAnswer(product, box, patterns, denseSeconds));
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << '\n';
         return 1;

@@ -4,10 +4,13 @@
 
 #include "CliArguments.h"
 #include "CliCommand.h"
+#include "CliDense.h"
 #include "CliJsonLines.h"
 
 #include "geometry/Buckets.h"
 #include "geometry/Circles.h"
+#include "geometry/DenseLayers.h"
+#include "geometry/DensePlacement.h"
 #include "geometry/Ellipses.h"
 #include "geometry/Hexagons.h"
 #include "geometry/LayerPatterns.h"
@@ -24,7 +27,7 @@ namespace Quorvik {
 namespace {
 
 const char *const PackUsage =
-    "pack KIND ARGS [--placements] [--patterns best|legacy] | pack --batch [--patterns best|legacy]\n"
+    "pack KIND ARGS [--placements] [--patterns best|legacy|dense] [--dense-seconds S] | pack --batch [--patterns …]\n"
     "                           one layer of one packer: {\"count\",\"method\",\"angle\"} (where the packer has\n"
     "                           them), --placements adds the items the diagram draws. KIND and ARGS (mm):\n"
     "                           circles X Y D | rectangles X Y L W | lenses X Y L Wmax Wmin |\n"
@@ -32,7 +35,8 @@ const char *const PackUsage =
     "                           tubes X Y D; --batch reads {\"kind\",\"args\":[...],\"placements\":true} lines;\n"
     "                           --patterns best (default): circles, rectangles and hexagons in the best known\n"
     "                           layer pattern (never fewer than the legacy packer; a hexagon pattern of the\n"
-    "                           pattern engine has method 0), legacy: the legacy packers alone";
+    "                           pattern engine has method 0), legacy: the legacy packers alone, dense: circles and\n"
+    "                           hexagons placed freely from the best pattern for S seconds (default 2), never fewer";
 
 struct TPackKind
 {
@@ -213,9 +217,22 @@ void CheckSizes(const TPackKind &Kind, const std::vector<double> &Numbers)
     CheckLayerArguments(Numbers[0], Numbers[1], *std::min_element(itemSides.begin(), itemSides.end()));
 }
 
-TJsonValue RunKind(const TPackKind &Kind, const std::vector<double> &Numbers, bool Placements, ELayerPatterns Patterns)
+// The free placement of a layer of circles or hexagons, kept for the count and the placements.
+void KeepDenseLayer(const TPackKind &Kind, const std::vector<double> &A, double DenseSeconds)
+{
+    const TDenseOptions options = CliDenseOptions(DenseSeconds);
+    if (Kind.Run == PackCircles)
+        KeepDenseCircles(A[0], A[1], A[2], DenseLayerCircles(A[0], A[1], A[2], options).Placements);
+    else if (Kind.Run == PackHexagonsKind)
+        KeepDenseHexagons(A[0], A[1], A[2], A[3], DenseLayerHexagons(A[0], A[1], A[2], A[3], options).Placements);
+}
+
+TJsonValue RunKind(const TPackKind &Kind, const std::vector<double> &Numbers, bool Placements, ELayerPatterns Patterns,
+                   double DenseSeconds)
 {
     CheckSizes(Kind, Numbers);
+    if (Patterns == ELayerPatterns::lpDense)
+        KeepDenseLayer(Kind, Numbers, DenseSeconds);
     return Kind.Run(Numbers, Placements, Patterns);
 }
 
@@ -241,9 +258,11 @@ int RunPack(const QStringList &Args)
     QStringList positional = Args;
     try {
         const ELayerPatterns patterns = TakePatternsOption(positional);
+        const double denseSeconds = TakeDenseSecondsOption(positional);
         if (positional == QStringList{QStringLiteral("--batch")})
-            return RunJsonLineBatch(
-                [patterns](const TJsonValue &Request) { return AnswerPackBatchLine(Request, patterns); });
+            return RunJsonLineBatch([patterns, denseSeconds](const TJsonValue &Request) {
+                return AnswerPackBatchLine(Request, patterns, denseSeconds);
+            });
         const bool placements = positional.removeAll(QStringLiteral("--placements")) > 0;
         if (positional.isEmpty()) {
             CliErr() << "Usage: quorvik-cli " << PackUsage << '\n';
@@ -254,7 +273,7 @@ int RunPack(const QStringList &Args)
         std::vector<double> numbers;
         for (qsizetype i = 0; i < positional.size(); ++i)
             numbers.push_back(ParseRealArgument(positional[i], QStringLiteral("argument %1").arg(i + 1)));
-        WriteJsonLine(RunKind(kind, numbers, placements, patterns));
+        WriteJsonLine(RunKind(kind, numbers, placements, patterns, denseSeconds));
     } catch (const EQuorvikError &error) {
         CliErr() << error.Message() << '\n';
         CliErr() << "Usage: quorvik-cli " << PackUsage << '\n';
@@ -267,7 +286,7 @@ const TCliCommandRegistration registration("pack", PackUsage, RunPack);
 
 } // namespace
 
-TJsonValue AnswerPackBatchLine(const TJsonValue &Request, ELayerPatterns Patterns)
+TJsonValue AnswerPackBatchLine(const TJsonValue &Request, ELayerPatterns Patterns, double DenseSeconds)
 {
     const TJsonValue *kindValue = Request.Find(QStringLiteral("kind"));
     if (!kindValue || !kindValue->IsString())
@@ -280,7 +299,7 @@ TJsonValue AnswerPackBatchLine(const TJsonValue &Request, ELayerPatterns Pattern
     std::vector<double> numbers;
     for (std::size_t i = 0; i < args->Items().size(); ++i)
         numbers.push_back(JsonReal(args->Items()[i], QStringLiteral("argument %1").arg(i + 1)));
-    return RunKind(kind, numbers, JsonBooleanMember(Request, "placements"), Patterns);
+    return RunKind(kind, numbers, JsonBooleanMember(Request, "placements"), Patterns, DenseSeconds);
 }
 
 } // namespace Quorvik
