@@ -195,6 +195,8 @@ bool InScope(EColumnScope Scope, const TBoxResult *Box)
         return Box && Box->Transport.HasPallet;
     case EColumnScope::Container:
         return Box && Box->Transport.HasContainer;
+    case EColumnScope::BoardGrade:
+        return Box && !Box->BoardGrade.isEmpty();
     }
     return false;
 }
@@ -278,6 +280,8 @@ const std::vector<TTableColumn<TBoxRow>> &BoxColumns()
                  IsBox(Row) ? LayoutCount(Row.Product, Row.Result, SessionLayerPatterns(*Row.Session)) : 0;
              return TValue::OfNumber(IsBox(Row) ? EffectiveFillPercent(Row.Product, count, Row.Result) : 0.0);
          }},
+        {QStringLiteral("boardGrade"), QStringLiteral("Марка картона"), QString(), Everywhere(""),
+         [](const TRow &Row) { return TValue::OfText(Row.Result->BoardGrade); }, EColumnScope::BoardGrade},
         {QStringLiteral("palletStatus"), QStringLiteral("Паллетизация"), QString(), Everywhere(""),
          [](const TRow &Row) { return TValue::OfText(CalculationStatusText(Row.Result->PalletResultJson)); }},
         {QStringLiteral("containerStatus"), QStringLiteral("Контейнеризация"), QString(), Everywhere(""),
@@ -400,14 +404,15 @@ template <typename TRow> class TListBuilder
 {
 public:
     TListBuilder(const std::vector<TTableColumn<TRow>> &Catalog, const TListColumns &Columns, ETableOutput Output,
-                 bool Pallets, bool Containers, const char *Title)
+                 bool Pallets, bool Containers, const char *Title, bool Grades = false)
         : FOutput(Output)
     {
         FTable.Title = ShownText(QString::fromUtf8(Title), Output);
         for (const TListColumn &entry : Columns) {
             const TTableColumn<TRow> &column = FindColumn(Catalog, entry.Key);
             if ((column.Scope == EColumnScope::Pallet && !Pallets) ||
-                (column.Scope == EColumnScope::Container && !Containers))
+                (column.Scope == EColumnScope::Container && !Containers) ||
+                (column.Scope == EColumnScope::BoardGrade && !Grades))
                 continue;
             FColumns.push_back(&column);
             const QString heading = entry.Caption ? QString::fromUtf8(entry.Caption) : column.Heading();
@@ -444,8 +449,10 @@ private:
 TTable BoxResultsTable(const TQuorvikSession &Session, const TListColumns &Columns, ETableOutput Output,
                        const char *Title)
 {
-    TListBuilder<TBoxRow> list(BoxColumns(), Columns, Output, AnyPalletFigures(Session.StandardResults()), false,
-                               Title);
+    const auto &results = Session.StandardResults();
+    const bool grades =
+        std::any_of(results.begin(), results.end(), [](const auto &Result) { return !Result->BoardGrade.isEmpty(); });
+    TListBuilder<TBoxRow> list(BoxColumns(), Columns, Output, AnyPalletFigures(results), false, Title, grades);
     int number = 0;
     for (const auto &result : Session.StandardResults()) {
         const TBoxRow row{result.get(), number + 1, &Session, nullptr};
@@ -476,6 +483,7 @@ TTable StandardSearchTable(const TQuorvikSession &Session, ETableOutput Output)
                                 {"area", 95},
                                 {"cost", 85},
                                 {"criterion", 90},
+                                {"boardGrade", 95},
                                 {"boxesPerPallet", PalletColumnWidth},
                                 {"itemsPerPallet", PalletColumnWidth},
                                 {"palletAreaUse", PalletColumnWidth}},
@@ -513,6 +521,7 @@ TTable ResultGroupsTable(const TQuorvikSession &Session)
                             {"size", 180},
                             {"criterion", 110},
                             {"cost", 110},
+                            {"boardGrade", 110},
                             {"boxesPerPallet", PalletColumnWidth},
                             {"itemsPerPallet", PalletColumnWidth},
                             {"palletAreaUse", PalletColumnWidth}},

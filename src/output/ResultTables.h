@@ -96,8 +96,8 @@ struct TCellFormat
 };
 
 // Some columns belong to a way of finding boxes: a list shows them only when a box of it was found
-// with the pallet (or the container) loading.
-enum class EColumnScope { Always, Pallet, Container };
+// with the pallet (or the container) loading, or with the board grade chosen by the search.
+enum class EColumnScope { Always, Pallet, Container, BoardGrade };
 
 template <typename TRow> struct TTableColumn
 {

@@ -169,6 +169,8 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
         lines << line(QStringLiteral("Использование поддона: площадь %s %%, объём %s %%"),
                       {PercentText(figures.AreaUsePercent), PercentText(figures.VolumeUsePercent)});
         AddWarehouseLines(lines, figures, line);
+        if (!Result.BoardGrade.isEmpty())
+            lines << line(QStringLiteral("Марка картона подобрана: %s"), {Result.BoardGrade});
         forEachProduct([&](const TProductTransportItems &items, const QString *Name) {
             AddProductPalletLines(lines, items, Name, figures.MaxPalletMassKg, line);
         });
