@@ -183,6 +183,10 @@ void BM_StandardSearchGrades(benchmark::State &State)
         benchmark::DoNotOptimize(outcome.TotalCriterion);
     }
     State.counters["results"] = static_cast<double>(task.Session.StandardResults().size());
+    double graded = 0;
+    for (const auto &result : task.Session.StandardResults())
+        graded += result->BoardGrade.isEmpty() ? 0 : 1;
+    State.counters["graded"] = graded;
 }
 BENCHMARK(BM_StandardSearchGrades)
     ->ArgNames({"best", "grades"})

@@ -55,8 +55,8 @@ TBoardChoice MakeBoardChoice(const TPreparedBoxBlank &Blank, const TTransportOpt
         if (!Known(grade.PricePerSquareMeter))
             continue;
         if (!Known(grade.EctKnPerM)) {
-            choice.Notes << TranslateFormat(
-                QStringLiteral("Марка «%s» не подбирается: для неё не задан ECT."), {grade.Grade});
+            choice.Notes << TranslateFormat(QStringLiteral("Марка «%s» не подбирается: для неё не задан ECT."),
+                                            {grade.Grade});
             continue;
         }
         priced.push_back(&grade);
@@ -106,8 +106,8 @@ TStackCheck CheckStack(const TBoardVariant &Variant, const TSizeBoard &Board, co
     if (!Product.Product)
         return check;
     const TTransportOptions &options = Variant.Transport;
-    const double mass = BoxGrossMassKg(*Product.Product, Product.ItemsPerBox, L, W, H, Board.Blank.BlankAreaM2,
-                                       options.GrammageGm2);
+    const double mass =
+        BoxGrossMassKg(*Product.Product, Product.ItemsPerBox, L, W, H, Board.Blank.BlankAreaM2, options.GrammageGm2);
     if (!Known(mass))
         return check;
     const TPalletLoad load = CalculatePalletLoad(options.Pallet, Board.Transport.OuterBox, 1, mass);

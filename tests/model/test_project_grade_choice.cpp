@@ -45,8 +45,7 @@ TEST(ProjectGradeChoice, TheChoiceAndTheChosenGradesFollowTheOtherKeysAndReadBac
     SaveProjectFile(session, path);
     const QByteArray bytes = ReadAll(path);
     EXPECT_TRUE(bytes.contains(R"("autoSelectSheetFormat":false,"chooseBoardGrade":true},"standardParameters")"));
-    EXPECT_TRUE(bytes.contains(QByteArray(R"("groupCriterion":0,"chosenBoardGrade":")") +
-                               QStringLiteral("Т23").toUtf8() + "\"}"));
+    EXPECT_TRUE(bytes.contains(R"("groupCriterion":0,"chosenBoardGrade":"\u042223"})"));
 
     TQuorvikSession loaded;
     LoadProjectFile(loaded, path);

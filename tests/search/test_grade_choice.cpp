@@ -104,8 +104,8 @@ TEST_F(GradeChoiceTest, TheCheapestGradeThatHoldsTheStackIsChosenAndPriced)
         bool Holds; // false: no grade holds, the strongest is taken and the strength cuts the layers
     };
     const TCase cases[] = {
-        {100, "Т11", 2, 10, true},   // about 2.6 kg a box: the cheapest grade holds
-        {400, "Т23", 6, 12, true},   // about 9.4 kg: the cheapest fails, the next one holds
+        {100, "Т11", 2, 10, true},    // about 2.6 kg a box: the cheapest grade holds
+        {400, "Т23", 6, 12, true},    // about 9.4 kg: the cheapest fails, the next one holds
         {1200, "П32", 12, 15, false}, // about 27.6 kg: none holds 8 boxes above
     };
     for (const TCase &c : cases) {
