@@ -4,6 +4,7 @@
 
 #include "geometry/LayerPatterns.h"
 #include "model/Models.h"
+#include "search/BoardGrades.h"
 #include "search/RandomSearch.h"
 #include "search/StandardSearch.h"
 
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 using namespace Quorvik;
 
@@ -148,6 +150,53 @@ void BM_StandardSearchTransport(benchmark::State &State)
 BENCHMARK(BM_StandardSearchTransport)
     ->ArgNames({"best", "transport"})
     ->ArgsProduct({{0, 1}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// The standard search with the pallet loading alone, as before the strength of the boxes
+// (argument "grades" 0), against the same search with the strength checked (a month at 80 %
+// humidity) and the board grade chosen among five grades with a price (1); "best" as above. Each
+// search starts from empty caches.
+void BM_StandardSearchGrades(benchmark::State &State)
+{
+    TBenchTask task;
+    TStandardOptimizationParameters &parameters = task.Session.StandardParameters();
+    parameters.BestLayerPatterns = State.range(0) == 1;
+    parameters.OptimizePallet = true;
+    parameters.PalletId = QStringLiteral("1200 × 800 — плоский ГОСТ 9078-84");
+    parameters.PalletShippingCost = 40;
+    const bool grades = State.range(1) == 1;
+    parameters.CheckBoxStrength = grades;
+    parameters.StorageDays = 30;
+    parameters.HumidityPercent = 80;
+    task.Session.Cardboard().ChooseBoardGrade = grades;
+    qputenv("LOCALAPPDATA", task.Dir.path().toUtf8());
+    std::vector<TBoardGrade> list;
+    const double ects[] = {2.5, 3.5, 4.5, 6.0, 8.0};
+    for (int i = 0; i < 5; ++i) {
+        TBoardGrade grade;
+        grade.Grade = QStringLiteral("Т2%1").arg(i + 1);
+        grade.Layers = 3;
+        grade.EctKnPerM = ects[i];
+        grade.PricePerSquareMeter = 10 + i;
+        list.push_back(grade);
+    }
+    SaveUserBoardGrades(list);
+    TStandardSearchOptions options;
+    options.CatalogPath = task.CatalogPath;
+    for (auto _ : State) {
+        ClearLayerPatternCaches();
+        const TStandardSearchOutcome outcome = RunStandardSearch(task.Session, options);
+        benchmark::DoNotOptimize(outcome.TotalCriterion);
+    }
+    State.counters["results"] = static_cast<double>(task.Session.StandardResults().size());
+    double graded = 0;
+    for (const auto &result : task.Session.StandardResults())
+        graded += result->BoardGrade.isEmpty() ? 0 : 1;
+    State.counters["graded"] = graded;
+}
+BENCHMARK(BM_StandardSearchGrades)
+    ->ArgNames({"best", "grades"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_RandomSearch(benchmark::State &State)

@@ -142,6 +142,7 @@ void TQuorvikSession::Reset()
     board.AutoSelectSheetFormat = false;
     board.EctKnPerM = 0;
     board.GrammageGm2 = 0;
+    board.ChooseBoardGrade = false;
 
     FModified = false;
 }

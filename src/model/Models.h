@@ -137,6 +137,10 @@ public:
     // The board's mass per area, g/m²: the blank's share of a filled box's mass; 0 when not set,
     // and then the usual grammage of the layer count is taken (DefaultGrammageGm2, BoardGrammage.h).
     double GrammageGm2 = 0;
+    // Both searches choose, for every box size, the cheapest grade with a price in the user's grade
+    // list whose box holds the stack (while the pallet loading and the strength check are on),
+    // instead of the single grade and price above. Off for a project stored before it.
+    bool ChooseBoardGrade = false;
 };
 
 // The standard search's values and its pallet and container loading options.
@@ -265,6 +269,8 @@ public:
     QString ContainerResultJson;
     QString LayoutSnapshotJson;
     TTransportFigures Transport;
+    // The board grade the search chose for this box; empty when the board page's grade was used.
+    QString BoardGrade;
 
     // A null source leaves the result unchanged.
     void Assign(const TBoxResult *Source);

@@ -42,6 +42,10 @@ const char *const ContainerLoadKey = "containerLoad";
 const char *const EctKey = "ectKnPerM";
 // The board's grammage; written only when set, after the ECT.
 const char *const GrammageKey = "grammageGm2";
+// The choice of the board grade by the searches; written only when on, after the grammage.
+const char *const ChooseBoardGradeKey = "chooseBoardGrade";
+// The grade chosen for a found box; written only when set, after every other key of the box.
+const char *const ChosenBoardGradeKey = "chosenBoardGrade";
 // What a warehouse accepts of a loaded pallet, in both parameter records after the shipping
 // costs; each written only when in use, so the files of projects without them stay as they were.
 const char *const PalletOverhangLengthKey = "palletOverhangLengthMm";
@@ -452,6 +456,8 @@ TJsonValue BoxResultToJson(const TBoxResult &Result)
             container.Add(QStringLiteral("tiers"), TJsonValue::Integer(figures.Tiers));
         object.Add(Key(ContainerLoadKey), container);
     }
+    if (!Result.BoardGrade.isEmpty())
+        object.Add(Key(ChosenBoardGradeKey), TJsonValue::String(Result.BoardGrade));
     return object;
 }
 
@@ -505,6 +511,8 @@ TJsonValue SessionToJson(const TQuorvikSession &Session)
         cardboard.Add(Key(EctKey), TJsonValue::Number(Session.Cardboard().EctKnPerM));
     if (Session.Cardboard().GrammageGm2 > 0)
         cardboard.Add(Key(GrammageKey), TJsonValue::Number(Session.Cardboard().GrammageGm2));
+    if (Session.Cardboard().ChooseBoardGrade)
+        cardboard.Add(Key(ChooseBoardGradeKey), TJsonValue::Boolean(true));
     session.Add(QStringLiteral("cardboard"), cardboard);
     TJsonValue standardParameters = RecordToJson(Session.StandardParameters(), StandardParameterFields());
     // Written only when on, after the other keys: a project without it keeps the legacy patterns,
@@ -883,6 +891,7 @@ std::unique_ptr<TBoxResult> ReadBoxResult(const TJsonValue &Object)
     auto result = std::make_unique<TBoxResult>();
     ReadRecord(Object, *result, BoxResultFields(), TBoxResult());
     ReadTransportFigures(Object, *result);
+    result->BoardGrade = ValueText(Object.Find(Key(ChosenBoardGradeKey)), QString()).trimmed();
     return result;
 }
 
@@ -934,6 +943,7 @@ void ReadSession(const TJsonValue &Object, TQuorvikSession &Session)
     Session.Cardboard().EctKnPerM = ect > 0 ? ect : 0;
     const double grammage = cardboard ? ReadReal(cardboard->Find(Key(GrammageKey)), 0) : 0;
     Session.Cardboard().GrammageGm2 = grammage > 0 && std::isfinite(grammage) ? grammage : 0;
+    Session.Cardboard().ChooseBoardGrade = cardboard && ReadBoolean(cardboard->Find(Key(ChooseBoardGradeKey)), false);
     ReadInto(Object, "standardParameters", Session.StandardParameters(), StandardParameterFields(),
              StandardParameterDefaults());
     const TJsonValue *standardParameters = FindObject(Object, "standardParameters");

@@ -170,6 +170,8 @@ bool TColumnScopes::Shows(EColumnScope Scope) const
         return PalletRules;
     case EColumnScope::Strength:
         return Strength;
+    case EColumnScope::BoardGrade:
+        return BoardGrade;
     }
     return false;
 }
@@ -183,6 +185,7 @@ void TColumnScopes::Add(const TBoxResult *Box)
     Container = Container || figures.HasContainer;
     PalletRules = PalletRules || UsesWarehouseRules(figures);
     Strength = Strength || (figures.HasPallet && figures.Strength == EStrengthCheck::Checked);
+    BoardGrade = BoardGrade || !Box->BoardGrade.isEmpty();
 }
 
 QString NumberPicture(const TCellFormat &Format)
@@ -579,6 +582,8 @@ const std::vector<TTableColumn<TBoxRow>> &BoxColumns()
                  IsBox(Row) ? LayoutCount(Row.Product, Row.Result, SessionLayerPatterns(*Row.Session)) : 0;
              return TValue::OfNumber(IsBox(Row) ? EffectiveFillPercent(Row.Product, count, Row.Result) : 0.0);
          }},
+        {QStringLiteral("boardGrade"), QStringLiteral("Марка картона"), QString(), Everywhere(""),
+         [](const TRow &Row) { return TValue::OfText(Row.Result->BoardGrade); }, EColumnScope::BoardGrade},
         {QStringLiteral("palletStatus"), QStringLiteral("Паллетизация"), QString(), Everywhere(""),
          [](const TRow &Row) { return TValue::OfText(CalculationStatusText(Row.Result->PalletResultJson)); }},
         {QStringLiteral("containerStatus"), QStringLiteral("Контейнеризация"), QString(), Everywhere(""),
@@ -780,6 +785,7 @@ TColumnScopes WarehouseScopes(const TBoxResult *Box)
     scopes.Pallet = false;
     scopes.Container = false;
     scopes.Strength = false; // the report's strength section gives them
+    scopes.BoardGrade = false;
     return scopes;
 }
 
@@ -821,6 +827,7 @@ TTable StandardSearchTable(const TQuorvikSession &Session, ETableOutput Output)
                                             {"area", 95},
                                             {"cost", 85},
                                             {"criterion", 90},
+                                            {"boardGrade", 95},
                                             {"boxesPerPallet", PalletColumnWidth},
                                             {"itemsPerPallet", PalletColumnWidth},
                                             {"palletAreaUse", PalletColumnWidth}} +
@@ -860,6 +867,7 @@ TTable ResultGroupsTable(const TQuorvikSession &Session)
                                         {"size", 180},
                                         {"criterion", 110},
                                         {"cost", 110},
+                                        {"boardGrade", 110},
                                         {"boxesPerPallet", PalletColumnWidth},
                                         {"itemsPerPallet", PalletColumnWidth},
                                         {"palletAreaUse", PalletColumnWidth}} +

@@ -97,8 +97,9 @@ struct TCellFormat
 
 // Some columns belong to a way of finding boxes: a list shows them only when a box of it was found
 // with the pallet (or the container) loading, with the warehouse's rules of a loaded pallet
-// (UsesWarehouseRules in TransportTexts.h), or with the strength of the boxes checked.
-enum class EColumnScope { Always, Pallet, Container, PalletRules, Strength };
+// (UsesWarehouseRules in TransportTexts.h), with the strength of the boxes checked, or with the
+// board grade chosen by the search.
+enum class EColumnScope { Always, Pallet, Container, PalletRules, Strength, BoardGrade };
 
 // The scopes some box of a list was found with.
 struct TColumnScopes
@@ -107,6 +108,7 @@ struct TColumnScopes
     bool Container = false;
     bool PalletRules = false;
     bool Strength = false;
+    bool BoardGrade = false;
     bool Shows(EColumnScope Scope) const;
     void Add(const TBoxResult *Box); // a null box adds nothing
 };

@@ -92,6 +92,7 @@ TCardboardPageInput CardboardPageTexts(const TCardboardParameters &Cardboard)
     texts.SheetFormats = SheetFormatsDisplayText(Cardboard.SheetFormatsJson);
     texts.Ect = Cardboard.EctKnPerM > 0 ? FormatGeneralLocal(Cardboard.EctKnPerM) : QString();
     texts.Grammage = Cardboard.GrammageGm2 > 0 ? FormatGeneralLocal(Cardboard.GrammageGm2) : QString();
+    texts.ChooseBoardGrade = Cardboard.ChooseBoardGrade;
     return texts;
 }
 
@@ -149,6 +150,7 @@ TCardboardPageResult CheckCardboardPage(const TCardboardPageInput &Input)
     values.LayerCount = LayerCountFromComboIndex(Input.LayerCountIndex);
     values.FluteProfile = Input.FluteProfile;
     values.AutoSelectSheetFormat = Input.AutoSelectSheetFormat;
+    values.ChooseBoardGrade = Input.ChooseBoardGrade;
     return result;
 }
 

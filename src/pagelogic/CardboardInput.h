@@ -24,9 +24,10 @@ struct TCardboardPageInput
     int LayerCountIndex = 1; // index in LayerCountItems()
     QString FluteProfile;    // the flute-profile combo's text; empty when none is chosen
     bool AutoSelectSheetFormat = false;
-    QString SheetFormats; // "2100, 1700"
-    QString Ect;          // "ECT, кН/м"; empty when not known
-    QString Grammage;     // "Масса картона, г/м²"; empty: the usual grammage of the layer count
+    QString SheetFormats;          // "2100, 1700"
+    QString Ect;                   // "ECT, кН/м"; empty when not known
+    QString Grammage;              // "Масса картона, г/м²"; empty: the usual grammage of the layer count
+    bool ChooseBoardGrade = false; // "Подбирать марку картона"
 };
 
 // The layer-count combo items ("2 — двухслойный" …) and the flute-profile combo items ("A" … "F").

@@ -1,5 +1,6 @@
 #include "BoxEconomics.h"
 
+#include "GradeChoice.h"
 #include "LayoutDetails.h"
 #include "LayoutSnapshot.h"
 #include "geometry/ProductLayout.h"
@@ -203,7 +204,7 @@ std::vector<double> StandardSearchWeights(const TOwningList<TProductSnapshot> &P
 TGroupBoxEvaluator::TGroupBoxEvaluator(const TQuorvikSession &Session, const TBoxResult *Source,
                                        TTransportOptions Transport)
     : FUsable(Source != nullptr && Session.BoxType() != nullptr),
-      FBlank(PrepareBoxBlank(Session.BoxType(), Session.Cardboard())), FTransport(std::move(Transport))
+      FChoice(std::make_shared<const TBoardChoice>(SessionBoardChoice(Session, Transport)))
 {
     const auto &products = Session.Products();
     for (const auto &product : products) {
@@ -231,20 +232,25 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
     TGroupBoxEvaluation result;
     if (!FUsable || !(L > 0) || !(W > 0) || !(H > 0) || W > L)
         return result;
-    const TBoxBlank blank = CalculateBoxBlank(FBlank, L, W, H);
+    const std::vector<TSizeBoard> boards = EvaluateSizeBoards(*FChoice, L, W, H);
+    // While the grade is chosen, the cheapest board that makes a usable box stands for the size
+    // until the products' stacks are known.
+    std::size_t v = 0;
+    for (std::size_t i = 0; FChoice->Choosing && i < boards.size(); ++i)
+        if (boards[i].Usable()) {
+            v = i;
+            break;
+        }
+    const TBoxBlank &blank = boards[v].Blank;
     result.Cost = blank.Cost;
     result.BlankAreaM2 = blank.BlankAreaM2;
     if (blank.Cost <= 0 || FWeightSum <= 0)
         return result;
-
-    const TBoxTransport transport = EvaluateBoxTransport(FTransport, L, W, H);
-    if (!transport.Usable)
+    if (!boards[v].Transport.Usable)
         return result;
-    const double boxCost = blank.Cost + transport.CostPerBox;
 
     const double volume = L * W * H / 1000000.0;
-    double criterion = 0;
-    int itemCount = 0;
+    std::vector<TStackProduct> stack;
     for (std::size_t i = 0; i < FGroup.size(); ++i) {
         const TProductSnapshot *product = FGroup[i];
         // The bulk mass limit is left to the layout's own count.
@@ -254,12 +260,25 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
         const int count = CountProductItems(FGroupLayouts[i], L, W, H);
         if (count <= 0)
             return result;
-        itemCount += count;
-        const double weight = FEqualWeights ? 1.0 : std::max(0.0, product->ImportanceWeight);
-        criterion += (boxCost / count) * weight / FWeightSum;
+        stack.push_back({product, count});
     }
     if (FGroup.empty())
         return result;
+    if (FChoice->Choosing) {
+        v = static_cast<std::size_t>(std::max(ChooseSizeBoard(*FChoice, boards, stack, L, W, H), static_cast<int>(v)));
+        result.Cost = boards[v].Blank.Cost;
+        result.BlankAreaM2 = boards[v].Blank.BlankAreaM2;
+        result.BoardGrade = FChoice->Variants[v].Grade;
+    }
+    const double boxCost = boards[v].BoxCost();
+    double criterion = 0;
+    int itemCount = 0;
+    for (std::size_t i = 0; i < FGroup.size(); ++i) {
+        const int count = stack[i].ItemsPerBox;
+        itemCount += count;
+        const double weight = FEqualWeights ? 1.0 : std::max(0.0, FGroup[i]->ImportanceWeight);
+        criterion += (boxCost / count) * weight / FWeightSum;
+    }
     result.Valid = true;
     result.Criterion = criterion;
     result.ItemCount = itemCount;
@@ -268,19 +287,29 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
 
 TTransportFigures TGroupBoxEvaluator::TransportFigures(double L, double W, double H) const
 {
-    if (!FTransport.IsActive())
+    if (!FChoice->Variants.front().Transport.IsActive())
         return TTransportFigures();
-    const double blankArea = CalculateBoxBlank(FBlank, L, W, H).BlankAreaM2;
-    std::vector<TProductCargo> cargo;
+    std::vector<TStackProduct> stack;
     for (std::size_t i = 0; i < FGroup.size(); ++i)
-        cargo.push_back(
-            MakeProductCargo(FTransport, *FGroup[i], CountProductItems(FGroupLayouts[i], L, W, H), L, W, H, blankArea));
-    return MakeTransportFigures(FTransport, EvaluateBoxTransport(FTransport, L, W, H), cargo);
+        stack.push_back({FGroup[i], CountProductItems(FGroupLayouts[i], L, W, H)});
+    std::size_t v = 0;
+    if (FChoice->Choosing)
+        v = static_cast<std::size_t>(
+            std::max(ChooseSizeBoard(*FChoice, EvaluateSizeBoards(*FChoice, L, W, H), stack, L, W, H), 0));
+    const TBoardVariant &variant = FChoice->Variants[v];
+    const double blankArea = CalculateBoxBlank(variant.Blank, L, W, H).BlankAreaM2;
+    std::vector<TProductCargo> cargo;
+    for (const TStackProduct &product : stack)
+        cargo.push_back(MakeProductCargo(variant.Transport, *product.Product, product.ItemsPerBox, L, W, H, blankArea));
+    return MakeTransportFigures(variant.Transport, EvaluateBoxTransport(variant.Transport, L, W, H), cargo);
 }
 
 bool TGroupBoxEvaluator::IsTransportable(double L, double W, double H) const
 {
-    return EvaluateBoxTransport(FTransport, L, W, H).Usable;
+    for (const TBoardVariant &variant : FChoice->Variants)
+        if (EvaluateBoxTransport(variant.Transport, L, W, H).Usable)
+            return true;
+    return false;
 }
 
 TGroupBoxEvaluation EvaluateGroupBox(const TQuorvikSession &Session, const TBoxResult *Source, double L, double W,

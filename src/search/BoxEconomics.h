@@ -15,6 +15,7 @@
 #include "model/Models.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 namespace Quorvik {
@@ -126,7 +127,10 @@ struct TGroupBoxEvaluation
     int ItemCount = 0;
     double Cost = 0;        // kept even when a later check makes the box invalid
     double BlankAreaM2 = 0; // likewise
+    QString BoardGrade;     // the grade chosen for the box; empty: the board page's board
 };
+
+struct TBoardChoice;
 
 // Prepared once per random search: the blank formulas, the weight sum over all products of the
 // session, the group's products (session order) found from the source's product ids, and the
@@ -147,12 +151,13 @@ public:
 
 private:
     bool FUsable = false; // a source and a box type exist
-    TPreparedBoxBlank FBlank;
+    // The boards a box may be made of (GradeChoice.h): the board page's alone unless the grade is
+    // chosen.
+    std::shared_ptr<const TBoardChoice> FChoice;
     double FWeightSum = 0;      // divisor of every product's share
     bool FEqualWeights = false; // the weight sum equals the number of products: each weighs 1
     std::vector<const TProductSnapshot *> FGroup;
     std::vector<TLayoutProduct> FGroupLayouts; // FGroup's layout records, in the same order
-    TTransportOptions FTransport;
 };
 
 // The evaluation of one box in one call (prepares and evaluates), with the pallet and container

@@ -36,16 +36,21 @@ void ReadStrengthRules(const TTransportSettings &Parameters, const TCardboardPar
     const QString conditions = CheckStrengthConditions(Parameters);
     if (!conditions.isEmpty())
         throw EQuorvikError(conditions);
-    if (!(Cardboard.EctKnPerM > 0) || !std::isfinite(Cardboard.EctKnPerM)) {
+    const bool ectKnown = Cardboard.EctKnPerM > 0 && std::isfinite(Cardboard.EctKnPerM);
+    if (!ectKnown)
         Options.Strength = EStrengthCheck::NoEct;
+    // The grades the searches choose from bring their own ECT.
+    if (!ectKnown && !Cardboard.ChooseBoardGrade)
         return;
-    }
     TStrengthFactorTables tables;
     QString error;
     if (!LoadStrengthFactorTables(StrengthFactorsPath(), tables, error))
         throw EQuorvikError(error);
+    Options.StorageFactor = StorageStrengthFactor(tables, Parameters);
+    if (!ectKnown)
+        return;
     TPalletRules &rules = Options.Pallet.Rules;
-    rules.StrengthFactor = StorageStrengthFactor(tables, Parameters);
+    rules.StrengthFactor = Options.StorageFactor;
     rules.EctKnPerM = Cardboard.EctKnPerM;
     rules.ThicknessMm = Cardboard.ThicknessMm;
     rules.WarehousePallets = Parameters.WarehousePallets;

@@ -41,6 +41,9 @@ struct TTransportOptions
     // Whether the pallet's layers are capped by the strength of the boxes (Pallet.Rules hold the
     // strength then), or the check was asked for but the board's ECT is not known.
     EStrengthCheck Strength = EStrengthCheck::Off;
+    // The product of the factors of the storage conditions while the strength is checked, also when
+    // the board page gives no ECT but the searches choose the grade (GradeChoice.h); 0 otherwise.
+    double StorageFactor = 0;
 
     bool IsActive() const { return OptimizePallet || OptimizeContainer; }
 };

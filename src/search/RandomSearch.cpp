@@ -242,6 +242,7 @@ std::unique_ptr<TBoxResult> ImprovedResult(const TBoxResult &Source, const TBox 
                                                     SnapshotProductIdsText(Source.LayoutSnapshotJson));
     // The source's figures were found with the standard search's loading options.
     result->Transport = Evaluator.TransportFigures(Best.L, Best.W, Best.H);
+    result->BoardGrade = evaluation.BoardGrade;
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BoxEconomics.h"
 #include "BoxTransport.h"
+#include "GradeChoice.h"
 #include "LayoutDetails.h"
 #include "LayoutSnapshot.h"
 #include "NoBoxReason.h"
@@ -52,13 +53,27 @@ bool IsCancelled(const TStandardSearchOptions &Options)
     return Options.IsCancelled && Options.IsCancelled();
 }
 
-// Every product in every size, candidate by candidate, until the end or the stop. The pallet and
-// container loads of each size are counted once, before its products, into Transports; what
-// became of each size goes into Evidence.
+// The metric of a product whose items in the box are counted, in the box made of one board.
+TProductBoxMetric BoardMetric(const TProductSnapshot &Product, int ItemCount, const TOrderedBox &Box,
+                              const TSizeBoard &Board)
+{
+    TProductBoxMetric metric;
+    if (ItemCount <= 0 || !Board.Usable() ||
+        !FitsProductLimits(Product, Box.L, Box.W, Box.H, Box.L * Box.W * Box.H / 1000000.0, Board.Blank.BlankLengthMm))
+        return metric;
+    metric.Valid = true;
+    metric.ItemCount = ItemCount;
+    metric.Criterion = Board.BoxCost() / ItemCount;
+    return metric;
+}
+
+// Every product in every size, candidate by candidate, until the end or the stop. The blanks and
+// the pallet and container loads of each size are counted once per board, before its products,
+// into Boards; what became of each size goes into Evidence. While the grade is chosen, a
+// product's metric in a size is that of the cheapest board that holds its stack.
 TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
                                            const std::vector<TStandardBoxCandidate> &Candidates,
-                                           const TPreparedBoxBlank &Blank, const TTransportOptions &Transport,
-                                           std::vector<TBoxTransport> &Transports,
+                                           const TBoardChoice &Choice, std::vector<std::vector<TSizeBoard>> &Boards,
                                            const TStandardSearchOptions &Options, TStandardSearchOutcome &Outcome,
                                            TNoBoxEvidence &Evidence)
 {
@@ -92,32 +107,48 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
         if (IsCancelled(Options))
             break;
         const TOrderedBox box = OrderedBox(candidate);
-        const TBoxBlank blank = CalculateBoxBlank(Blank, box.L, box.W, box.H);
-        TBoxTransport &transport = Transports[static_cast<std::size_t>(j)];
-        if (blank.Cost > 0)
-            transport = EvaluateBoxTransport(Transport, box.L, box.W, box.H);
-        Evidence.AddSize(blank.Cost > 0, transport);
+        std::vector<TSizeBoard> &boards = Boards[static_cast<std::size_t>(j)];
+        boards = EvaluateSizeBoards(Choice, box.L, box.W, box.H);
+        // The first board that makes a usable box stands for the size: the cheapest one.
+        std::size_t first = 0;
+        double cheapest = std::numeric_limits<double>::infinity();
+        for (std::size_t v = boards.size(); v-- > 0;)
+            if (boards[v].Usable()) {
+                first = v;
+                cheapest = std::min(cheapest, boards[v].BoxCost());
+            }
+        const TSizeBoard &board = boards[first];
+        Evidence.AddSize(board.Blank.Cost > 0, board.Transport);
         // A size that loads no pallet or container while that loading is optimised is not used.
-        if (blank.Cost > 0 && transport.Usable) {
-            const double boxCost = blank.Cost + transport.CostPerBox;
+        if (board.Usable()) {
             for (int p = 0; p < productCount; ++p) {
                 const std::size_t i = static_cast<std::size_t>(p);
                 const TLayoutProduct *layout = &layouts[i];
                 // The item limit rejects a layout above it, so a bound on the items bounds nothing.
                 if (prune && std::isfinite(bestCriterion[i]) && !IsLimitSet(products[i]->MaxItemsPerBox)) {
                     const int most = CountProductItems(bounds[i], box.L, box.W, box.H);
-                    if (most <= 0 || boxCost / most > (1 + degradation / 100) * bestCriterion[i])
+                    if (most <= 0 || cheapest / most > (1 + degradation / 100) * bestCriterion[i])
                         layout = &legacy[i];
                 }
                 TProductBoxMetric &metric = metrics.At(p, j);
-                metric =
-                    EvaluateProductBoxMetric(*products[i], *layout, box.L, box.W, box.H, blank, transport.CostPerBox);
+                metric = EvaluateProductBoxMetric(*products[i], *layout, box.L, box.W, box.H, board.Blank,
+                                                  board.Transport.CostPerBox);
+                // The grade is looked for only in a size that can still be accepted for the product:
+                // even its cheapest board must come within the allowed degradation.
+                const bool couldWin = !(degradation >= 0 && std::isfinite(bestCriterion[i]) &&
+                                        cheapest / metric.ItemCount > (1 + degradation / 100) * bestCriterion[i]);
+                if (Choice.Choosing && metric.Valid && couldWin) {
+                    const int v =
+                        ChooseSizeBoard(Choice, boards, {{products[i].get(), metric.ItemCount}}, box.L, box.W, box.H);
+                    metric = BoardMetric(*products[i], metric.ItemCount, box,
+                                         boards[v < 0 ? first : static_cast<std::size_t>(v)]);
+                }
                 if (metric.Valid && layout == &layouts[i])
                     bestCriterion[i] = std::min(bestCriterion[i], metric.Criterion);
                 if (!Evidence.WithinLimits)
                     Evidence.WithinLimits =
                         metric.Valid || FitsProductLimits(*products[i], box.L, box.W, box.H,
-                                                          box.L * box.W * box.H / 1000000.0, blank.BlankLengthMm);
+                                                          box.L * box.W * box.H / 1000000.0, board.Blank.BlankLengthMm);
             }
         }
         Outcome.EvaluatedCount = j + 1;
@@ -162,11 +193,13 @@ std::unique_ptr<TBoxResult> UnmatchedResult(const TQuorvikSession &Session, cons
     return result;
 }
 
-// One result per size that holds a group, in catalogue order, then the pseudo result.
+// One result per size that holds a group, in catalogue order, then the pseudo result. While the
+// grade is chosen, a group's box is made of the cheapest board that holds the stacks of all its
+// products, and its criterion is that board's.
 void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandidate> &Candidates,
-                  const TPreparedBoxBlank &Blank, const TTransportOptions &Transport,
-                  const std::vector<TBoxTransport> &Transports, const TProductBoxMetricMatrix &Metrics,
-                  const std::vector<double> &Weights, const TProductGrouping &Grouping)
+                  const TBoardChoice &Choice, const std::vector<std::vector<TSizeBoard>> &Boards,
+                  const TProductBoxMetricMatrix &Metrics, const std::vector<double> &Weights,
+                  const TProductGrouping &Grouping)
 {
     const auto &products = Session.Products();
     auto &results = Session.StandardResults();
@@ -174,6 +207,7 @@ void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandid
     for (int c = 0; c < Metrics.CandidateCount(); ++c) {
         std::vector<int> ids;
         std::vector<int> members;
+        std::vector<TStackProduct> stack;
         int itemCount = 0;
         double criterion = 0;
         for (int p = 0; p < Metrics.ProductCount(); ++p) {
@@ -182,20 +216,32 @@ void StoreResults(TQuorvikSession &Session, const std::vector<TStandardBoxCandid
             const TProductBoxMetric &metric = Metrics.At(p, c);
             ids.push_back(products[static_cast<std::size_t>(p)]->Id);
             members.push_back(p);
+            stack.push_back({products[static_cast<std::size_t>(p)].get(), metric.ItemCount});
             itemCount += metric.ItemCount;
             criterion += metric.Criterion * Weights[static_cast<std::size_t>(p)];
         }
         if (ids.empty())
             continue;
-        results.push_back(
-            GroupResult(Session, Candidates[static_cast<std::size_t>(c)], Blank, ids, itemCount, criterion));
-        const TBoxResult &result = *results.back();
+        const TStandardBoxCandidate &candidate = Candidates[static_cast<std::size_t>(c)];
+        const std::vector<TSizeBoard> &boards = Boards[static_cast<std::size_t>(c)];
+        std::size_t v = 0;
+        if (Choice.Choosing) {
+            const TOrderedBox box = OrderedBox(candidate);
+            v = static_cast<std::size_t>(std::max(ChooseSizeBoard(Choice, boards, stack, box.L, box.W, box.H), 0));
+            criterion = 0;
+            for (std::size_t m = 0; m < members.size(); ++m)
+                criterion += boards[v].BoxCost() / stack[m].ItemsPerBox * Weights[static_cast<std::size_t>(members[m])];
+        }
+        const TBoardVariant &variant = Choice.Variants[v];
+        results.push_back(GroupResult(Session, candidate, variant.Blank, ids, itemCount, criterion));
+        TBoxResult &result = *results.back();
+        result.BoardGrade = variant.Grade;
         std::vector<TProductCargo> cargo;
         for (const int p : members)
-            cargo.push_back(MakeProductCargo(Transport, *products[static_cast<std::size_t>(p)],
+            cargo.push_back(MakeProductCargo(variant.Transport, *products[static_cast<std::size_t>(p)],
                                              Metrics.At(p, c).ItemCount, result.LengthMm, result.WidthMm,
                                              result.HeightMm, result.BlankAreaM2));
-        results.back()->Transport = MakeTransportFigures(Transport, Transports[static_cast<std::size_t>(c)], cargo);
+        result.Transport = MakeTransportFigures(variant.Transport, boards[v].Transport, cargo);
     }
     std::vector<int> unmatched;
     for (int p = 0; p < Metrics.ProductCount(); ++p)
@@ -234,11 +280,12 @@ TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStanda
     outcome.CandidateCount = static_cast<int>(candidates.size());
     Session.StandardResults().clear();
 
-    const TPreparedBoxBlank blank = PrepareBoxBlank(Session.BoxType(), Session.Cardboard());
-    std::vector<TBoxTransport> transports(candidates.size());
+    const TBoardChoice choice = SessionBoardChoice(Session, transport);
+    outcome.BoardGradeNotes = choice.Notes;
+    std::vector<std::vector<TSizeBoard>> boards(candidates.size());
     TNoBoxEvidence evidence;
     const TProductBoxMetricMatrix metrics =
-        EvaluateCandidates(Session, candidates, blank, transport, transports, Options, outcome, evidence);
+        EvaluateCandidates(Session, candidates, choice, boards, Options, outcome, evidence);
 
     const TStandardOptimizationParameters &parameters = Session.StandardParameters();
     const TAcceptedSizes accepted =
@@ -249,7 +296,7 @@ TStandardSearchOutcome RunStandardSearch(TQuorvikSession &Session, const TStanda
     if (!grouping)
         throw EStandardSearchError(QStringLiteral("Не удалось сформировать полный набор совместимых групп."));
 
-    StoreResults(Session, candidates, blank, transport, transports, metrics, weights, *grouping);
+    StoreResults(Session, candidates, choice, boards, metrics, weights, *grouping);
     Session.StandardResultsInputs() = StandardSearchInputs(Session);
     outcome.TotalCriterion = grouping->TotalCriterion;
     outcome.Cancelled = IsCancelled(Options);

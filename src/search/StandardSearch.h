@@ -16,6 +16,7 @@
 #include "model/QuorvikError.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace Quorvik {
@@ -64,6 +65,9 @@ struct TStandardSearchOutcome
     // When a search that ran to its end found a box for no product: the reason common to all of
     // them (ENoBoxReason::None otherwise).
     TNoBoxReason NoBoxReason;
+    // While the board grade is chosen: the grades left out and why, or why none was chosen
+    // (translated).
+    QStringList BoardGradeNotes;
 };
 
 // Runs the search and replaces the session's standard results; marks the session modified.

@@ -186,6 +186,8 @@ QStringList TransportFigureLines(const TBoxResult &Result, const TProductSnapsho
                            FormatGeneralLocal(outer.HeightMm)});
         }
         AddWarehouseLines(lines, figures, line);
+        if (!Result.BoardGrade.isEmpty())
+            lines << line(QStringLiteral("Марка картона подобрана: %s"), {Result.BoardGrade});
         forEachProduct([&](const TProductTransportItems &items, const QString *Name) {
             AddProductPalletLines(lines, items, Name, figures.MaxPalletMassKg, line);
         });

@@ -19,7 +19,8 @@ TProductTransportItems ProductTransportItems(const TTransportFigures &Figures, i
 TProductTransportItems GroupTransportItems(const TTransportFigures &Figures);
 
 // One line per figure: boxes per layer, layers, boxes per pallet, the pallet's area and volume
-// use, the warehouse's rules in use (overhang, the bond of interlocked layers), the gross masses,
+// use, the warehouse's rules in use (overhang, the bond of interlocked layers), the board grade the
+// search chose, the gross masses,
 // the load under the mass limit and the order of each product where known, and with the container
 // loading the container, its pallets (when loaded on pallets), boxes, for each product the items,
 // the two tiers of stacked pallets and the containers of each product's order. With Product only its items are given,

@@ -204,6 +204,20 @@ TEST_F(ResultTablesTest, WarehouseFiguresStayOutWithoutTheRules)
     EXPECT_TRUE(headings.contains(QStringLiteral("Слои ограничены")));
 }
 
+TEST_F(ResultTablesTest, TheChosenBoardGradeColumnOnlyWhenASearchChoseOne)
+{
+    FSession.StandardResults()[2]->BoardGrade = QStringLiteral("Т23");
+    const TTable window = StandardSearchTable(FSession, ETableOutput::Window);
+    EXPECT_EQ(window.Headings.mid(6), (QStringList{"Критерий", "Марка картона"}));
+    EXPECT_EQ(Cells(window, 0, 7), QStringList{"—"}); // the board page's board
+    EXPECT_EQ(Cells(window, 2, 7), QStringList{"Т23"});
+    EXPECT_TRUE(ResultGroupsTable(FSession).Headings.contains(QStringLiteral("Марка картона")));
+
+    FSession.StandardResults()[2]->BoardGrade.clear();
+    EXPECT_FALSE(
+        StandardSearchTable(FSession, ETableOutput::Window).Headings.contains(QStringLiteral("Марка картона")));
+}
+
 TEST_F(ResultTablesTest, ProductRowsNameTheirProductsAndSkipMissingOnes)
 {
     const TBoxResult *group = FSession.StandardResults()[0].get();

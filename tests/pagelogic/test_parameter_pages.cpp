@@ -126,6 +126,8 @@ TEST_F(ParameterPagesTest, CardboardStoresTrimmedTextsAndTheChosenItems)
     texts.FluteHeight = FluteProfileHeightText(texts.FluteProfile);
     texts.AutoSelectSheetFormat = true;
     texts.SheetFormats = "2100; 1700 , +1400";
+    EXPECT_FALSE(texts.ChooseBoardGrade);
+    texts.ChooseBoardGrade = true;
     {
         TLocaleGuard russian(QLocale::Russian);
         texts.Price = " 14,5 ";
@@ -140,6 +142,8 @@ TEST_F(ParameterPagesTest, CardboardStoresTrimmedTextsAndTheChosenItems)
     EXPECT_EQ(stored.FluteProfile, QStringLiteral("E"));
     EXPECT_DOUBLE_EQ(stored.ThicknessMm, 1.8);
     EXPECT_TRUE(stored.AutoSelectSheetFormat);
+    EXPECT_TRUE(stored.ChooseBoardGrade);
+    EXPECT_TRUE(CardboardPageTexts(stored).ChooseBoardGrade);
     EXPECT_EQ(stored.SheetFormatsJson, QStringLiteral(R"(["2100","1700","1400"])"));
 
     // Under a point locale the comma of the flute table is not a number.

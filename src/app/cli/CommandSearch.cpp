@@ -233,6 +233,8 @@ void PrintStandardResults(QTextStream &Out, const TQuorvikSession &Session, cons
     const QString reason = NoBoxReasonText(Outcome.NoBoxReason);
     if (!reason.isEmpty())
         Out << "Ни для одного изделия не найден ящик. " << reason << '\n';
+    for (const QString &note : Outcome.BoardGradeNotes)
+        Out << note << '\n';
     for (const auto &result : Session.StandardResults())
         PrintTransportFigures(Out, Session, *result);
 }

@@ -48,15 +48,20 @@ TCardboardPage::TCardboardPage(IWizardShell &Shell, QWidget *Parent)
     QLabel *grammageLabel = NewGroupLabel(price, QStringLiteral("Масса картона, г/м²"), 20, 162, 170);
     FGrammageEdit = NewEdit(price, "FGrammageEdit", QRect(20, 184, 170, 27));
     FGrammageEdit->setToolTip(Translate(QStringLiteral("Пусто — обычная масса для числа слоёв")));
+    FChooseBoardGradeCheck = NewCheckBox(price, "FChooseBoardGradeCheck", QStringLiteral("Подбирать марку картона"),
+                                         QRect(210, 186, 240, 24));
+    FChooseBoardGradeCheck->setToolTip(
+        Translate(QStringLiteral("При загрузке поддона и учёте прочности ящика поиск берёт для каждого размера "
+                                 "самую дешёвую марку с ценой из списка марок, ящик из которой выдерживает штабель.")));
     QLabel *priceHint =
-        NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 210, 188, 520);
+        NewGroupLabel(price, QStringLiteral("Стоимость отходов вычитается из стоимости заготовки."), 460, 188, 270);
     FCardboardPriceRows = new TGroupRows(price);
     FCardboardPriceRows->AddRow({{priceLabel, FCardboardPriceEdit},
                                  {returnPriceLabel, FCardboardReturnPriceEdit},
                                  {layerCountLabel, FLayerCountCombo},
                                  {gradeLabel, FBoardGradeCombo}});
     FCardboardPriceRows->AddRow({{ectLabel, FEctEdit}, {FBoardGradesButton}, {FEctNoteLabel}});
-    FCardboardPriceRows->AddRow({{grammageLabel, FGrammageEdit}, {priceHint}});
+    FCardboardPriceRows->AddRow({{grammageLabel, FGrammageEdit}, {FChooseBoardGradeCheck}, {priceHint}});
     FCardboardPriceRows->AllowNarrowing(priceHint, 160);
     FCardboardPriceRows->AllowNarrowing(FEctNoteLabel, 160);
 
@@ -169,6 +174,7 @@ void TCardboardPage::Fill()
     FSheetFormatsEdit->setText(texts.SheetFormats);
     FEctEdit->setText(texts.Ect);
     FGrammageEdit->setText(texts.Grammage);
+    FChooseBoardGradeCheck->setChecked(texts.ChooseBoardGrade);
     ShowStrengthNote();
     ShowUsualGrammage();
 }
@@ -202,6 +208,7 @@ bool TCardboardPage::Commit(bool ShowMessages)
     input.SheetFormats = FSheetFormatsEdit->text();
     input.Ect = FEctEdit->text();
     input.Grammage = FGrammageEdit->text();
+    input.ChooseBoardGrade = FChooseBoardGradeCheck->isChecked();
 
     const TCardboardPageResult result = CheckCardboardPage(input);
     if (!ApplyCardboardPage(result, Session())) {

@@ -53,6 +53,9 @@ private:
     QLabel *FEctNoteLabel = nullptr;
     // "Масса картона, г/м²": empty shows the usual grammage of the layer count as its placeholder.
     QLineEdit *FGrammageEdit = nullptr;
+    // "Подбирать марку картона": the searches choose the cheapest grade with a price that holds the
+    // stack.
+    QCheckBox *FChooseBoardGradeCheck = nullptr;
     QComboBox *FFluteProfileCombo = nullptr;
     QLineEdit *FFluteHeightEdit = nullptr;
     QLineEdit *FCorrugatorWidthEdit = nullptr;

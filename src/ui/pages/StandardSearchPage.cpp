@@ -122,6 +122,9 @@ void TStandardSearchPage::StartSearchClick()
         if (!reason.isEmpty())
             ShowInformation(window(), Translate(QStringLiteral("Ни для одного изделия не найден ящик.")) +
                                           QLatin1Char(' ') + reason);
+        // Grades the choice of the board left out, or why it chose none.
+        if (!FBoardGradeNotes.isEmpty())
+            ShowInformation(window(), FBoardGradeNotes.join(QLatin1Char('\n')));
     } catch (const std::exception &Error) {
         ShowError(window(),
                   Translate(QStringLiteral("Не удалось выполнить стандартный поиск: ")) + Translate(ErrorText(Error)));
@@ -142,6 +145,7 @@ void TStandardSearchPage::RunStandardSearch()
     FLastSearchCandidate.reset();
     FSearchStoppedKept = -1;
     FSearchNoBoxReason = TNoBoxReason();
+    FBoardGradeNotes.clear();
     FSearchRunning = true;
     FStartSearchButton->setEnabled(false);
     FStopSearchButton->setEnabled(true);
@@ -175,7 +179,9 @@ void TStandardSearchPage::RunStandardSearch()
             FSearchCurrentBoxLabel->setText(FormatStandardSearchProgress(Progress, progressFormat));
             QCoreApplication::processEvents();
         };
-        FSearchNoBoxReason = Quorvik::RunStandardSearch(Session(), options).NoBoxReason;
+        const TStandardSearchOutcome outcome = Quorvik::RunStandardSearch(Session(), options);
+        FSearchNoBoxReason = outcome.NoBoxReason;
+        FBoardGradeNotes = outcome.BoardGradeNotes;
     }
     Session().MarkModified();
     if (FSearchCancelled)

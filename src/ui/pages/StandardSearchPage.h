@@ -5,6 +5,7 @@
 #include "search/NoBoxReason.h"
 #include "ui/wizard/WizardPage.h"
 
+#include <QStringList>
 #include <memory>
 
 class QLabel;
@@ -55,6 +56,7 @@ private:
     int FSearchStoppedKept = -1;
     // Why the last search found a box for no product, when one reason holds for all.
     TNoBoxReason FSearchNoBoxReason;
+    QStringList FBoardGradeNotes; // of the last search: the grades its choice of the board left out
 };
 
 } // namespace Quorvik
