@@ -270,6 +270,8 @@ TGroupBoxEvaluation TGroupBoxEvaluator::Evaluate(double L, double W, double H) c
         result.BlankAreaM2 = boards[v].Blank.BlankAreaM2;
         result.BoardGrade = FChoice->Variants[v].Grade;
     }
+    if (CarriesNoBoxAbove(*FChoice, boards, v, stack, L, W, H))
+        return result;
     const double boxCost = boards[v].BoxCost();
     double criterion = 0;
     int itemCount = 0;

@@ -116,6 +116,22 @@ TStackCheck CheckStack(const TBoardVariant &Variant, const TSizeBoard &Board, co
     return check;
 }
 
+bool CarriesNoBoxAbove(const TBoardChoice &Choice, const std::vector<TSizeBoard> &Boards, std::size_t V,
+                       const std::vector<TStackProduct> &Products, double L, double W, double H)
+{
+    if (V >= Boards.size() || V >= Choice.Variants.size())
+        return false;
+    const TTransportOptions &options = Choice.Variants[V].Transport;
+    if (!options.OptimizePallet || options.Strength != EStrengthCheck::Checked)
+        return false;
+    for (const TStackProduct &product : Products) {
+        const TStackCheck check = CheckStack(Choice.Variants[V], Boards[V], product, L, W, H);
+        if (!check.Holds && check.BoxesPerPallet == 0)
+            return true;
+    }
+    return false;
+}
+
 int ChooseSizeBoard(const TBoardChoice &Choice, const std::vector<TSizeBoard> &Boards,
                     const std::vector<TStackProduct> &Products, double L, double W, double H)
 {

@@ -73,6 +73,11 @@ struct TStackCheck
 TStackCheck CheckStack(const TBoardVariant &Variant, const TSizeBoard &Board, const TStackProduct &Product, double L,
                        double W, double H);
 
+// Whether the strength of the boxes is checked and the box of board V (L × W × H) cannot carry even
+// one box above it filled with one of the products: such a box is not used.
+bool CarriesNoBoxAbove(const TBoardChoice &Choice, const std::vector<TSizeBoard> &Boards, std::size_t V,
+                       const std::vector<TStackProduct> &Products, double L, double W, double H);
+
 // The board of the box L × W × H for the products: without the choice the one board, with it the
 // first usable board whose stack holds for every product, and where none holds, the usable one
 // that loads the most boxes of the product it loads fewest of (the cheapest of equals). -1 when

@@ -137,12 +137,18 @@ TProductBoxMetricMatrix EvaluateCandidates(const TQuorvikSession &Session,
                 // even its cheapest board must come within the allowed degradation.
                 const bool couldWin = !(degradation >= 0 && std::isfinite(bestCriterion[i]) &&
                                         cheapest / metric.ItemCount > (1 + degradation / 100) * bestCriterion[i]);
+                std::size_t chosen = first;
                 if (Choice.Choosing && metric.Valid && couldWin) {
                     const int v =
                         ChooseSizeBoard(Choice, boards, {{products[i].get(), metric.ItemCount}}, box.L, box.W, box.H);
-                    metric = BoardMetric(*products[i], metric.ItemCount, box,
-                                         boards[v < 0 ? first : static_cast<std::size_t>(v)]);
+                    chosen = v < 0 ? first : static_cast<std::size_t>(v);
+                    metric = BoardMetric(*products[i], metric.ItemCount, box, boards[chosen]);
                 }
+                // A box that cannot carry one box of the product above it is not used while the
+                // strength of the boxes is checked.
+                if (metric.Valid && CarriesNoBoxAbove(Choice, boards, chosen, {{products[i].get(), metric.ItemCount}},
+                                                      box.L, box.W, box.H))
+                    metric.Valid = false;
                 if (metric.Valid && layout == &layouts[i])
                     bestCriterion[i] = std::min(bestCriterion[i], metric.Criterion);
                 if (!Evidence.WithinLimits)

@@ -210,3 +210,43 @@ TEST_F(GradeChoiceTest, GradesWithoutAnEctAreLeftOutWithANote)
     EXPECT_DOUBLE_EQ(own.Cost, CalculateBoxBlank(FSession, 380, 253, 237).Cost);
     EXPECT_EQ(FOutcome.BoardGradeNotes.size(), 2);
 }
+
+// A box that cannot carry even one box of its product above it is not used while the strength is
+// checked, whether the grade is chosen or the board page's board is used; with the check off it is.
+TEST_F(GradeChoiceTest, ABoxThatCarriesNoBoxAboveIsNotUsed)
+{
+    SetProduct(1500); // about 34 kg a box: ECT 2 carries about 29 kg, ECT 12 about 174 kg
+    FSession.Cardboard().EctKnPerM = 2;
+    FSession.Cardboard().ChooseBoardGrade = false;
+    FSession.StandardParameters().CheckBoxStrength = false;
+    const std::unique_ptr<TBoxResult> source = SearchOne().Clone(); // the group the random search improves
+    ASSERT_FALSE(IsNoSuitableBoxResult(source.get()));
+    struct TCase
+    {
+        const char *What;
+        bool Choose;
+        bool Check;
+        const char *Grades; // the grades of the user's list, by their ECT
+        bool Used;
+    };
+    const TCase cases[] = {
+        {"the board page's weak board", false, true, "", false},
+        {"no grade of the list carries one box", true, true, "2", false},
+        {"a strong grade carries it", true, true, "2,12", true},
+        {"the check off", false, false, "", true},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.What);
+        std::vector<TBoardGrade> grades;
+        for (const QString &ect : QString::fromLatin1(c.Grades).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            grades.push_back(Grade("Т1", ect.toDouble(), 10 + ect.toDouble()));
+        SaveUserBoardGrades(grades);
+        FSession.Cardboard().ChooseBoardGrade = c.Choose;
+        FSession.StandardParameters().CheckBoxStrength = c.Check;
+        const std::unique_ptr<TBoxResult> result = SearchOne().Clone();
+        EXPECT_EQ(!IsNoSuitableBoxResult(result.get()), c.Used);
+
+        const TGroupBoxEvaluator evaluator(FSession, source.get(), StandardTransportOptions(FSession));
+        EXPECT_EQ(evaluator.Evaluate(380, 253, 237).Valid, c.Used) << "the random search's evaluator";
+    }
+}
