@@ -418,8 +418,6 @@ std::vector<TBlockHeight> LowestBlocks(std::vector<TRowFamilies> &Families)
                 All.push_back({Profiles[p].Counts[j],
                                Profiles[p].Heights[j],
                                {static_cast<int>(f), static_cast<int>(p), static_cast<int>(j) + 1}});
-        for (const int s : Families[f].MixedEnds())
-            All.push_back({Families[f].States()[s].Count, Families[f].StateHeight(s), {static_cast<int>(f), -1, 0, s}});
     }
     // Of equal counts the lowest, the first of equal heights: by buckets of counts where the counts
     // are few (most layers), else by a stable sort; both give the same blocks.
@@ -448,6 +446,34 @@ std::vector<TBlockHeight> LowestBlocks(std::vector<TRowFamilies> &Families)
             Lowest.back() = Block;
     }
     return Lowest;
+}
+
+// Lowest with the ends of the mixed stacks of family f: of equal counts the lower block, the
+// one already there of equal heights.
+std::vector<TBlockHeight> WithMixedEnds(const std::vector<TBlockHeight> &Lowest, const TRowFamilies &Family, int f)
+{
+    std::vector<TBlockHeight> Ends;
+    for (const int s : Family.MixedEnds())
+        Ends.push_back({Family.States()[s].Count, Family.StateHeight(s), {f, -1, 0, s}});
+    std::stable_sort(Ends.begin(), Ends.end(),
+                     [](const TBlockHeight &A, const TBlockHeight &B) { return A.Count < B.Count; });
+    std::vector<TBlockHeight> Merged;
+    auto Known = Lowest.begin();
+    for (const TBlockHeight &End : Ends) {
+        for (; Known != Lowest.end() && Known->Count < End.Count; ++Known)
+            Merged.push_back(*Known);
+        if (Known != Lowest.end() && Known->Count == End.Count) {
+            Merged.push_back(*Known);
+            ++Known;
+        }
+        if (!Merged.empty() && Merged.back().Count == End.Count) {
+            if (End.Height < Merged.back().Height)
+                Merged.back() = End;
+        } else
+            Merged.push_back(End);
+    }
+    Merged.insert(Merged.end(), Known, Lowest.end());
+    return Merged;
 }
 
 TDirectionChoice BestInDirection(std::vector<TBlockHeight> Lowest, double A)
@@ -654,13 +680,13 @@ int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::ve
     const auto Across = [X, Y](int Direction) { return Direction == 0 ? X : Y; };
     const auto Along = [X, Y](int Direction) { return Direction == 0 ? Y : X; };
     const auto BestOfDirection = [&](int Direction) {
-        Lowest[Direction] = LowestBlocks(Families[Direction]);
         const TDirectionChoice Choice = BestOfBlocks(Lowest[Direction], Across(Direction), Most);
         if (Choice.Count > Best.Count)
             Best = {Choice.Count, Direction, Choice, 0, {}};
     };
     for (int Direction = 0; Direction < 2; ++Direction) {
         Families[Direction] = MakeFamilies(Items, Across(Direction), Along(Direction));
+        Lowest[Direction] = LowestBlocks(Families[Direction]);
         BestOfDirection(Direction);
     }
     // Where the layer may hold more: stacks of mixed row types, then a block beside a strip of
@@ -684,8 +710,11 @@ int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::ve
             }
         }
     if (MayHoldMore() && MostInStack > 0 &&
-        Families[MixedDirection][MixedFamily].StackMixedRows(Across(MixedDirection), Best.Count))
+        Families[MixedDirection][MixedFamily].StackMixedRows(Across(MixedDirection), Best.Count)) {
+        Lowest[MixedDirection] =
+            WithMixedEnds(Lowest[MixedDirection], Families[MixedDirection][MixedFamily], static_cast<int>(MixedFamily));
         BestOfDirection(MixedDirection);
+    }
     for (int Direction = 0; Direction < 2 && MayHoldMore(); ++Direction)
         BestSideBySide(Items, Lowest[Direction], Across(Direction), Along(Direction), Most, Direction, Best);
     if (!Placements || Best.Count == 0)

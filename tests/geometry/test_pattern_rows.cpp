@@ -27,7 +27,8 @@ std::vector<TRowItem> Circles(double D)
 
 std::vector<TRowItem> Hexagons(double Side)
 {
-    return {TRowItem{ERowItemShape::risHexagonCornerAcross, Side}, TRowItem{ERowItemShape::risHexagonCornerAlong, Side}};
+    return {TRowItem{ERowItemShape::risHexagonCornerAcross, Side},
+            TRowItem{ERowItemShape::risHexagonCornerAlong, Side}};
 }
 
 // The corners of a placed hexagon of side a.
@@ -82,8 +83,10 @@ struct TGridCase
 // many as counted and the same on every call.
 TEST(PatternRows, AllConstructionsAreFeasibleAndNeverFewer)
 {
-    const TGridCase Cases[] = {{"circles 57", Circles(57), 23}, {"circles 72", Circles(72), 29},
-                               {"circles 99.5", Circles(99.5), 31}, {"hexagons 30", Hexagons(30), 37},
+    const TGridCase Cases[] = {{"circles 57", Circles(57), 23},
+                               {"circles 72", Circles(72), 29},
+                               {"circles 99.5", Circles(99.5), 31},
+                               {"hexagons 30", Hexagons(30), 37},
                                {"hexagons 41", Hexagons(41), 43}};
     for (const TGridCase &Case : Cases)
         for (double X = 150; X <= 480; X += Case.Step)
