@@ -353,6 +353,11 @@ private:
         Profile.TypeA = a;
         Profile.TypeB = b;
         const double Half = ExtentAcross(FItem) / 2;
+        // Room for the rows a stack usually has (seldom more than two per item across) is taken
+        // at once: the search builds many stacks.
+        const double Rows = std::min(2 * A / ExtentAcross(FItem) + 2, 64.0);
+        Profile.Heights.reserve(static_cast<std::size_t>(Rows));
+        Profile.Counts.reserve(static_cast<std::size_t>(Rows));
         double Previous = 0;
         double BeforePrevious = 0;
         int Count = 0;
@@ -411,6 +416,11 @@ struct TBlockHeight
 std::vector<TBlockHeight> LowestBlocks(std::vector<TRowFamilies> &Families)
 {
     std::vector<TBlockHeight> All;
+    std::size_t Blocks = 0;
+    for (const TRowFamilies &Family : Families)
+        for (const TStackProfile &Profile : Family.Profiles())
+            Blocks += Profile.Heights.size();
+    All.reserve(Blocks);
     for (std::size_t f = 0; f < Families.size(); ++f) {
         const std::vector<TStackProfile> &Profiles = Families[f].Profiles();
         for (std::size_t p = 0; p < Profiles.size(); ++p)
