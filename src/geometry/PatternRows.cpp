@@ -20,10 +20,12 @@ constexpr double FitTolerance = 1e-6;
 // The two-row lattices try rows of up to this many items fewer than a full row.
 constexpr int LatticeDepth = 3;
 // The stacks of mixed row types visit at most this many states of the height programme (layers
-// of thousands of small items keep their two-type stacks and stay quick), and a strip of rows of
-// the other direction beside a block holds at most this many items in a row.
+// of thousands of small items keep their two-type stacks and stay quick).
 constexpr std::size_t MostStackStates = 64;
-constexpr int MostStripItems = 2;
+// The widths, in items, of the strips of rows of the other direction tried beside a block: rows
+// of one and two items shifted by half an item, and of two straight (a strip of single items
+// seldom beats the block's own rows, and each strip tried costs a stack of its own).
+constexpr double StripWidths[] = {1.5, 2, 2.5};
 // Layers of more items than this keep the stacks of two row types alike across the layer: one
 // item more is little there, and the search visits many such layers.
 constexpr int MostItemsForMixedRows = 100;
@@ -595,10 +597,10 @@ TDirectionChoice BestOfBlocks(const std::vector<TBlockHeight> &Lowest, double A,
 }
 
 // A block of rows of one direction beside a strip of rows of the other, where the strip holds
-// rows of a few items along A, stacked across B (one or two blocks). For k items in a strip row,
-// straight or shifted by half an item, the strip is the room left by the block of most items
-// that leaves at least k or k + ½ items' length; the block is the lowest of its count. Blocks
-// whose count and the density bound of the strip cannot beat Best are skipped.
+// rows of one or two items along A, stacked across B (one or two blocks). For each of the
+// StripWidths the strip is the room left by the block of most items that leaves at least that
+// width; the block is the lowest of its count. Blocks whose count and the density bound of the
+// strip cannot beat Best are skipped.
 void BestSideBySide(const std::vector<TRowItem> &Items, std::vector<TBlockHeight> Lowest, double A, double B, int Most,
                     int Direction, TLayerChoice &Best)
 {
@@ -608,9 +610,8 @@ void BestSideBySide(const std::vector<TRowItem> &Items, std::vector<TBlockHeight
             Lowest[i - 1] = Lowest[i];
     std::vector<double> Widths;
     for (const TRowItem &Item : Items)
-        for (int k = 1; k <= MostStripItems; ++k)
-            for (const double InRow : {k + 0.0, k + 0.5})
-                Widths.push_back(InRow * ExtentAlong(Item));
+        for (const double InRow : StripWidths)
+            Widths.push_back(InRow * ExtentAlong(Item));
     std::sort(Widths.begin(), Widths.end());
     int Previous = -1;
     for (const double Width : Widths) {
