@@ -86,8 +86,8 @@ TEST(PatternRows, AllConstructionsAreFeasibleAndNeverFewer)
     const TGridCase Cases[] = {{"circles 57", Circles(57), 23},
                                {"circles 72", Circles(72), 29},
                                {"circles 99.5", Circles(99.5), 31},
-                               {"hexagons 30", Hexagons(30), 37},
-                               {"hexagons 41", Hexagons(41), 43}};
+                               {"hexagons 30", Hexagons(30), 31},
+                               {"hexagons 41", Hexagons(41), 31}};
     for (const TGridCase &Case : Cases)
         for (double X = 150; X <= 480; X += Case.Step)
             for (double Y = 150; Y <= X; Y += Case.Step) {
