@@ -28,7 +28,7 @@ constexpr std::size_t MostStackStates = 64;
 constexpr double StripWidths[] = {1.5, 2, 2.5};
 // Layers of more items than this keep the stacks of two row types alike across the layer: one
 // item more is little there, and the search visits many such layers.
-constexpr int MostItemsForMixedRows = 80;
+constexpr int MostItemsForMixedRows = 60;
 
 // The extent of an item across the rows and along them (also its least pitch in a row).
 double ExtentAcross(const TRowItem &Item)

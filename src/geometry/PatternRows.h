@@ -6,7 +6,7 @@
 // row with n − 1 in the gaps, n items spread so that a copy shifted by half the spacing fits too,
 // and rows of fewer items spaced wider (two-row lattices that save row pitch). Both directions
 // of the rows are tried, and two-block splits of the container whose parts are packed alike.
-// Layers of up to some eighty items also take stacks that mix the full, shifted and spread
+// Layers of up to some sixty items also take stacks that mix the full, shifted and spread
 // rows in any order (the lowest stack of each count, found over the height), and a block of rows
 // beside a strip of rows of the other direction, one or two items wide.
 // Fits are exact within a small tolerance, so a side that is an exact multiple of a pitch keeps
