@@ -1,6 +1,7 @@
 #pragma once
 // The best known layer of equal circles in a rectangle: the row families of the row layer
-// engine (rows of several types, two-row lattices, two-block splits, both directions).
+// engine (rows of several types, two-row lattices, two-block splits, both directions, stacks
+// mixing row types and blocks beside a strip of rows of the other direction).
 // Callers pass the effective diameter (item diameter plus its gap), as for the legacy packer.
 
 #include "geometry/Circles.h"

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <queue>
+#include <tuple>
 
 namespace Quorvik {
 
@@ -16,6 +19,16 @@ constexpr double Sqrt3 = std::numbers::sqrt3;
 constexpr double FitTolerance = 1e-6;
 // The two-row lattices try rows of up to this many items fewer than a full row.
 constexpr int LatticeDepth = 3;
+// The stacks of mixed row types visit at most this many states of the height programme (layers
+// of thousands of small items keep their two-type stacks and stay quick).
+constexpr std::size_t MostStackStates = 64;
+// The widths, in items, of the strips of rows of the other direction tried beside a block: rows
+// of one and two items shifted by half an item, and of two straight (a strip of single items
+// seldom beats the block's own rows, and each strip tried costs a stack of its own).
+constexpr double StripWidths[] = {1.5, 2, 2.5};
+// Layers of more items than this keep the stacks of two row types alike across the layer: one
+// item more is little there, and the search visits many such layers.
+constexpr int MostItemsForMixedRows = 60;
 
 // The extent of an item across the rows and along them (also its least pitch in a row).
 double ExtentAcross(const TRowItem &Item)
@@ -90,6 +103,16 @@ struct TStackProfile
 
 // The row families of one item shape with the rows along a side of length B, stacked across a
 // side of length A.
+// A state of the stacks of mixed row types: the last row (its type and where its centres lie
+// across), the items so far and the state before it.
+struct TStackState
+{
+    double Position = 0;
+    int Count = 0;
+    int Type = 0;
+    int Previous = -1;
+};
+
 class TRowFamilies
 {
 public:
@@ -102,7 +125,37 @@ public:
             FProfiles.push_back(Stack(a, b, A));
     }
 
+    // The most items of a single profile (the first profile of them).
+    int BestProfile(int &Profile) const
+    {
+        int Most = 0;
+        for (std::size_t p = 0; p < FProfiles.size(); ++p)
+            if (!FProfiles[p].Counts.empty() && FProfiles[p].Counts.back() > Most) {
+                Most = FProfiles[p].Counts.back();
+                Profile = static_cast<int>(p);
+            }
+        return Most;
+    }
+
     const std::vector<TStackProfile> &Profiles() const { return FProfiles; }
+    const std::vector<TStackState> &States() const { return FStates; }
+    // The states that ended a stack of mixed rows (no stack of the same last type is lower and
+    // holds as many items).
+    const std::vector<int> &MixedEnds() const { return FMixedEnds; }
+
+    // The height of the stack that ends in a state.
+    double StateHeight(int State) const { return FStates[State].Position + ExtentAcross(FItem) / 2; }
+
+    // The centres of the stack that ends in a state.
+    void PlaceState(int State, double Offset, std::vector<std::pair<double, double>> &Centres) const
+    {
+        std::vector<int> Rows;
+        for (int s = State; s >= 0; s = FStates[s].Previous)
+            Rows.push_back(s);
+        for (auto Row = Rows.rbegin(); Row != Rows.rend(); ++Row)
+            for (const double Along : FTypes[FStates[*Row].Type])
+                Centres.emplace_back(Offset + FStates[*Row].Position, Along);
+    }
 
     // The centres (across, along) of the first Rows rows of a profile, the first row at Offset.
     void Place(const TStackProfile &Profile, int Rows, double Offset, std::vector<std::pair<double, double>> &Centres)
@@ -116,6 +169,78 @@ public:
             BeforePrevious = Previous;
             Previous = Across;
         }
+    }
+
+    // Stacks of any sequence of the row types by a programme over the height: a state is the
+    // last row's type and its place across, a row of any type goes next as close as the rows
+    // before it allow, and states are visited from the lowest place up, so a state is kept only
+    // when no state of the same last type at a place no higher holds as many items. A state that
+    // cannot reach more than Best items in the rest of the height A is kept but not continued.
+    // False when no stack can hold more than Best (nothing is added).
+    bool StackMixedRows(double A, int Best)
+    {
+        // The rows of a full row's items, shifted or spread, and of one fewer (the lattices of
+        // rows spaced wider pair only with each other).
+        const int n = FBaseTypes;
+        const double Half = ExtentAcross(FItem) / 2;
+        const double Reach = ExtentAcross(FItem);
+        if (n < 2 || 2 * Half > A + FitTolerance)
+            return false;
+        // Any three rows in a row advance at least Step from the first to the third.
+        std::vector<double> FromLeast(static_cast<std::size_t>(n), Reach);
+        std::vector<double> ToLeast(static_cast<std::size_t>(n), Reach);
+        std::size_t Widest = 0;
+        for (int i = 0; i < n; ++i) {
+            Widest = std::max(Widest, FTypes[i].size());
+            for (int j = 0; j < n; ++j) {
+                FromLeast[i] = std::min(FromLeast[i], Separation(i, j));
+                ToLeast[j] = std::min(ToLeast[j], Separation(i, j));
+            }
+        }
+        double Step = Reach;
+        for (int i = 0; i < n; ++i)
+            for (int k = 0; k < n; ++k)
+                Step = std::min(Step, std::max(FromLeast[i] + ToLeast[k], Separation(i, k)));
+        if (!(Step > FitTolerance))
+            return false;
+        const auto Reachable = [&](double Position, int Count) {
+            const double Rows = 2 * std::floor((A - Half - Position + FitTolerance) / Step) + 1;
+            return Count + Rows * static_cast<double>(Widest);
+        };
+        if (Reachable(Half, static_cast<int>(Widest)) <= Best)
+            return false;
+        // Lowest place first; of equal places the most items, then the state made first.
+        using TQueued = std::tuple<double, int, int>; // place, −items, state
+        std::priority_queue<TQueued, std::vector<TQueued>, std::greater<>> Queue;
+        const auto Push = [&](const TStackState &State) {
+            FStates.push_back(State);
+            Queue.emplace(State.Position, -State.Count, static_cast<int>(FStates.size()) - 1);
+        };
+        std::vector<int> Reached(static_cast<std::size_t>(n), 0);
+        for (int t = 0; t < n; ++t)
+            Push({Half, static_cast<int>(FTypes[t].size()), t, -1});
+        while (!Queue.empty() && FMixedEnds.size() < MostStackStates) {
+            const int s = std::get<2>(Queue.top());
+            Queue.pop();
+            const TStackState State = FStates[s];
+            if (Reached[State.Type] >= State.Count)
+                continue;
+            Reached[State.Type] = State.Count;
+            FMixedEnds.push_back(s);
+            if (Reachable(State.Position, State.Count) <= Best)
+                continue;
+            for (int u = 0; u < n; ++u) {
+                // Clear of every row within reach of the new one.
+                double Position = State.Position + Separation(State.Type, u);
+                for (int r = State.Previous; r >= 0 && FStates[r].Position + Reach > Position; r = FStates[r].Previous)
+                    Position = std::max(Position, FStates[r].Position + Separation(FStates[r].Type, u));
+                const int Count = State.Count + static_cast<int>(FTypes[u].size());
+                if (Position + Half > A + FitTolerance || Reached[u] >= Count)
+                    continue;
+                Push({Position, Count, u, s});
+            }
+        }
+        return true;
     }
 
 private:
@@ -166,6 +291,7 @@ private:
         }
         // Every base type with every other one, in both orders.
         const int Base = static_cast<int>(FTypes.size());
+        FBaseTypes = Base;
         for (int a = 0; a < Base; ++a)
             for (int b = 0; b < Base; ++b)
                 FPairs.emplace_back(a, b);
@@ -229,6 +355,11 @@ private:
         Profile.TypeA = a;
         Profile.TypeB = b;
         const double Half = ExtentAcross(FItem) / 2;
+        // Room for the rows a stack usually has (seldom more than two per item across) is taken
+        // at once: the search builds many stacks.
+        const double Rows = std::min(2 * A / ExtentAcross(FItem) + 2, 64.0);
+        Profile.Heights.reserve(static_cast<std::size_t>(Rows));
+        Profile.Counts.reserve(static_cast<std::size_t>(Rows));
         double Previous = 0;
         double BeforePrevious = 0;
         int Count = 0;
@@ -250,14 +381,19 @@ private:
     std::vector<std::pair<int, int>> FPairs;
     std::vector<double> FSeparation;
     std::vector<TStackProfile> FProfiles;
+    int FBaseTypes = 0; // the types before the two-row lattices
+    std::vector<TStackState> FStates;
+    std::vector<int> FMixedEnds;
 };
 
-// A block of rows: which family and how many rows.
+// A block of rows: which family and either how many rows of a profile or the state that ends a
+// stack of mixed rows.
 struct TBlockChoice
 {
     int Item = -1;
     int Profile = -1;
     int Rows = 0;
+    int State = -1;
 };
 
 // The best stacks of one direction of the rows: a single block, or two blocks one above the
@@ -282,6 +418,11 @@ struct TBlockHeight
 std::vector<TBlockHeight> LowestBlocks(std::vector<TRowFamilies> &Families)
 {
     std::vector<TBlockHeight> All;
+    std::size_t Blocks = 0;
+    for (const TRowFamilies &Family : Families)
+        for (const TStackProfile &Profile : Family.Profiles())
+            Blocks += Profile.Heights.size();
+    All.reserve(Blocks);
     for (std::size_t f = 0; f < Families.size(); ++f) {
         const std::vector<TStackProfile> &Profiles = Families[f].Profiles();
         for (std::size_t p = 0; p < Profiles.size(); ++p)
@@ -290,9 +431,26 @@ std::vector<TBlockHeight> LowestBlocks(std::vector<TRowFamilies> &Families)
                                Profiles[p].Heights[j],
                                {static_cast<int>(f), static_cast<int>(p), static_cast<int>(j) + 1}});
     }
+    // Of equal counts the lowest, the first of equal heights: by buckets of counts where the counts
+    // are few (most layers), else by a stable sort; both give the same blocks.
+    int MostItems = 0;
+    for (const TBlockHeight &Block : All)
+        MostItems = std::max(MostItems, Block.Count);
+    std::vector<TBlockHeight> Lowest;
+    if (static_cast<std::size_t>(MostItems) <= 4 * All.size() + 1024) {
+        std::vector<int> ByCount(static_cast<std::size_t>(MostItems) + 1, -1);
+        for (std::size_t i = 0; i < All.size(); ++i) {
+            int &Found = ByCount[All[i].Count];
+            if (Found < 0 || All[i].Height < All[Found].Height)
+                Found = static_cast<int>(i);
+        }
+        for (const int i : ByCount)
+            if (i >= 0)
+                Lowest.push_back(All[i]);
+        return Lowest;
+    }
     std::stable_sort(All.begin(), All.end(),
                      [](const TBlockHeight &A, const TBlockHeight &B) { return A.Count < B.Count; });
-    std::vector<TBlockHeight> Lowest;
     for (const TBlockHeight &Block : All) {
         if (Lowest.empty() || Lowest.back().Count != Block.Count)
             Lowest.push_back(Block);
@@ -302,13 +460,40 @@ std::vector<TBlockHeight> LowestBlocks(std::vector<TRowFamilies> &Families)
     return Lowest;
 }
 
-TDirectionChoice BestInDirection(std::vector<TRowFamilies> &Families, double A)
+// Lowest with the ends of the mixed stacks of family f: of equal counts the lower block, the
+// one already there of equal heights.
+std::vector<TBlockHeight> WithMixedEnds(const std::vector<TBlockHeight> &Lowest, const TRowFamilies &Family, int f)
+{
+    std::vector<TBlockHeight> Ends;
+    for (const int s : Family.MixedEnds())
+        Ends.push_back({Family.States()[s].Count, Family.StateHeight(s), {f, -1, 0, s}});
+    std::stable_sort(Ends.begin(), Ends.end(),
+                     [](const TBlockHeight &A, const TBlockHeight &B) { return A.Count < B.Count; });
+    std::vector<TBlockHeight> Merged;
+    auto Known = Lowest.begin();
+    for (const TBlockHeight &End : Ends) {
+        for (; Known != Lowest.end() && Known->Count < End.Count; ++Known)
+            Merged.push_back(*Known);
+        if (Known != Lowest.end() && Known->Count == End.Count) {
+            Merged.push_back(*Known);
+            ++Known;
+        }
+        if (!Merged.empty() && Merged.back().Count == End.Count) {
+            if (End.Height < Merged.back().Height)
+                Merged.back() = End;
+        } else
+            Merged.push_back(End);
+    }
+    Merged.insert(Merged.end(), Known, Lowest.end());
+    return Merged;
+}
+
+TDirectionChoice BestInDirection(std::vector<TBlockHeight> Lowest, double A)
 {
     // Lowest[i]: the lowest block holding at least the i-th count of a block (its height grows
     // with i; of equal heights the one of more items). The blocks are few (one per row of a
     // profile), the counts up to millions: only the counts of blocks are visited. Two blocks fit
     // when their heights add up to at most A.
-    std::vector<TBlockHeight> Lowest = LowestBlocks(Families);
     TDirectionChoice Best;
     if (Lowest.empty())
         return Best;
@@ -336,13 +521,12 @@ TDirectionChoice BestInDirection(std::vector<TRowFamilies> &Families, double A)
 // The same stacks with at most Most items: the single block or the pair of blocks with the most
 // items up to Most. Lowest[c] is the least height of a block of exactly c items; of equal counts
 // the one found first (the larger block counting down) is kept.
-TDirectionChoice BestInDirectionAtMost(std::vector<TRowFamilies> &Families, double A, int Most)
+TDirectionChoice BestInDirectionAtMost(std::vector<TBlockHeight> Lowest, double A, int Most)
 {
     TDirectionChoice Best;
     if (Most < 1)
         return Best;
     // Only the counts that blocks have are visited, in descending order.
-    std::vector<TBlockHeight> Lowest = LowestBlocks(Families);
     const auto CountAbove = [&Lowest](int Count) {
         return std::upper_bound(Lowest.begin(), Lowest.end(), Count,
                                 [](int C, const TBlockHeight &Block) { return C < Block.Count; });
@@ -365,10 +549,130 @@ TDirectionChoice BestInDirectionAtMost(std::vector<TRowFamilies> &Families, doub
     return Best;
 }
 
+// Upper bound of the items of a family in W × H: for circles Oler's bound, hexagons cover their
+// area without gaps at best.
+double DensityBound(const TRowItem &Item, double W, double H)
+{
+    const double a = Item.Size;
+    if (Item.Shape == ERowItemShape::risCircle) {
+        if (!(W + FitTolerance >= a) || !(H + FitTolerance >= a))
+            return 0;
+        const double u = std::max(W - a, 0.0);
+        const double v = std::max(H - a, 0.0);
+        return 2 / Sqrt3 * u * v / (a * a) + (u + v) / a + 1 + FitTolerance;
+    }
+    return W * H / (1.5 * Sqrt3 * a * a) + FitTolerance;
+}
+
+// The row families of every item with the rows along B, stacked across A.
+std::vector<TRowFamilies> MakeFamilies(const std::vector<TRowItem> &Items, double A, double B)
+{
+    std::vector<TRowFamilies> Families;
+    Families.reserve(Items.size());
+    for (const TRowItem &Item : Items)
+        Families.emplace_back(Item, A, B);
+    return Families;
+}
+
+// The layer of one direction of the rows (Direction 0: rows along Y, stacked along X; 1: rows
+// along X, stacked along Y): one or two blocks of these rows, and where the blocks leave a strip
+// Rest wide across the whole layer, the blocks of rows of the other direction in it (the rows
+// along the strip).
+struct TLayerChoice
+{
+    int Count = 0;
+    int Direction = -1;
+    TDirectionChoice Rows;
+    double Rest = 0;
+    TDirectionChoice RestRows;
+};
+
+// The best of one direction under the limit of Most items.
+TDirectionChoice BestOfBlocks(const std::vector<TBlockHeight> &Lowest, double A, int Most)
+{
+    TDirectionChoice Choice = BestInDirection(Lowest, A);
+    if (Choice.Count > Most)
+        Choice = BestInDirectionAtMost(Lowest, A, Most);
+    return Choice;
+}
+
+// A block of rows of one direction beside a strip of rows of the other, where the strip holds
+// rows of one or two items along A, stacked across B (one or two blocks). For each of the
+// StripWidths the strip is the room left by the block of most items that leaves at least that
+// width; the block is the lowest of its count. Blocks whose count and the density bound of the
+// strip cannot beat Best are skipped.
+void BestSideBySide(const std::vector<TRowItem> &Items, std::vector<TBlockHeight> Lowest, double A, double B, int Most,
+                    int Direction, TLayerChoice &Best)
+{
+    // Lowest[i] becomes the lowest block of at least its count, so the heights grow with i.
+    for (std::size_t i = Lowest.size(); i-- > 1;)
+        if (Lowest[i].Height <= Lowest[i - 1].Height)
+            Lowest[i - 1] = Lowest[i];
+    std::vector<double> Widths;
+    for (const TRowItem &Item : Items)
+        for (const double InRow : StripWidths)
+            Widths.push_back(InRow * ExtentAlong(Item));
+    std::sort(Widths.begin(), Widths.end());
+    int Previous = -1;
+    for (const double Width : Widths) {
+        const auto Fits =
+            std::upper_bound(Lowest.begin(), Lowest.end(), A - Width + FitTolerance,
+                             [](double Height, const TBlockHeight &Block) { return Height < Block.Height; });
+        if (Fits == Lowest.begin())
+            break;
+        const TBlockHeight &Block = *std::prev(Fits);
+        const double Rest = A - Block.Height;
+        if (Block.Count == Previous || Block.Count >= Most)
+            continue;
+        Previous = Block.Count;
+        double Bound = 0;
+        for (const TRowItem &Item : Items)
+            Bound = std::max(Bound, DensityBound(Item, Rest, B));
+        if (Block.Count + std::floor(Bound) <= Best.Count)
+            continue;
+        std::vector<TRowFamilies> Strip = MakeFamilies(Items, B, Rest);
+        const TDirectionChoice RestRows = BestOfBlocks(LowestBlocks(Strip), B, Most - Block.Count);
+        if (RestRows.Count > 0 && Block.Count + RestRows.Count > Best.Count)
+            Best = {Block.Count + RestRows.Count, Direction, {Block.Count, Block.Block, {}}, Rest, RestRows};
+    }
+}
+
+// Adds the items of the blocks of Choice to Placements: Across runs along X when AcrossIsX, and
+// both start at the given offsets.
+void PlaceBlocks(const std::vector<TRowItem> &Items, std::vector<TRowFamilies> &Families,
+                 const TDirectionChoice &Choice, bool AcrossIsX, double OffsetAcross, double OffsetAlong,
+                 std::vector<TRowPlacement> &Placements)
+{
+    double Offset = OffsetAcross;
+    for (const TBlockChoice &Block : {Choice.First, Choice.Second}) {
+        if (Block.Item < 0)
+            continue;
+        TRowFamilies &Family = Families[Block.Item];
+        std::vector<std::pair<double, double>> Centres;
+        if (Block.State >= 0) {
+            Family.PlaceState(Block.State, Offset, Centres);
+            Offset += Family.StateHeight(Block.State);
+        } else {
+            const TStackProfile &Profile = Family.Profiles()[Block.Profile];
+            Family.Place(Profile, Block.Rows, Offset, Centres);
+            Offset += Profile.Heights[Block.Rows - 1];
+        }
+        const TRowItem &Item = Items[Block.Item];
+        const bool CornerAcross = Item.Shape == ERowItemShape::risHexagonCornerAcross;
+        const bool CornerAlong = Item.Shape == ERowItemShape::risHexagonCornerAlong;
+        for (const auto &[Across, Along] : Centres) {
+            if (AcrossIsX)
+                Placements.push_back({Across, Along + OffsetAlong, CornerAcross});
+            else
+                Placements.push_back({Along + OffsetAlong, Across, CornerAlong});
+        }
+    }
+}
+
 } // namespace
 
 int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::vector<TRowPlacement> *Placements,
-                 int Most)
+                 int Most, ERowConstructions Constructions)
 {
     if (Placements)
         Placements->clear();
@@ -377,52 +681,63 @@ int PackRowItems(const std::vector<TRowItem> &Items, double X, double Y, std::ve
     for (const TRowItem &Item : Items)
         if (!IsPackableLayer(X, Y, {Item.Size}))
             return 0;
-    int BestCount = 0;
-    int BestDirection = -1;
-    TDirectionChoice BestChoice;
-    std::vector<TRowFamilies> BestFamilies;
+    double Bound = 0;
+    for (const TRowItem &Item : Items)
+        Bound = std::max(Bound, DensityBound(Item, X, Y));
+    TLayerChoice Best;
     // Direction 0: rows along Y, stacked along X; direction 1: rows along X, stacked along Y.
+    std::vector<TRowFamilies> Families[2];
+    std::vector<TBlockHeight> Lowest[2];
+    const auto Across = [X, Y](int Direction) { return Direction == 0 ? X : Y; };
+    const auto Along = [X, Y](int Direction) { return Direction == 0 ? Y : X; };
+    const auto BestOfDirection = [&](int Direction) {
+        const TDirectionChoice Choice = BestOfBlocks(Lowest[Direction], Across(Direction), Most);
+        if (Choice.Count > Best.Count)
+            Best = {Choice.Count, Direction, Choice, 0, {}};
+    };
     for (int Direction = 0; Direction < 2; ++Direction) {
-        const double A = Direction == 0 ? X : Y;
-        const double B = Direction == 0 ? Y : X;
-        std::vector<TRowFamilies> Families;
-        Families.reserve(Items.size());
-        for (const TRowItem &Item : Items)
-            Families.emplace_back(Item, A, B);
-        TDirectionChoice Choice = BestInDirection(Families, A);
-        if (Choice.Count > Most)
-            Choice = BestInDirectionAtMost(Families, A, Most);
-        if (Choice.Count > BestCount) {
-            BestCount = Choice.Count;
-            BestDirection = Direction;
-            BestChoice = Choice;
-            if (Placements)
-                BestFamilies = std::move(Families);
-        }
+        Families[Direction] = MakeFamilies(Items, Across(Direction), Along(Direction));
+        Lowest[Direction] = LowestBlocks(Families[Direction]);
+        BestOfDirection(Direction);
     }
-    if (!Placements || BestCount == 0)
-        return BestCount;
+    // Where the layer may hold more: stacks of mixed row types, then a block beside a strip of
+    // the other direction.
+    const auto MayHoldMore = [&] {
+        return Constructions == ERowConstructions::rcAll && Best.Count <= MostItemsForMixedRows &&
+               Best.Count < std::min<double>(Most, std::floor(Bound));
+    };
+    // The mixed stacks are tried for the family and direction whose single stack holds the most.
+    int MixedDirection = 0;
+    std::size_t MixedFamily = 0;
+    int MostInStack = -1;
+    for (int Direction = 0; Direction < 2; ++Direction)
+        for (std::size_t f = 0; f < Families[Direction].size(); ++f) {
+            int Profile = -1;
+            const int InStack = Families[Direction][f].BestProfile(Profile);
+            if (InStack > MostInStack) {
+                MostInStack = InStack;
+                MixedDirection = Direction;
+                MixedFamily = f;
+            }
+        }
+    if (MayHoldMore() && MostInStack > 0 &&
+        Families[MixedDirection][MixedFamily].StackMixedRows(Across(MixedDirection), Best.Count)) {
+        Lowest[MixedDirection] =
+            WithMixedEnds(Lowest[MixedDirection], Families[MixedDirection][MixedFamily], static_cast<int>(MixedFamily));
+        BestOfDirection(MixedDirection);
+    }
+    for (int Direction = 0; Direction < 2 && MayHoldMore(); ++Direction)
+        BestSideBySide(Items, Lowest[Direction], Across(Direction), Along(Direction), Most, Direction, Best);
+    if (!Placements || Best.Count == 0)
+        return Best.Count;
 
-    double Offset = 0;
-    for (const TBlockChoice &Block : {BestChoice.First, BestChoice.Second}) {
-        if (Block.Item < 0)
-            continue;
-        TRowFamilies &Families = BestFamilies[Block.Item];
-        const TStackProfile &Profile = Families.Profiles()[Block.Profile];
-        std::vector<std::pair<double, double>> Centres;
-        Families.Place(Profile, Block.Rows, Offset, Centres);
-        const TRowItem &Item = Items[Block.Item];
-        const bool CornerAcross = Item.Shape == ERowItemShape::risHexagonCornerAcross;
-        const bool CornerAlong = Item.Shape == ERowItemShape::risHexagonCornerAlong;
-        for (const auto &[Across, Along] : Centres) {
-            if (BestDirection == 0)
-                Placements->push_back({Across, Along, CornerAcross});
-            else
-                Placements->push_back({Along, Across, CornerAlong});
-        }
-        Offset += Profile.Heights[Block.Rows - 1];
+    const bool AcrossIsX = Best.Direction == 0;
+    PlaceBlocks(Items, Families[Best.Direction], Best.Rows, AcrossIsX, 0, 0, *Placements);
+    if (Best.Rest > 0) {
+        std::vector<TRowFamilies> Strip = MakeFamilies(Items, Along(Best.Direction), Best.Rest);
+        PlaceBlocks(Items, Strip, Best.RestRows, !AcrossIsX, 0, Across(Best.Direction) - Best.Rest, *Placements);
     }
-    return BestCount;
+    return Best.Count;
 }
 
 } // namespace Quorvik
