@@ -27,8 +27,9 @@ constexpr std::size_t MostStackStates = 64;
 // seldom beats the block's own rows, and each strip tried costs a stack of its own).
 constexpr double StripWidths[] = {1.5, 2, 2.5};
 // Layers of more items than this keep the stacks of two row types alike across the layer: one
-// item more is little there, and the search visits many such layers.
-constexpr int MostItemsForMixedRows = 60;
+// item more is little there, the search visits many such layers, and the mixed stacks and strips
+// of larger layers would cost the search more than a third of its time.
+constexpr int MostItemsForMixedRows = 24;
 
 // The extent of an item across the rows and along them (also its least pitch in a row).
 double ExtentAcross(const TRowItem &Item)
