@@ -3,6 +3,10 @@
 // Profiles are compared as convex polygons; a polygon sampled on a curved outline lies inside
 // the outline, so a reported overlap is a real one.
 
+#include "geometry/Circles.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -73,6 +77,22 @@ inline double LargestProtrusion(const std::vector<TPolygon> &Polygons, double X,
         for (const TPoint &V : Polygon)
             Largest = std::max({Largest, -V.X, -V.Y, V.X - X, V.Y - Y});
     return Largest;
+}
+
+// Circles of diameter D at the centres lie inside X × Y and apart, within Tolerance (mm).
+inline void ExpectFeasibleCircles(const Quorvik::TMeroltCirclePlacements &Centres, double X, double Y, double D,
+                                  double Tolerance = 1e-6)
+{
+    for (std::size_t i = 0; i < Centres.size(); ++i) {
+        const Quorvik::TMeroltCirclePlacement &a = Centres[i];
+        ASSERT_GE(a.CenterX - D / 2, -Tolerance);
+        ASSERT_GE(a.CenterY - D / 2, -Tolerance);
+        ASSERT_LE(a.CenterX + D / 2, X + Tolerance);
+        ASSERT_LE(a.CenterY + D / 2, Y + Tolerance);
+        for (std::size_t j = i + 1; j < Centres.size(); ++j)
+            ASSERT_GE(std::hypot(a.CenterX - Centres[j].CenterX, a.CenterY - Centres[j].CenterY), D - Tolerance)
+                << "circles " << i << " and " << j;
+    }
 }
 
 } // namespace QuorvikTest

@@ -32,20 +32,6 @@ TDenseOptions RunLimited(long long Runs, unsigned Seed = 1)
     return Options;
 }
 
-void ExpectFeasibleCircles(const TMeroltCirclePlacements &Centres, double X, double Y, double D)
-{
-    for (std::size_t i = 0; i < Centres.size(); ++i) {
-        const TMeroltCirclePlacement &a = Centres[i];
-        ASSERT_GE(a.CenterX - D / 2, -Tolerance);
-        ASSERT_GE(a.CenterY - D / 2, -Tolerance);
-        ASSERT_LE(a.CenterX + D / 2, X + Tolerance);
-        ASSERT_LE(a.CenterY + D / 2, Y + Tolerance);
-        for (std::size_t j = i + 1; j < Centres.size(); ++j)
-            ASSERT_GE(std::hypot(a.CenterX - Centres[j].CenterX, a.CenterY - Centres[j].CenterY), D - Tolerance)
-                << "circles " << i << " and " << j;
-    }
-}
-
 // The outline of a hexagon of side a; Angle 0 puts a corner on +Y.
 TPolygon Hexagon(const TMeroltProfilePlacement &p, double a)
 {

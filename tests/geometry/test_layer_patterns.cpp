@@ -69,20 +69,6 @@ void ExpectFeasibleRectangles(const TMeroltRectangles &Cells, double X, double Y
     }
 }
 
-void ExpectFeasibleCircles(const TMeroltCirclePlacements &Centres, double X, double Y, double D)
-{
-    for (std::size_t i = 0; i < Centres.size(); ++i) {
-        const TMeroltCirclePlacement &a = Centres[i];
-        ASSERT_GE(a.CenterX - D / 2, -Tolerance);
-        ASSERT_GE(a.CenterY - D / 2, -Tolerance);
-        ASSERT_LE(a.CenterX + D / 2, X + Tolerance);
-        ASSERT_LE(a.CenterY + D / 2, Y + Tolerance);
-        for (std::size_t j = i + 1; j < Centres.size(); ++j)
-            ASSERT_GE(std::hypot(a.CenterX - Centres[j].CenterX, a.CenterY - Centres[j].CenterY), D - Tolerance)
-                << "circles " << i << " and " << j;
-    }
-}
-
 void ExpectFeasibleHexagons(const TMeroltProfilePlacements &Placements, double X, double Y, double a)
 {
     std::vector<TPolygon> Polygons;
